@@ -1,0 +1,72 @@
+#include "platform/core/object.h"
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct Slot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+  std::uint32_t nextFree = 0;
+};
+
+struct Table {
+  std::vector<Slot> slots{Slot{}};  // slot 0 is the absent handle
+  std::uint32_t freeHead = 0;
+  std::size_t live = 0;
+  int nextInstanceId = 1;
+};
+
+Table& T() {
+  static Table t;
+  return t;
+}
+
+}  // namespace
+
+Object::Object() : instanceId_(T().nextInstanceId++) {
+  Table& t = T();
+  std::uint32_t s;
+  if (t.freeHead != 0) {
+    s = t.freeHead;
+    t.freeHead = t.slots[s].nextFree;
+  } else {
+    s = static_cast<std::uint32_t>(t.slots.size());
+    t.slots.push_back(Slot{});
+  }
+  t.slots[s].object = this;
+  slot_ = s;
+  generation_ = t.slots[s].generation;
+  ++t.live;
+}
+
+Object::~Object() {
+  ReleaseHandle();
+}
+
+void Object::ReleaseHandle() {
+  if (slot_ == 0) return;
+  Table& t = T();
+  Slot& s = t.slots[slot_];
+  s.object = nullptr;
+  ++s.generation;
+  s.nextFree = t.freeHead;
+  t.freeHead = slot_;
+  slot_ = 0;
+  --t.live;
+}
+
+Object* ObjectTable::Resolve(std::uint32_t slot, std::uint32_t generation) {
+  if (slot == 0) return nullptr;
+  const Table& t = T();
+  if (slot >= t.slots.size()) return nullptr;
+  const Slot& s = t.slots[slot];
+  return s.generation == generation ? s.object : nullptr;
+}
+
+std::size_t ObjectTable::LiveCount() {
+  return T().live;
+}
+
+}  // namespace platform
