@@ -11,7 +11,10 @@
 //
 // Write tasks as free functions or member functions taking parameters by value, never as capturing
 // lambdas (the lambda object dies before the task does), and keep each co_await in a statement of
-// its own (g++ 12 mishandles temporaries in larger expressions).
+// its own (g++ 12 mishandles temporaries in larger expressions). For the same reason a condition
+// for WaitUntil/WaitWhile is a named local, never a lambda written inside the co_await:
+//   auto ready = [flag] { return *flag; };
+//   co_await WaitUntil(ready);                        // g++ 12 destroys an inline lambda twice
 //
 // A task ends without resuming when its host is destroyed or its host's object becomes inactive,
 // when stopped by handle, or with StopAllTasks(host). Stopping a task from inside itself takes
@@ -22,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -203,7 +207,9 @@ struct WaitForSecondsRealtime {
 // Checked in each frame's task phase from the next frame on.
 struct WaitUntil {
   std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  requires std::is_lvalue_reference_v<F>
+  explicit WaitUntil(F&& c) : condition(c) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Task::Handle h) {
     TaskRecord& r = detail::SuspendingRecord(h);
@@ -216,7 +222,9 @@ struct WaitUntil {
 
 struct WaitWhile {
   std::function<bool()> condition;
-  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  requires std::is_lvalue_reference_v<F>
+  explicit WaitWhile(F&& c) : condition(c) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Task::Handle h) {
     TaskRecord& r = detail::SuspendingRecord(h);

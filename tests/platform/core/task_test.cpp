@@ -67,9 +67,10 @@ TEST_F(TaskTest, GameSecondsFollowTheTimeScaleRealSecondsDoNot) {
 }
 
 Task WaitCond(std::shared_ptr<int> flag, std::shared_ptr<int> out) {
-  co_await WaitUntil([flag] { return *flag == 1; });
+  auto isOne = [flag] { return *flag == 1; };
+  co_await WaitUntil(isOne);
   *out = 1;
-  co_await WaitWhile([flag] { return *flag == 1; });
+  co_await WaitWhile(isOne);
   *out = 2;
 }
 
