@@ -648,7 +648,8 @@ void NotifyCloned(GameObject& go, const CloneMap& map) {
 }  // namespace
 
 GameObject* GameObject::InstantiateCopy(const GameObject& original, Transform* parent,
-                                        bool worldPositionStays) {
+                                        bool worldPositionStays, const Vector3* position,
+                                        const Vector3* euler) {
   CloneMap map;
   std::unique_ptr<GameObject> root = CloneDetached(original, map);
   root->name_ += "(Clone)";
@@ -658,7 +659,6 @@ GameObject* GameObject::InstantiateCopy(const GameObject& original, Transform* p
       original.detached_ ? original.transform_->localPosition() : original.transform_->position();
   Vector3 worldEuler =
       original.detached_ ? original.transform_->rawLocalEulerAngles() : original.transform_->eulerAngles();
-  Engine& e = Engine::Current();
   if (parent && parent->gameObject().detached_) {
     // Copying into a template: stays outside the scene.
     raw->parent_ = &parent->gameObject();
@@ -672,12 +672,15 @@ GameObject* GameObject::InstantiateCopy(const GameObject& original, Transform* p
     p.children_.push_back(std::move(root));
   } else {
     raw->JoinScene(0);
-    e.AddRoot(std::move(root));
+    Engine::Current().AddRoot(std::move(root));
   }
   if (worldPositionStays && parent) {
     raw->transform_->SetPosition(worldPos);
     raw->transform_->SetEulerAngles(worldEuler);
   }
+  // Placed before it wakes, so that Awake sees its final place.
+  if (position) raw->transform_->SetPosition(*position);
+  if (euler) raw->transform_->SetEulerAngles(*euler);
   if (raw->activeSelf_ && raw->ParentActive()) raw->UpdateActiveInHierarchy(true);
   return raw;
 }
@@ -687,12 +690,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
 }
 
 GameObject* Instantiate(const GameObject& original, Vector3 position, Vector3 euler, Transform* parent) {
-  // Place the copy before it wakes, so that Awake sees its final place.
-  CloneMap map;
-  GameObject* copy = GameObject::InstantiateCopy(original, parent, false);
-  copy->transform().SetPosition(position);
-  copy->transform().SetEulerAngles(euler);
-  return copy;
+  return GameObject::InstantiateCopy(original, parent, false, &position, &euler);
 }
 
 // ---------------- Destruction ----------------

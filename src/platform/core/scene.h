@@ -279,7 +279,8 @@ class GameObject : public Object {
   // Engine-internal adoption of a component made elsewhere (template loading).
   Component* AdoptComponent(std::unique_ptr<Component> c);
   // Copy of a live object or a template, placed under `parent` (or as a root) and woken when active.
-  static GameObject* InstantiateCopy(const GameObject& original, Transform* parent, bool worldPositionStays);
+  static GameObject* InstantiateCopy(const GameObject& original, Transform* parent, bool worldPositionStays,
+                                     const Vector3* position = nullptr, const Vector3* euler = nullptr);
   void MarkKept();
 
  private:
