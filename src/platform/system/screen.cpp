@@ -1,0 +1,43 @@
+#include "platform/system/screen.h"
+
+namespace platform {
+namespace {
+
+struct ScreenState {
+  int width = 1080;
+  int height = 1920;
+  float dpi = 96.0f;
+};
+
+ScreenState& State() {
+  static ScreenState state;
+  return state;
+}
+
+}  // namespace
+
+int Screen::Width() {
+  return State().width;
+}
+int Screen::Height() {
+  return State().height;
+}
+float Screen::Dpi() {
+  return State().dpi;
+}
+
+void Screen::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  State().width = width;
+  State().height = height;
+}
+
+void Screen::SetDpi(float dpi) {
+  if (dpi > 0) State().dpi = dpi;
+}
+
+void Screen::Reset() {
+  State() = ScreenState{};
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// The screen's size in pixels as the game reads it. The window (or the headless driver) sets it;
+// until then it is the portrait design resolution.
+namespace platform {
+
+class Screen {
+ public:
+  static int Width();
+  static int Height();
+  static float Dpi();
+  // Non-positive sizes are ignored (a minimised window reports 0).
+  static void SetSize(int width, int height);
+  static void SetDpi(float dpi);
+  static void Reset();
+};
+
+}  // namespace platform
