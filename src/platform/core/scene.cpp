@@ -421,18 +421,18 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
-  Engine& e = Engine::Current();
   std::unique_ptr<GameObject> go(new GameObject(std::move(name), rect));
   GameObject* raw = go.get();
-  e.RegisterComponent(raw->transform_);
   if (parent) {
     GameObject& p = parent->gameObject();
     raw->parent_ = &p;
     raw->scene_ = p.scene_;
-    if (p.detached_) raw->detached_ = true;
+    raw->detached_ = p.detached_;  // a child of a template is part of the template
+    if (!raw->detached_) Engine::Current().RegisterComponent(raw->transform_);
     p.children_.push_back(std::move(go));
   } else {
-    e.AddRoot(std::move(go));
+    Engine::Current().RegisterComponent(raw->transform_);
+    Engine::Current().AddRoot(std::move(go));
   }
   if (raw->ParentActive()) raw->UpdateActiveInHierarchy(true);
   return raw;
@@ -641,11 +641,20 @@ void GameObject::JoinScene(int scene) {
 }
 
 namespace {
+void (*gCloneHook)(Component&, const CloneMap&) = nullptr;
+
 void NotifyCloned(GameObject& go, const CloneMap& map) {
-  for (const auto& c : go.components()) c->OnCloned(map);
+  for (const auto& c : go.components()) {
+    if (gCloneHook) gCloneHook(*c, map);
+    c->OnCloned(map);
+  }
   for (const auto& ch : go.children()) NotifyCloned(*ch, map);
 }
 }  // namespace
+
+void SetCloneHook(void (*hook)(Component& copy, const CloneMap& map)) {
+  gCloneHook = hook;
+}
 
 GameObject* GameObject::InstantiateCopy(const GameObject& original, Transform* parent,
                                         bool worldPositionStays, const Vector3* position,

@@ -320,6 +320,10 @@ GameObject* Instantiate(const GameObject& original, Vector3 position, Vector3 eu
 template <class T>
 T* Instantiate(const T& component, Transform* parent = nullptr, bool worldPositionStays = false);
 
+// Called for every copied component before OnCloned; the template layer uses it to re-point the
+// references that components declare in their field lists.
+void SetCloneHook(void (*hook)(Component& copy, const CloneMap& map));
+
 void Destroy(Object* obj, float delaySeconds = 0.0f);
 inline void Destroy(Object& obj, float delaySeconds = 0.0f) {
   Destroy(&obj, delaySeconds);

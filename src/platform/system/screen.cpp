@@ -7,6 +7,7 @@ struct ScreenState {
   int width = 1080;
   int height = 1920;
   float dpi = 96.0f;
+  std::optional<Rect> safeArea;
 };
 
 ScreenState& State() {
@@ -34,6 +35,16 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetDpi(float dpi) {
   if (dpi > 0) State().dpi = dpi;
+}
+
+Rect Screen::SafeArea() {
+  const ScreenState& s = State();
+  if (s.safeArea) return *s.safeArea;
+  return Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+void Screen::SetSafeArea(std::optional<Rect> area) {
+  State().safeArea = area;
 }
 
 void Screen::Reset() {
