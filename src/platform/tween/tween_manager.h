@@ -1,9 +1,47 @@
 #pragma once
-// Placeholder until the tween engine lands: the engine only needs Update and KillAll.
+// The engine's tween runner. The engine owns one and advances it in phase 6 of every frame.
+//
+// Root tweens (tweens and sequences not nested in a sequence) advance in the order they were made,
+// so of two tweens of one target and property the one started last writes last. A tween made during
+// the frame's update phase advances in the same frame; one made by a tween callback first advances
+// in the next frame. Tweens on the scaled clock stand still at time scale 0; ignore-time-scale tweens
+// take the unscaled delta. A killed tween leaves the list at the end of the next update.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace platform {
+
+namespace detail {
+class TweenCore;
+}
+
 class TweenManager {
  public:
-  void Update(float deltaTime, float unscaledDeltaTime) { (void)deltaTime, (void)unscaledDeltaTime; }
-  void KillAll() {}
+  TweenManager();
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  void Update(float deltaTime, float unscaledDeltaTime);
+  // Ends every tween without callbacks or promise resolutions (the engine's teardown).
+  void KillAll();
+
+  void Add(std::shared_ptr<detail::TweenCore> tween);
+  void MarkDirty() { dirty_ = true; }
+  // Calls `op` for every live root tween that `match` accepts, in start order; returns how many.
+  int ForEach(const std::function<bool(const detail::TweenCore&)>& match,
+              const std::function<void(detail::TweenCore&)>& op);
+  std::size_t ActiveCount() const;
+  std::size_t PlayingCount() const;
+
+ private:
+  void Sweep();
+
+  std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+  int updating_ = 0;
+  bool dirty_ = false;
 };
+
 }  // namespace platform
