@@ -1,0 +1,433 @@
+#include "platform/data/json.h"
+
+#include <mutex>
+#include <unordered_set>
+
+#include "platform/core/log.h"
+
+namespace platform::json {
+namespace {
+
+// Builds the document straight from the parser's events. Members are appended in text order; a
+// repeated key keeps its first place and takes the last value, as nlohmann's own builder does, but
+// large objects find repeats through an index instead of a linear scan per member.
+class Builder {
+ public:
+  using number_integer_t = Value::number_integer_t;
+  using number_unsigned_t = Value::number_unsigned_t;
+  using number_float_t = Value::number_float_t;
+  using string_t = Value::string_t;
+  using binary_t = Value::binary_t;
+
+  explicit Builder(Value& root) : root_(root) {}
+
+  bool null() { return Put(Value(nullptr)) != nullptr; }
+  bool boolean(bool v) { return Put(Value(v)) != nullptr; }
+  bool number_integer(number_integer_t v) { return Put(Value(v)) != nullptr; }
+  bool number_unsigned(number_unsigned_t v) { return Put(Value(v)) != nullptr; }
+  bool number_float(number_float_t v, const string_t&) { return Put(Value(v)) != nullptr; }
+  bool string(string_t& v) { return Put(Value(std::move(v))) != nullptr; }
+  bool binary(binary_t&) { return false; }
+  bool start_object(std::size_t) {
+    Value* v = Put(Value::object());
+    frames_.push_back(Frame{v, {}});
+    return true;
+  }
+  bool key(string_t& k) {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    frames_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    Value* v = Put(Value::array());
+    frames_.push_back(Frame{v, {}});
+    return true;
+  }
+  bool end_array() {
+    frames_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+    error_ = ex.what();
+    return false;
+  }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  struct Frame {
+    Value* value;
+    std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
+  };
+  static constexpr std::size_t kIndexFrom = 16;
+
+  Value* Put(Value&& v) {
+    if (frames_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Frame& top = frames_.back();
+    if (top.value->is_array()) {
+      auto& array = top.value->get_ref<Value::array_t&>();
+      array.push_back(std::move(v));
+      return &array.back();
+    }
+    auto& members = static_cast<Value::object_t::Container&>(top.value->get_ref<Value::object_t&>());
+    if (top.index) {
+      auto [it, added] = top.index->try_emplace(key_, members.size());
+      if (!added) return &(members[it->second].second = std::move(v));
+    } else {
+      for (auto& m : members) {
+        if (m.first == key_) return &(m.second = std::move(v));
+      }
+      if (members.size() + 1 == kIndexFrom) {
+        top.index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+        for (std::size_t i = 0; i < members.size(); ++i) top.index->emplace(members[i].first, i);
+        top.index->emplace(key_, members.size());
+      }
+    }
+    members.emplace_back(std::move(key_), std::move(v));
+    return &members.back().second;
+  }
+
+  Value& root_;
+  std::vector<Frame> frames_;
+  std::string key_;
+  std::string error_;
+};
+
+std::string Shown(const Value& v) {
+  std::string text = v.dump(-1, ' ', false, Value::error_handler_t::replace);
+  if (text.size() > 60) text = text.substr(0, 57) + "...";
+  return text;
+}
+
+struct Warned {
+  std::mutex mutex;
+  std::unordered_set<std::string> fields;
+};
+
+Warned& WarnedFields() {
+  static Warned warned;
+  return warned;
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when it is not valid.
+std::size_t ValidSequence(std::string_view s, std::size_t i) {
+  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(i);
+  std::size_t n;
+  std::uint32_t cp;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+      (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+    return 0;
+  return n;
+}
+
+}  // namespace
+
+Parsed<Value> Parse(std::string_view text) {
+  Parsed<Value> result;
+  Value root;
+  Builder builder(root);
+  bool ok = false;
+  try {
+    ok = Value::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+  } catch (const std::exception& e) {
+    result.error = e.what();
+    return result;
+  }
+  if (!ok) {
+    result.error = builder.Error().empty() ? "invalid JSON" : builder.Error();
+    return result;
+  }
+  result.value = std::move(root);
+  return result;
+}
+
+bool ReportRootMismatch(std::string_view expected, const Value& got, std::string* error) {
+  std::string message = "JSON: expected ";
+  message += expected;
+  message += " at the root, got ";
+  message += Shown(got);
+  Log::Warning(message);
+  if (error) *error = message;
+  return false;
+}
+
+namespace detail {
+
+void WarnOnce(const Where& where, std::string_view message) {
+  std::string id = std::string(where.record) + "." + std::string(where.field);
+  {
+    auto& warned = WarnedFields();
+    std::lock_guard lock(warned.mutex);
+    if (!warned.fields.insert(id).second) return;
+  }
+  std::string line = "JSON: ";
+  line += where.record.empty() ? std::string(where.field) : id;
+  line += ": ";
+  line += message;
+  Log::Warning(line);
+}
+
+void WarnOnce(const Where& where, std::string_view expected, const Value& got) {
+  std::string message = "expected ";
+  message += expected;
+  message += ", got ";
+  message += Shown(got);
+  message += "; value kept";
+  WarnOnce(where, message);
+}
+
+void ResetWarnings() {
+  auto& warned = WarnedFields();
+  std::lock_guard lock(warned.mutex);
+  warned.fields.clear();
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::string_view Trim(std::string_view s) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::optional<std::int64_t> ParseInt(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  std::int64_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return v;
+}
+
+std::optional<std::uint64_t> ParseUInt(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  if (text.empty() || text[0] == '-') return std::nullopt;
+  std::uint64_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::string NumberText(double v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+void Writer::String(std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out_.push_back('"');
+  std::size_t i = 0;
+  while (i < s.size()) {
+    // Plain run: printable ASCII that needs no escape.
+    std::size_t j = i;
+    while (j < s.size()) {
+      unsigned char c = static_cast<unsigned char>(s[j]);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+      ++j;
+    }
+    out_.append(s.substr(i, j - i));
+    i = j;
+    if (i >= s.size()) break;
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      std::size_t n = ValidSequence(s, i);
+      if (n == 0) {
+        out_.append("\xEF\xBF\xBD");  // U+FFFD
+        ++i;
+      } else {
+        out_.append(s.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        out_.append("\\\"");
+        break;
+      case '\\':
+        out_.append("\\\\");
+        break;
+      case '\b':
+        out_.append("\\b");
+        break;
+      case '\f':
+        out_.append("\\f");
+        break;
+      case '\n':
+        out_.append("\\n");
+        break;
+      case '\r':
+        out_.append("\\r");
+        break;
+      case '\t':
+        out_.append("\\t");
+        break;
+      default:
+        out_.append("\\u00");
+        out_.push_back(kHex[c >> 4]);
+        out_.push_back(kHex[c & 0xF]);
+        break;
+    }
+    ++i;
+  }
+  out_.push_back('"');
+}
+
+void Writer::Int(std::int64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out_.append(buf, r.ptr);
+}
+
+void Writer::UInt(std::uint64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out_.append(buf, r.ptr);
+}
+
+void Writer::Float(float v) {
+  if (!std::isfinite(v)) return Null();
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out_.append(buf, r.ptr);
+}
+
+void Writer::Double(double v) {
+  if (!std::isfinite(v)) return Null();
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out_.append(buf, r.ptr);
+}
+
+void Writer::Document(const Value& v) {
+  switch (v.type()) {
+    case Value::value_t::object:
+      Open('{');
+      for (const auto& [key, item] : v.items()) {
+        Key(key);
+        Document(item);
+      }
+      Close('}');
+      break;
+    case Value::value_t::array:
+      Open('[');
+      for (const auto& item : v) {
+        Item();
+        Document(item);
+      }
+      Close(']');
+      break;
+    case Value::value_t::string:
+      String(v.get_ref<const std::string&>());
+      break;
+    case Value::value_t::boolean:
+      Bool(v.get<bool>());
+      break;
+    case Value::value_t::number_integer:
+      Int(v.get<std::int64_t>());
+      break;
+    case Value::value_t::number_unsigned:
+      UInt(v.get<std::uint64_t>());
+      break;
+    case Value::value_t::number_float:
+      Double(v.get<double>());
+      break;
+    default:
+      Null();
+      break;
+  }
+}
+
+void Writer::Newline() {
+  if (indent_ < 0) return;
+  out_.push_back('\n');
+  out_.append(static_cast<std::size_t>(level_ * indent_), ' ');
+}
+
+void Writer::Open(char bracket) {
+  out_.push_back(bracket);
+  ++level_;
+  first_.push_back(true);
+}
+
+void Writer::Item() {
+  if (!first_.back()) out_.push_back(',');
+  first_.back() = false;
+  Newline();
+}
+
+void Writer::Key(std::string_view key) {
+  Item();
+  String(key);
+  out_.push_back(':');
+  if (indent_ >= 0) out_.push_back(' ');
+}
+
+void Writer::Close(char bracket) {
+  --level_;
+  const bool empty = first_.back();
+  first_.pop_back();
+  if (!empty) Newline();
+  out_.push_back(bracket == '{' ? '}' : bracket == '[' ? ']' : bracket);
+}
+
+std::size_t DepthOf(const Value& v, std::size_t limit) {
+  // Iterative, so that a deep document cannot exhaust the stack here.
+  std::vector<std::pair<const Value*, std::size_t>> stack{{&v, 1}};
+  std::size_t deepest = 0;
+  while (!stack.empty()) {
+    auto [node, depth] = stack.back();
+    stack.pop_back();
+    if (depth > deepest) deepest = depth;
+    if (deepest > limit) return deepest;
+    if (node->is_structured()) {
+      for (const auto& child : *node) stack.emplace_back(&child, depth + 1);
+    }
+  }
+  return deepest;
+}
+
+}  // namespace detail
+}  // namespace platform::json

@@ -1,0 +1,302 @@
+#include "platform/data/template.h"
+
+#include <unordered_map>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/data/resources.h"
+
+namespace platform {
+namespace {
+
+bool ReadFloats(const json::Value& v, float* out, std::size_t n, const char* const* names) {
+  if (v.is_array()) {
+    if (v.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!v[i].is_number()) return false;
+      out[i] = v[i].get<float>();
+    }
+    return true;
+  }
+  if (v.is_object()) {
+    for (std::size_t i = 0; i < n; ++i) {
+      auto it = v.find(names[i]);
+      if (it == v.end()) continue;  // a missing axis keeps its value
+      if (!it->is_number()) return false;
+      out[i] = it->get<float>();
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReadVector2(const json::Value& v, Vector2& out) {
+  static const char* const names[] = {"x", "y"};
+  float f[2] = {out.x, out.y};
+  if (!ReadFloats(v, f, 2, names)) return false;
+  out = {f[0], f[1]};
+  return true;
+}
+
+bool ReadVector3(const json::Value& v, Vector3& out) {
+  static const char* const names[] = {"x", "y", "z"};
+  float f[3] = {out.x, out.y, out.z};
+  if (v.is_array() && v.size() == 2) {
+    float g[2];
+    if (!ReadFloats(v, g, 2, names)) return false;
+    out = {g[0], g[1], out.z};
+    return true;
+  }
+  if (!ReadFloats(v, f, 3, names)) return false;
+  out = {f[0], f[1], f[2]};
+  return true;
+}
+
+bool ReadColor(const json::Value& v, Color& out) {
+  if (v.is_string()) {
+    Color c;
+    if (!TryParseHtmlColor(v.get<std::string>(), c)) return false;
+    out = c;
+    return true;
+  }
+  static const char* const names[] = {"r", "g", "b", "a"};
+  float f[4] = {out.r, out.g, out.b, 1.0f};
+  if (v.is_array() && v.size() == 3) {
+    if (!ReadFloats(v, f, 3, names)) return false;
+    out = {f[0], f[1], f[2], 1.0f};
+    return true;
+  }
+  if (!ReadFloats(v, f, 4, names)) return false;
+  out = {f[0], f[1], f[2], f[3]};
+  return true;
+}
+
+bool ReadRect(const json::Value& v, Rect& out) {
+  static const char* const names[] = {"x", "y", "width", "height"};
+  float f[4] = {out.x, out.y, out.width, out.height};
+  if (!ReadFloats(v, f, 4, names)) return false;
+  out = {f[0], f[1], f[2], f[3]};
+  return true;
+}
+
+void Fields::Warn(std::string_view key, std::string_view what) const {
+  Log::Warning("template " + where_ + ": field '" + std::string(key) + "': " + std::string(what));
+}
+
+std::shared_ptr<void> Fields::LoadResource(std::type_index type, const std::string& path) {
+  if (path.empty()) return nullptr;
+  return Resources::LoadAny(type, path);
+}
+
+// ---------------- registry ----------------
+
+namespace {
+struct Stored {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<Component*(GameObject&)> add;
+  std::function<bool(const Component&)> is;
+  std::function<void(Component&, Fields&)> fields;
+};
+std::vector<Stored>& Table() {
+  static std::vector<Stored> t;
+  return t;
+}
+const Stored* ByName(std::string_view name) {
+  for (const auto& e : Table())
+    if (e.name == name) return &e;
+  return nullptr;
+}
+const Stored* ByExactType(const Component& c) {
+  std::type_index t = typeid(c);
+  for (const auto& e : Table())
+    if (e.type == t) return &e;
+  return nullptr;
+}
+}  // namespace
+
+void ComponentRegistry::Add(Entry e) {
+  Templates::InstallCloneHook();
+  auto& t = Table();
+  for (auto& s : t) {
+    if (s.name == e.name) {  // re-registration replaces
+      s = Stored{std::move(e.name), e.type, std::move(e.add), std::move(e.is), std::move(e.fields)};
+      return;
+    }
+  }
+  t.push_back(Stored{std::move(e.name), e.type, std::move(e.add), std::move(e.is), std::move(e.fields)});
+}
+
+bool ComponentRegistry::Has(std::string_view typeName) {
+  return ByName(typeName) != nullptr;
+}
+
+Component* ComponentRegistry::Create(GameObject& go, std::string_view typeName) {
+  const Stored* e = ByName(typeName);
+  return e ? e->add(go) : nullptr;
+}
+
+std::string ComponentRegistry::NameOf(const Component& c) {
+  const Stored* e = ByExactType(c);
+  return e ? e->name : std::string();
+}
+
+bool ComponentRegistry::IsOf(const Component& c, std::string_view typeName) {
+  const Stored* e = ByName(typeName);
+  return e && e->is(c);
+}
+
+void ComponentRegistry::VisitFields(Component& c, Fields& f) {
+  // The field lists of the class and of every registered class it derives from, in registration
+  // order.
+  std::vector<const Stored*> lists;
+  for (const auto& e : Table())
+    if (e.fields && e.is(c)) lists.push_back(&e);
+  for (const Stored* e : lists) e->fields(c, f);
+}
+
+// ---------------- building ----------------
+
+namespace Templates {
+namespace {
+
+void ApplyTransform(GameObject& go, const json::Value& t) {
+  if (!t.is_object()) return;
+  Transform& tr = go.transform();
+  if (RectTransform* rt = go.rectTransform()) {
+    if (auto it = t.find("anchorMin"); it != t.end()) ReadVector2(*it, rt->anchorMin);
+    if (auto it = t.find("anchorMax"); it != t.end()) ReadVector2(*it, rt->anchorMax);
+    if (auto it = t.find("pivot"); it != t.end()) ReadVector2(*it, rt->pivot);
+    if (auto it = t.find("sizeDelta"); it != t.end()) ReadVector2(*it, rt->sizeDelta);
+    if (auto it = t.find("anchoredPosition"); it != t.end()) ReadVector2(*it, rt->anchoredPosition);
+  }
+  if (auto it = t.find("position"); it != t.end()) {
+    Vector3 p = tr.localPosition();
+    if (ReadVector3(*it, p)) tr.SetLocalPosition(p);
+  }
+  if (auto it = t.find("rotation"); it != t.end()) {
+    Vector3 e = tr.rawLocalEulerAngles();
+    if (ReadVector3(*it, e)) tr.SetLocalEulerAngles(e);
+  }
+  if (auto it = t.find("scale"); it != t.end()) {
+    Vector3 s = tr.localScale();
+    if (ReadVector3(*it, s)) tr.SetLocalScale(s);
+  }
+}
+
+struct Pending {
+  Component* owner;
+  Fields::PendingRef ref;
+};
+
+void BuildInto(GameObject& go, const json::Value& node, const std::string& where,
+               std::vector<Pending>& pending) {
+  if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go.SetActive(it->get<bool>());
+  if (auto it = node.find("layer"); it != node.end()) {
+    if (it->is_number_integer()) {
+      go.SetLayer(it->get<int>());
+    } else if (it->is_string()) {
+      int l = Layers::NameToLayer(it->get<std::string>());
+      if (l >= 0) go.SetLayer(l);
+    }
+  }
+  if (auto it = node.find("tag"); it != node.end() && it->is_string()) go.SetTag(it->get<std::string>());
+  if (auto it = node.find("transform"); it != node.end()) ApplyTransform(go, *it);
+  if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+    for (const auto& cnode : *it) {
+      if (!cnode.is_object() || !cnode.contains("type") || !cnode["type"].is_string()) {
+        Log::Warning("template " + where + ": a component without a type was skipped");
+        continue;
+      }
+      std::string type = cnode["type"].get<std::string>();
+      Component* c = ComponentRegistry::Create(go, type);
+      if (!c) {
+        Log::Warning("template " + where + ": unknown component type '" + type + "' skipped");
+        continue;
+      }
+      if (auto e = cnode.find("enabled"); e != cnode.end() && e->is_boolean()) c->SetEnabled(e->get<bool>());
+      static const json::Value kEmpty = json::Value::object();
+      auto fit = cnode.find("fields");
+      const json::Value& fields = fit != cnode.end() ? *fit : kEmpty;
+      std::vector<Fields::PendingRef> refs;
+      Fields f(&fields, &refs, where + "/" + go.name() + ":" + type);
+      ComponentRegistry::VisitFields(*c, f);
+      for (auto& r : refs) pending.push_back(Pending{c, std::move(r)});
+    }
+  }
+  if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+    for (const auto& child : *it) {
+      if (!child.is_object()) continue;
+      std::string name = child.value("name", std::string("GameObject"));
+      bool rect = child.value("rect", go.transform().isRect());
+      GameObject* c = GameObject::Create(name, &go.transform(), rect);
+      BuildInto(*c, child, where, pending);
+    }
+  }
+}
+
+void Resolve(GameObject& root, std::vector<Pending>& pending, const std::string& where) {
+  for (auto& p : pending) {
+    Transform* t = p.ref.path.empty() ? &root.transform() : root.transform().Find(p.ref.path);
+    if (!t) {
+      Log::Warning("template " + where + ": reference to missing object '" + p.ref.path + "'");
+      continue;
+    }
+    GameObject& target = t->gameObject();
+    Object* found = nullptr;
+    if (!p.ref.component.empty()) {
+      for (const auto& c : target.components()) {
+        if (ComponentRegistry::IsOf(*c, p.ref.component)) {
+          found = c.get();
+          break;
+        }
+      }
+    } else {
+      found = p.ref.pick(target);
+    }
+    if (!found) {
+      Log::Warning("template " + where + ": '" + p.ref.path + "' has no " +
+                   (p.ref.component.empty() ? std::string("such component") : p.ref.component));
+      continue;
+    }
+    p.ref.assign(found);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> Build(const json::Value& doc, const std::string& where) {
+  if (!doc.is_object()) {
+    Log::Error("template " + where + " is not an object");
+    return nullptr;
+  }
+  std::string name = doc.value("name", where.substr(where.find_last_of('/') + 1));
+  auto root = GameObject::CreateDetached(name, doc.value("rect", false));
+  std::vector<Pending> pending;
+  BuildInto(*root, doc, where, pending);
+  Resolve(*root, pending, where);
+  return root;
+}
+
+bool BuildScene(const json::Value& doc, const std::string& where) {
+  auto it = doc.find("roots");
+  if (it == doc.end() || !it->is_array()) return false;
+  for (const auto& node : *it) {
+    auto tree = Build(node, where);
+    if (!tree) return false;
+    Instantiate(*tree)->SetName(tree->name());
+  }
+  return true;
+}
+
+void InstallCloneHook() {
+  SetCloneHook([](Component& copy, const CloneMap& map) {
+    Fields f(&map);
+    ComponentRegistry::VisitFields(copy, f);
+  });
+}
+
+}  // namespace Templates
+}  // namespace platform

@@ -1,0 +1,235 @@
+#pragma once
+// Templates: JSON object trees that Instantiate copies into the scene, and the registry of
+// component classes that templates can carry.
+//
+// A component class lists its authored fields once, in a function the registry calls both to read a
+// template and to re-point references when a copy is made:
+//
+//   ComponentRegistry::Register<Coin>("Coin", [](Coin& c, Fields& f) {
+//     f.Field("value", c.value);     // any type the JSON records read, plus the engine types
+//     f.Field("icon", c.icon);       // Ref<Image>: a reference inside the same template
+//     f.Field("sprite", c.sprite);   // std::shared_ptr<Sprite>: a resource by path
+//   });
+//
+// The format (see assets/README.md):
+//   {"name": "Coin", "active": true, "layer": 5, "tag": "Untagged", "rect": true,
+//    "transform": {"position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z],
+//                  "anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y],
+//                  "anchoredPosition": [x, y], "sizeDelta": [w, h]},
+//    "components": [{"type": "Coin", "enabled": true, "fields": {...}}],
+//    "children": [ ...objects... ]}
+// References: {"ref": "Child/Path"} for an object of the same template ("" is the root), with
+// "component": "TypeName" for a component on it. Resources: a text path, loaded by the field's type.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/scene.h"
+#include "platform/data/color.h"
+#include "platform/data/json.h"
+
+namespace platform {
+
+class Fields;
+
+namespace detail {
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {
+  using Target = T;
+};
+template <class T>
+struct IsVec : std::false_type {};
+template <class T, class A>
+struct IsVec<std::vector<T, A>> : std::true_type {
+  using Element = T;
+};
+// Values the template reader handles itself rather than through the JSON records.
+template <class T>
+inline constexpr bool kEngineValue =
+    IsRef<T>::value || IsShared<T>::value || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Color> || std::is_same_v<T, Rect>;
+template <class T>
+struct IsEngineList : std::false_type {};
+template <class E, class A>
+struct IsEngineList<std::vector<E, A>> : std::bool_constant<kEngineValue<E>> {};
+}  // namespace detail
+
+// Readers of the engine's value types from JSON: [x, y(, z)] or {"x":..}, colours as "#RRGGBB(AA)",
+// a colour name or [r, g, b(, a)], rectangles as [x, y, w, h].
+bool ReadVector2(const json::Value& v, Vector2& out);
+bool ReadVector3(const json::Value& v, Vector3& out);
+bool ReadColor(const json::Value& v, Color& out);
+bool ReadRect(const json::Value& v, Rect& out);
+
+// The authored fields of one component, visited to read them from a template or to re-point the
+// references of a copy.
+class Fields {
+ public:
+  enum class Mode { Read, Remap };
+
+  template <class T>
+  Fields& Field(std::string_view key, T& member);
+
+  Mode mode() const { return mode_; }
+  // The raw field object when reading (null otherwise).
+  const json::Value* Raw() const { return raw_; }
+
+  // Engine-internal.
+  struct PendingRef {
+    std::function<void(Object*)> assign;
+    std::string path;
+    std::string component;
+    std::type_index type = typeid(void);
+    std::function<Object*(GameObject&)> pick;
+  };
+  Fields(const json::Value* raw, std::vector<PendingRef>* pending, const std::string& where)
+      : mode_(Mode::Read), raw_(raw), pending_(pending), where_(where) {}
+  explicit Fields(const CloneMap* map) : mode_(Mode::Remap), map_(map) {}
+
+ private:
+  template <class T>
+  void ReadOne(std::string_view key, const json::Value& v, T& member);
+  void Warn(std::string_view key, std::string_view what) const;
+  static std::shared_ptr<void> LoadResource(std::type_index type, const std::string& path);
+
+  Mode mode_;
+  const json::Value* raw_ = nullptr;
+  std::vector<PendingRef>* pending_ = nullptr;
+  const CloneMap* map_ = nullptr;
+  std::string where_;
+};
+
+class ComponentRegistry {
+ public:
+  template <class T>
+  using FieldList = std::function<void(T&, Fields&)>;
+
+  template <class T>
+  static void Register(std::string typeName, FieldList<T> fields = {}) {
+    Entry e;
+    e.name = typeName;
+    e.type = typeid(T);
+    e.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
+    e.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    if (fields) {
+      e.fields = [fields](Component& c, Fields& f) { fields(static_cast<T&>(c), f); };
+    }
+    Add(std::move(e));
+  }
+
+  static bool Has(std::string_view typeName);
+  // Adds a component of the registered type to `go`; null when the type name is unknown.
+  static Component* Create(GameObject& go, std::string_view typeName);
+  // Registered name of the component's exact class, or empty.
+  static std::string NameOf(const Component& c);
+  // True when `c` is of the registered type (or derived from it).
+  static bool IsOf(const Component& c, std::string_view typeName);
+  static void VisitFields(Component& c, Fields& f);
+
+ private:
+  struct Entry {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<Component*(GameObject&)> add;
+    std::function<bool(const Component&)> is;
+    std::function<void(Component&, Fields&)> fields;
+  };
+  static void Add(Entry e);
+};
+
+namespace Templates {
+// Builds a detached object tree from a template document; null (with an error line) when the
+// document is not a template. Unknown component types are skipped with a warning.
+std::unique_ptr<GameObject> Build(const json::Value& doc, const std::string& where);
+// Builds the roots of a scene document ({"roots": [objects]}) into the loaded scene.
+bool BuildScene(const json::Value& doc, const std::string& where);
+// Installs the copy hook that re-points declared references in Instantiate.
+void InstallCloneHook();
+}  // namespace Templates
+
+// ---- implementation ----
+
+template <class T>
+void Fields::ReadOne(std::string_view key, const json::Value& v, T& member) {
+  if constexpr (detail::IsRef<T>::value) {
+    using Target = typename detail::IsRef<T>::Target;
+    PendingRef p;
+    if (v.is_object() && v.contains("ref") && v["ref"].is_string()) {
+      p.path = v["ref"].template get<std::string>();
+      if (v.contains("component") && v["component"].is_string())
+        p.component = v["component"].template get<std::string>();
+    } else if (v.is_string()) {
+      p.path = v.template get<std::string>();
+    } else {
+      Warn(key, "a reference is {\"ref\": path}");
+      return;
+    }
+    T* slot = &member;
+    p.assign = [slot](Object* o) { *slot = T(dynamic_cast<Target*>(o)); };
+    p.type = typeid(Target);
+    if constexpr (std::is_same_v<Target, GameObject>) {
+      p.pick = [](GameObject& g) -> Object* { return &g; };
+    } else {
+      p.pick = [](GameObject& g) -> Object* { return g.GetComponent<Target>(); };
+    }
+    pending_->push_back(std::move(p));
+  } else if constexpr (detail::IsShared<T>::value) {
+    using Target = typename detail::IsShared<T>::Target;
+    if (!v.is_string()) {
+      Warn(key, "a resource is a path text");
+      return;
+    }
+    member = std::static_pointer_cast<Target>(LoadResource(typeid(Target), v.template get<std::string>()));
+  } else if constexpr (std::is_same_v<T, Vector2>) {
+    if (!ReadVector2(v, member)) Warn(key, "expected [x, y]");
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    if (!ReadVector3(v, member)) Warn(key, "expected [x, y, z]");
+  } else if constexpr (std::is_same_v<T, Color>) {
+    if (!ReadColor(v, member)) Warn(key, "expected a colour");
+  } else if constexpr (std::is_same_v<T, Rect>) {
+    if (!ReadRect(v, member)) Warn(key, "expected [x, y, w, h]");
+  } else if constexpr (detail::IsEngineList<T>::value) {
+    if (!v.is_array()) {
+      Warn(key, "expected a list");
+      return;
+    }
+    member.clear();
+    member.resize(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) ReadOne(key, v[i], member[i]);
+  } else {
+    json::FromValue(v, member);
+  }
+}
+
+template <class T>
+Fields& Fields::Field(std::string_view key, T& member) {
+  if (mode_ == Mode::Remap) {
+    if constexpr (detail::IsRef<T>::value) {
+      member = map_->Map(member);
+    } else if constexpr (detail::IsVec<T>::value) {
+      if constexpr (detail::IsRef<typename detail::IsVec<T>::Element>::value) {
+        for (auto& r : member) r = map_->Map(r);
+      }
+    }
+    return *this;
+  }
+  if (!raw_ || !raw_->is_object()) return *this;
+  auto it = raw_->find(std::string(key));
+  if (it == raw_->end() || it->is_null()) return *this;
+  ReadOne(key, *it, member);
+  return *this;
+}
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#include "platform/data/files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "platform/core/log.h"
+#include "platform/data/temp_dir.h"
+
+namespace {
+using platform::Files;
+namespace fs = std::filesystem;
+
+class DataFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::Log::SetEchoToStderr(false); }
+  datatest::TempDir dir;
+};
+
+// Restores an environment variable at the end of scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(DataFiles, TextAndBytesRoundTrip) {
+  const std::string text = std::string("line 1\nünïcode\0zero", 20);
+  ASSERT_TRUE(Files::WriteText(dir / "a.txt", text));
+  EXPECT_EQ(Files::ReadText(dir / "a.txt"), text);
+  ASSERT_TRUE(Files::WriteText(dir / "a.txt", "shorter"));
+  EXPECT_EQ(Files::ReadText(dir / "a.txt"), "shorter");
+
+  std::vector<std::uint8_t> bytes(70000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+  ASSERT_TRUE(Files::WriteBytes(dir / "b.bin", bytes));
+  EXPECT_EQ(Files::ReadBytes(dir / "b.bin"), bytes);
+  ASSERT_TRUE(Files::WriteBytes(dir / "empty.bin", {}));
+  EXPECT_EQ(Files::ReadBytes(dir / "empty.bin"), std::vector<std::uint8_t>{});
+
+  // No temporary files are left behind.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 3);
+}
+
+TEST_F(DataFiles, FailuresAreReportedNotThrown) {
+  platform::LogCapture log;
+  EXPECT_EQ(Files::ReadText(dir / "missing.txt"), std::nullopt);
+  EXPECT_EQ(Files::ReadBytes(dir.path()), std::nullopt);  // a folder
+  EXPECT_FALSE(Files::WriteText(dir / "no" / "such" / "folder.txt", "x"));
+  EXPECT_FALSE(Files::WriteText(dir.path() / "", "x"));
+  EXPECT_GE(log.Count(platform::LogType::Warning), 2u);
+}
+
+TEST_F(DataFiles, ExistsCreateAndRecursiveDelete) {
+  const fs::path deep = dir / "a" / "b" / "c";
+  EXPECT_FALSE(Files::Exists(deep));
+  ASSERT_TRUE(Files::CreateFolder(deep));
+  EXPECT_TRUE(Files::CreateFolder(deep));  // already there
+  EXPECT_TRUE(Files::FolderExists(deep));
+  ASSERT_TRUE(Files::WriteText(deep / "f.txt", "x"));
+  ASSERT_TRUE(Files::WriteText(dir / "a" / "g.txt", "y"));
+  EXPECT_TRUE(Files::FileExists(deep / "f.txt"));
+  EXPECT_FALSE(Files::FolderExists(deep / "f.txt"));
+  EXPECT_FALSE(Files::FileExists(deep));
+  EXPECT_TRUE(Files::Exists(deep / "f.txt"));
+
+  // A file in the way of a folder.
+  EXPECT_FALSE(Files::CreateFolder(deep / "f.txt" / "sub"));
+
+  EXPECT_TRUE(Files::Delete(dir / "a"));
+  EXPECT_FALSE(Files::Exists(dir / "a"));
+  EXPECT_TRUE(Files::Delete(dir / "a"));  // nothing left to delete is success
+  ASSERT_TRUE(Files::WriteText(dir / "single.txt", "z"));
+  EXPECT_TRUE(Files::Delete(dir / "single.txt"));
+  EXPECT_FALSE(Files::Exists(dir / "single.txt"));
+}
+
+TEST_F(DataFiles, DeleteReportsAFolderItCannotEmpty) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  ASSERT_TRUE(Files::CreateFolder(dir / "locked" / "inner"));
+  ASSERT_TRUE(Files::WriteText(dir / "locked" / "inner" / "f.txt", "x"));
+  fs::permissions(dir / "locked" / "inner", fs::perms::owner_read | fs::perms::owner_exec);
+  platform::LogCapture log;
+  EXPECT_FALSE(Files::Delete(dir / "locked"));
+  fs::permissions(dir / "locked" / "inner", fs::perms::owner_all);
+}
+
+TEST_F(DataFiles, DataAndStreamingFolders) {
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
+    EXPECT_EQ(Files::DefaultPersistentDataPath(), fs::path("/xdg/data/bubblegame"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "relative/not/allowed");
+    ScopedEnv home("HOME", "/home/player");
+    EXPECT_EQ(Files::DefaultPersistentDataPath(), fs::path("/home/player/.local/share/bubblegame"));
+  }
+  Files::SetPersistentDataPath(dir / "data");
+  EXPECT_EQ(Files::PersistentDataPath(), dir / "data");
+  EXPECT_TRUE(Files::FolderExists(dir / "data"));
+
+  Files::SetAssetsPath(dir / "assets");
+  EXPECT_EQ(Files::StreamingAssetsPath(), dir / "assets" / "StreamingAssets");
+  Files::SetStreamingAssetsPath(dir / "stream");
+  EXPECT_EQ(Files::StreamingAssetsPath(), dir / "stream");
+  Files::SetAssetsPath("assets");
+}
+
+// A child rewrites one file in a loop with two large contents and is killed with SIGKILL at random
+// moments: the file must always hold one whole content.
+TEST_F(DataFiles, AtomicWriteSurvivesSigkill) {
+  const fs::path target = dir / "save.json";
+  const std::string a(1 << 20, 'a');
+  const std::string b(3 << 19, 'b');
+  ASSERT_TRUE(Files::WriteText(target, a));
+  std::mt19937 rng(99);
+  for (int round = 0; round < 12; ++round) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      platform::Log::SetEchoToStderr(false);
+      for (int i = 0;; ++i) {
+        Files::WriteText(target, i % 2 ? a : b);
+        if (i == 0 && ::write(fds[1], "w", 1) != 1) ::_exit(1);
+      }
+    }
+    ::close(fds[1]);
+    char started;
+    ASSERT_EQ(::read(fds[0], &started, 1), 1);  // one whole write done
+    ::close(fds[0]);
+    ::usleep(rng() % 30000);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    auto content = Files::ReadText(target);
+    ASSERT_TRUE(content.has_value());
+    ASSERT_TRUE(*content == a || *content == b)
+        << "torn file of " << content->size() << " bytes in round " << round;
+  }
+}
+
+}  // namespace

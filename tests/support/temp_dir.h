@@ -1,0 +1,38 @@
+#pragma once
+// A fresh folder under the system temp folder, removed with everything in it at scope end.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace testsupport {
+
+class ScopedTempDir {
+ public:
+  ScopedTempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "bgtest-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    path_ = made ? std::filesystem::path(made) : std::filesystem::path(tmpl);
+  }
+  ~ScopedTempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScopedTempDir(const ScopedTempDir&) = delete;
+  ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Writes a file below the folder, making its parent folders.
+  std::filesystem::path Write(std::string_view relative, std::string_view content) const {
+    std::filesystem::path p = path_ / std::string(relative);
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+    return p;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace testsupport
