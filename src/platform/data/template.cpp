@@ -81,6 +81,29 @@ bool ReadRect(const json::Value& v, Rect& out) {
   return true;
 }
 
+bool ReadCurve(const json::Value& v, AnimationCurve& out) {
+  const json::Value* keys = &v;
+  if (v.is_object()) {
+    auto it = v.find("keys");
+    if (it == v.end()) return false;
+    keys = &*it;
+  }
+  if (!keys->is_array()) return false;
+  static const char* const names[] = {"time", "value", "inTangent", "outTangent"};
+  std::vector<Keyframe> read;
+  for (const auto& k : *keys) {
+    float f[4] = {0, 0, 0, 0};
+    if (k.is_array() && k.size() == 2) {
+      if (!ReadFloats(k, f, 2, names)) return false;
+    } else if (!ReadFloats(k, f, 4, names)) {
+      return false;
+    }
+    read.emplace_back(f[0], f[1], f[2], f[3]);
+  }
+  out = AnimationCurve(std::move(read));
+  return true;
+}
+
 void Fields::Warn(std::string_view key, std::string_view what) const {
   Log::Warning("template " + where_ + ": field '" + std::string(key) + "': " + std::string(what));
 }

@@ -31,6 +31,7 @@
 #include "platform/core/scene.h"
 #include "platform/data/color.h"
 #include "platform/data/json.h"
+#include "platform/tween/animation_curve.h"
 
 namespace platform {
 
@@ -72,6 +73,9 @@ bool ReadVector2(const json::Value& v, Vector2& out);
 bool ReadVector3(const json::Value& v, Vector3& out);
 bool ReadColor(const json::Value& v, Color& out);
 bool ReadRect(const json::Value& v, Rect& out);
+// A curve as {"keys": [key, ...]} or [key, ...], each key {"time", "value", "inTangent",
+// "outTangent"} or [time, value, inTangent, outTangent].
+bool ReadCurve(const json::Value& v, AnimationCurve& out);
 
 // The authored fields of one component, visited to read them from a template or to re-point the
 // references of a copy.
@@ -200,6 +204,8 @@ void Fields::ReadOne(std::string_view key, const json::Value& v, T& member) {
     if (!ReadColor(v, member)) Warn(key, "expected a colour");
   } else if constexpr (std::is_same_v<T, Rect>) {
     if (!ReadRect(v, member)) Warn(key, "expected [x, y, w, h]");
+  } else if constexpr (std::is_same_v<T, AnimationCurve>) {
+    if (!ReadCurve(v, member)) Warn(key, "expected a list of keys");
   } else if constexpr (detail::IsEngineList<T>::value) {
     if (!v.is_array()) {
       Warn(key, "expected a list");

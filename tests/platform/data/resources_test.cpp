@@ -20,6 +20,8 @@ class Badge : public Component {
   Ref<Badge> twin;
   std::vector<Ref<GameObject>> slots;
   std::shared_ptr<std::string> note;  // a resource by path
+  AnimationCurve curve;
+  std::vector<Vector3> path;
 };
 
 struct Prices {
@@ -41,7 +43,9 @@ class ResourcesTest : public testsupport::EngineTest {
           .Field("icon", b.icon)
           .Field("twin", b.twin)
           .Field("slots", b.slots)
-          .Field("note", b.note);
+          .Field("note", b.note)
+          .Field("curve", b.curve)
+          .Field("path", b.path);
     });
     Resources::RegisterLoader<std::string>({".note"}, [](const std::filesystem::path& p) {
       auto t = Files::ReadText(p);
@@ -58,7 +62,8 @@ constexpr const char* kCard = R"({
   "components": [{"type": "Badge", "fields": {
       "value": "7", "label": "Gold", "tint": "#FF000080", "offset": [1, 2],
       "icon": {"ref": "Top/Icon"}, "twin": {"ref": "Top/Icon", "component": "Badge"},
-      "slots": [{"ref": ""}, {"ref": "Top"}], "note": "notes/hello", "unknownKey": 1}}],
+      "slots": [{"ref": ""}, {"ref": "Top"}], "note": "notes/hello", "unknownKey": 1,
+      "curve": {"keys": [[0, 0, 0, 2], {"time": 1, "value": 1}]}, "path": [[0, 0, 0], [10, 20]]}}],
   "children": [
     {"name": "Top", "active": false, "children": [
       {"name": "Icon", "layer": "UI", "components": [{"type": "Badge", "enabled": false, "fields": {"value": 2}}]}]},
@@ -78,6 +83,10 @@ TEST_F(ResourcesTest, TemplateLoadsWithFieldsReferencesAndResources) {
   EXPECT_EQ(b->label, "Gold");
   EXPECT_NEAR(b->tint.a, 128.0f / 255, 1e-6);
   EXPECT_EQ(b->offset, Vector2(1, 2));
+  ASSERT_EQ(b->curve.length(), 2);
+  EXPECT_FLOAT_EQ(b->curve.Evaluate(1), 1.0f);
+  EXPECT_FLOAT_EQ(b->curve.keys()[0].outTangent, 2.0f);
+  EXPECT_EQ(b->path, (std::vector<Vector3>{{0, 0, 0}, {10, 20, 0}}));
   ASSERT_NE(b->note, nullptr);
   EXPECT_EQ(*b->note, "hi there");
   const GameObject* icon = &tmpl->transform().Find("Top/Icon")->gameObject();
