@@ -1,0 +1,167 @@
+#include "platform/render/render.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/render/null_backend.h"
+
+namespace platform {
+
+float Material::GetFloat(const std::string& n, float def) const {
+  auto it = floats.find(n);
+  return it == floats.end() ? def : it->second;
+}
+
+Vector4 Material::GetVector(const std::string& n) const {
+  auto it = vectors.find(n);
+  return it == vectors.end() ? Vector4{} : it->second;
+}
+
+Color Material::GetColor(const std::string& n, Color def) const {
+  auto it = colors.find(n);
+  return it == colors.end() ? def : it->second;
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& n) const {
+  auto it = textures.find(n);
+  return it == textures.end() ? nullptr : it->second;
+}
+
+void Mesh::AddQuad(const Vertex& bl, const Vertex& tl, const Vertex& tr, const Vertex& br) {
+  auto base = static_cast<std::uint32_t>(vertices.size());
+  vertices.push_back(bl);
+  vertices.push_back(tl);
+  vertices.push_back(tr);
+  vertices.push_back(br);
+  indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+}
+
+void Mesh::AddRect(Rect r, Color color, Rect uv) {
+  AddQuad({{r.x, r.y}, {uv.x, uv.y}, color}, {{r.x, r.y + r.height}, {uv.x, uv.y + uv.height}, color},
+          {{r.x + r.width, r.y + r.height}, {uv.x + uv.width, uv.y + uv.height}, color},
+          {{r.x + r.width, r.y}, {uv.x + uv.width, uv.y}, color});
+}
+
+void RenderQueue::Flush(RenderBackend& backend, Color clear) {
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+  backend.BeginFrame(clear);
+  for (const DrawItem& item : items_) {
+    if (item.mesh.Empty() || item.alpha <= 0) continue;
+    if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) continue;
+    backend.Draw(item);
+  }
+  backend.EndFrame();
+  items_.clear();
+}
+
+namespace {
+
+struct RendererState {
+  std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
+  RenderQueue queue;
+  Color clear{0, 0, 0, 1};
+  std::vector<std::pair<std::uint64_t, std::function<void(RenderQueue&)>>> collectors;
+  std::uint64_t nextCollector = 1;
+};
+
+RendererState& State() {
+  static RendererState state;
+  return state;
+}
+
+struct LayerState {
+  std::vector<std::string> names{"Default"};
+};
+
+LayerState& Layers() {
+  static LayerState layers;
+  return layers;
+}
+
+}  // namespace
+
+namespace Renderer {
+
+RenderBackend& Backend() {
+  return *State().backend;
+}
+
+void SetBackend(std::unique_ptr<RenderBackend> backend) {
+  State().backend = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
+RenderQueue& Queue() {
+  return State().queue;
+}
+
+void SetClearColor(Color c) {
+  State().clear = c;
+}
+
+Color ClearColor() {
+  return State().clear;
+}
+
+std::uint64_t AddCollector(std::function<void(RenderQueue&)> collect) {
+  auto& s = State();
+  s.collectors.emplace_back(s.nextCollector, std::move(collect));
+  return s.nextCollector++;
+}
+
+void RemoveCollector(std::uint64_t token) {
+  auto& c = State().collectors;
+  std::erase_if(c, [token](const auto& e) { return e.first == token; });
+}
+
+void RenderFrame() {
+  auto& s = State();
+  // Copy: a collector may add or remove collectors while it runs.
+  auto collectors = s.collectors;
+  for (auto& [token, fn] : collectors) {
+    try {
+      fn(s.queue);
+    } catch (const std::exception& e) {
+      Log::Exception(e);
+    }
+  }
+  s.queue.Flush(*s.backend, s.clear);
+}
+
+void Reset() {
+  auto& s = State();
+  s.backend = std::make_unique<NullBackend>();
+  s.queue.Clear();
+  s.clear = Color{0, 0, 0, 1};
+  s.collectors.clear();
+}
+
+}  // namespace Renderer
+
+namespace SortingLayers {
+
+void SetTable(std::vector<std::string> names) {
+  // Keep the first of duplicates: the table's order is the draw order.
+  std::vector<std::string> unique;
+  for (auto& n : names)
+    if (std::find(unique.begin(), unique.end(), n) == unique.end()) unique.push_back(std::move(n));
+  if (std::find(unique.begin(), unique.end(), "Default") == unique.end())
+    unique.insert(unique.begin(), "Default");
+  Layers().names = std::move(unique);
+}
+
+const std::vector<std::string>& Table() {
+  return Layers().names;
+}
+
+int IndexOf(const std::string& name) {
+  const auto& names = Layers().names;
+  auto it = std::find(names.begin(), names.end(), name);
+  if (it != names.end()) return static_cast<int>(it - names.begin());
+  Log::Warning("unknown sorting layer '" + name + "', drawing it on Default");
+  return IndexOf("Default");
+}
+
+}  // namespace SortingLayers
+
+}  // namespace platform
