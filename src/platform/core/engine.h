@@ -211,16 +211,5 @@ inline void SetTimeScale(float s) {
 }
 }  // namespace Time
 
-namespace Application {
-inline int targetFrameRate() {
-  return Engine::Current().time().targetFrameRate;
-}
-inline void SetTargetFrameRate(int fps) {
-  Engine::Current().time().targetFrameRate = fps;
-}
-inline bool isPlaying() {
-  return Engine::HasCurrent() && Engine::Current().IsPlaying();
-}
-}  // namespace Application
 
 }  // namespace platform

@@ -116,7 +116,7 @@ std::string Redact(std::string_view text, const std::vector<std::string>& secret
   return out;
 }
 
-std::string Mask(std::string_view secret, std::size_t keep) {
+std::string MaskSecret(std::string_view secret, std::size_t keep) {
   if (secret.size() <= keep * 2) return std::string(secret.size(), '*');
   std::string out(secret);
   std::fill(out.begin() + static_cast<long>(keep), out.end() - static_cast<long>(keep), '*');

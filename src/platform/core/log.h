@@ -44,7 +44,7 @@ class Log {
 std::string Redact(std::string_view text, const std::vector<std::string>& secrets);
 // Keeps the first and last `keep` characters of a secret and stars the rest, for showing that a
 // value is present without showing it.
-std::string Mask(std::string_view secret, std::size_t keep = 2);
+std::string MaskSecret(std::string_view secret, std::size_t keep = 2);
 
 // Collects log records while alive; for tests.
 class LogCapture {

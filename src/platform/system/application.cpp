@@ -1,5 +1,7 @@
 #include "platform/system/application.h"
 
+#include "platform/core/engine.h"
+
 namespace platform {
 namespace {
 
@@ -62,6 +64,14 @@ bool Application::IsFocused() {
 }
 void Application::SetFocused(bool focused) {
   State().focused = focused;
+}
+
+int Application::TargetFrameRate() {
+  return Engine::HasCurrent() ? Engine::Current().time().targetFrameRate : 60;
+}
+
+void Application::SetTargetFrameRate(int fps) {
+  if (Engine::HasCurrent()) Engine::Current().time().targetFrameRate = fps;
 }
 
 }  // namespace platform

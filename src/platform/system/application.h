@@ -24,6 +24,10 @@ class Application {
 
   static bool IsFocused();
   static void SetFocused(bool focused);
+
+  // The frame rate the window build paces to (60 unless set).
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int fps);
 };
 
 }  // namespace platform

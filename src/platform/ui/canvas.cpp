@@ -37,11 +37,6 @@ Canvas* ParentCanvas(const Canvas& c) {
   return nullptr;
 }
 
-std::optional<Rect>& SafeAreaState() {
-  static std::optional<Rect> area;
-  return area;
-}
-
 }  // namespace
 
 UIBehaviour* UIBehaviour::From(Component* c) {
@@ -234,14 +229,13 @@ std::vector<GraphicRaycaster*> GraphicRaycaster::AllEnabled() {
 
 namespace SafeArea {
 Rect Get() {
-  if (SafeAreaState()) return *SafeAreaState();
-  return Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  return Screen::SafeArea();
 }
 void Set(Rect area) {
-  SafeAreaState() = area;
+  Screen::SetSafeArea(area);
 }
 void Reset() {
-  SafeAreaState().reset();
+  Screen::SetSafeArea(std::nullopt);
 }
 }  // namespace SafeArea
 

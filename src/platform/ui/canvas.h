@@ -154,8 +154,8 @@ class CanvasGroup : public UIBehaviour {
   bool ignoreParentGroups = false;
 };
 
-// The part of the screen not covered by notches and bars, in screen pixels. The whole screen until
-// set (the window or the headless driver sets it).
+// The part of the screen not covered by notches and bars, in screen pixels: the screen's safe area
+// (Screen::SafeArea), the whole screen until set.
 namespace SafeArea {
 Rect Get();
 void Set(Rect area);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/anim/color_target.h"
 #include "platform/render/font.h"
 #include "platform/render/render.h"
 #include "platform/ui/canvas.h"
@@ -17,9 +18,12 @@
 
 namespace platform {
 
-class Graphic : public UIBehaviour {
+class Graphic : public UIBehaviour, public IColorTarget {
  public:
   unsigned uiKind() const override { return kGraphic; }
+  // Animation clips' colour and alpha keys write the colour.
+  Color GetAnimatedColor() const override { return color; }
+  void SetAnimatedColor(Color c) override { color = c; }
 
   Color color = Color::white;
   bool raycastTarget = true;
@@ -187,10 +191,9 @@ class Outline : public Shadow {
   void ModifyMesh(Mesh& mesh) override;
 };
 
-// Named UiMask: core/log.h has a function platform::Mask that would hide a class of that name.
 // Clips children to this object's rectangle (needs a graphic on the same object). With
 // showMaskGraphic off the graphic itself is not drawn but still clips and takes hits.
-class UiMask : public UIBehaviour {
+class Mask : public UIBehaviour {
  public:
   unsigned uiKind() const override { return kMask; }
   bool showMaskGraphic = true;

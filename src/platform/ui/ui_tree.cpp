@@ -111,7 +111,7 @@ struct Walker {
         if (!graphic) graphic = static_cast<Graphic*>(ui);
       } else if (kind & UIBehaviour::kMask) {
         mask = true;
-        showMaskGraphic = static_cast<UiMask*>(ui)->showMaskGraphic;
+        showMaskGraphic = static_cast<Mask*>(ui)->showMaskGraphic;
       } else if (kind & UIBehaviour::kRectMask) {
         rectMask = true;
       }

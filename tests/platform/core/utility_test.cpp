@@ -110,8 +110,8 @@ TEST(CoreMath, SmoothDampApproachesWithoutOvershoot) {
 
 TEST(CoreLog, RedactAndMask) {
   EXPECT_EQ(Redact("token=abc123&x=abc123", {"abc123", ""}), "token=***&x=***");
-  EXPECT_EQ(Mask("secretvalue"), "se*******ue");
-  EXPECT_EQ(Mask("abc"), "***");
+  EXPECT_EQ(MaskSecret("secretvalue"), "se*******ue");
+  EXPECT_EQ(MaskSecret("abc"), "***");
 }
 
 }  // namespace

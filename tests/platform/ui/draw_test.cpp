@@ -85,7 +85,7 @@ TEST_F(UiDrawTest, GroupsMultiplyAlphaAndMasksClip) {
   auto* innerGroup = inner->gameObject().AddComponent<CanvasGroup>();
   innerGroup->alpha = 0.5f;
   Image* maskImg = MakeImage("Mask", {0, 0}, {100, 100}, inner);  // x 490..590
-  auto* mask = maskImg->gameObject().AddComponent<UiMask>();
+  auto* mask = maskImg->gameObject().AddComponent<Mask>();
   MakeImage("Child", {60, 0}, {100, 100}, &maskImg->transform());
   Step();
 

@@ -73,7 +73,7 @@ TEST_F(UiRaycastTest, CanvasGroupThatDoesNotBlockLetsHitsThrough) {
 
 TEST_F(UiRaycastTest, MasksClipHitsOfTheirChildren) {
   Image* masked = MakeImage("Masked", {300, 300}, {100, 100});
-  masked->gameObject().AddComponent<UiMask>()->showMaskGraphic = false;
+  masked->gameObject().AddComponent<Mask>()->showMaskGraphic = false;
   Image* inner = MakeImage("Inner", {80, 0}, {100, 100}, &masked->transform());
   EXPECT_EQ(HitNames({340, 300}), (Names{"Inner", "Masked"}));
   EXPECT_EQ(HitNames({400, 300}), (Names{}));  // inside Inner, outside the mask
