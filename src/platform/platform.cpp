@@ -21,6 +21,7 @@
 #include "platform/system/application.h"
 #include "platform/system/screen.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_driver.h"
 
 namespace platform {
 
@@ -84,6 +85,7 @@ PlatformServices::PlatformServices(Engine& engine, const PlatformOptions& o) : e
     InstallInput(engine);
   }
   Ui::Install(engine);
+  Ui::InstallDriverSupport();
   InstallHttpPump(engine);
   InstallAudio(engine);
   InstallRenderer(engine, std::move(backend));
