@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/methods.h"
 #include "platform/core/task.h"
+#include "platform/tween/tween.h"
 #include "support/engine_fixture.h"
 
 using namespace platform;
@@ -51,6 +52,10 @@ TEST_F(FrameTest, PhasesRunInTheDocumentedOrder) {
   engine.AddHook(FramePhase::Input, [] { Mark("input"); });
   engine.AddHook(FramePhase::Network, [] { Mark("network"); });
   engine.AddFixedStepHook([](float) { Mark("physics"); });
+  float tweened = 0;
+  Tweening::To<float>([&] { return tweened; }, [&](float v) { tweened = v; }, 1.0f, 1.0f).OnUpdate([] {
+    Mark("tween");
+  });
   engine.AddHook(FramePhase::Tweens, [] { Mark("tweens"); });
   engine.AddHook(FramePhase::Animate, [] { Mark("animate"); });
   engine.AddHook(FramePhase::Layout, [] { Mark("layout"); });
@@ -62,7 +67,7 @@ TEST_F(FrameTest, PhasesRunInTheDocumentedOrder) {
   Destroy(&p->gameObject(), 1.0f / 120);
   Step();
   EXPECT_EQ(order, (std::vector<std::string>{"input", "network", "physics", "start", "update", "invoke",
-                                             "task", "tweens", "animate", "late", "layout", "render",
+                                             "task", "tween", "tweens", "animate", "late", "layout", "render",
                                              "endOfFrame", "destroy"}));
 }
 
