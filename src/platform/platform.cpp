@@ -5,6 +5,8 @@
 #include "platform/data/files.h"
 #include "platform/data/random.h"
 #include "platform/data/resources.h"
+#include "platform/data/settings.h"
+#include "platform/driver/headless_script.h"
 #include "platform/input/input_install.h"
 #include "platform/media/audio.h"
 #include "platform/media/audio_clip.h"
@@ -86,6 +88,13 @@ PlatformServices::PlatformServices(Engine& engine, const PlatformOptions& o) : e
   }
   Ui::Install(engine);
   Ui::InstallDriverSupport();
+  SetSettingsDumper([] {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : Settings::Current().Snapshot()) {
+      std::visit([&](const auto& v) { out[key] = v; }, value);
+    }
+    return out;
+  });
   InstallHttpPump(engine);
   InstallAudio(engine);
   InstallRenderer(engine, std::move(backend));

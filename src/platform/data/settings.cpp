@@ -257,6 +257,11 @@ bool Settings::HasKey(std::string_view key) const {
   return mirror_.find(key) != mirror_.end();
 }
 
+std::map<std::string, Settings::Value, std::less<>> Settings::Snapshot() const {
+  std::lock_guard lock(mutex_);
+  return mirror_;
+}
+
 void Settings::Store(std::string_view key, const Value& value) {
   std::lock_guard lock(mutex_);
   auto it = mirror_.find(key);

@@ -48,13 +48,15 @@ class Settings {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Every key with its value, in key order (the headless driver's dump).
+  using Value = std::variant<int, float, std::string>;
+  std::map<std::string, Value, std::less<>> Snapshot() const;
+
   const std::filesystem::path& File() const { return file_; }
   // False when the store fell back to memory because its file could not be used.
   bool IsPersistent() const { return persistent_; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
-
   bool OpenFile(const std::filesystem::path& file, std::string& error);
   void OpenMemory();
   bool Prepare(std::string& error);
