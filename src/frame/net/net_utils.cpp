@@ -1,0 +1,263 @@
+#include "frame/net/net_utils.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "frame/net/download_cache.h"
+#include "frame/net/reward_link.h"
+#include "platform/anim/particle_system.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/net/http_task.h"
+#include "platform/system/screen.h"
+#include "platform/text/url.h"
+#include "platform/ui/graphic.h"
+
+namespace frame {
+
+namespace {
+
+std::function<void(const platform::HttpRequest&)>& Observer() {
+  static std::function<void(const platform::HttpRequest&)> observer;
+  return observer;
+}
+
+constexpr std::string_view kConfigBody = "{}";
+constexpr std::string_view kConfigFailPrefix = "client configuration failed: ";
+constexpr std::string_view kCodeMember = "code";
+constexpr std::string_view kMessageMember = "msg";
+constexpr std::string_view kDataMember = "data";
+constexpr std::string_view kConfigMember = "config";
+
+platform::HttpHandle Send(platform::HttpRequest request) {
+  if (Observer()) Observer()(request);
+  return platform::Http::Current().Send(std::move(request));
+}
+
+std::string Substituted(std::string text) {
+  std::size_t at = 0;
+  while ((at = text.find(NetUtils::kReplyFind, at)) != std::string::npos) {
+    text.replace(at, NetUtils::kReplyFind.size(), NetUtils::kReplySubstitute);
+    at += NetUtils::kReplySubstitute.size();
+  }
+  return text;
+}
+
+// Method, address, status and sizes always; the texts themselves only when verbose logs are on,
+// because bodies carry e-mail and payment accounts.
+void LogTransfer(std::string_view method, std::string_view url, const platform::HttpReply& reply,
+                 const std::string* body, const std::string& replyText) {
+  std::string line = std::string(method) + " " + std::string(url) + " status=" + std::to_string(reply.status);
+  if (reply.error) line += " error=" + *reply.error;
+  if (body) line += " body=" + std::to_string(body->size()) + "B";
+  line += " reply=" + std::to_string(replyText.size()) + "B";
+  if (RewardLinks::VerboseLog()) {
+    if (body) line += "\nbody: " + *body;
+    line += "\nreply: " + replyText;
+  }
+  platform::Log::Info(line);
+}
+
+bool Succeeded(const platform::HttpReply& reply) {
+  return !reply.error && reply.status == 200;
+}
+
+platform::Task PostTask(std::string url, std::string bodyStr, TextAction success, TextAction fail) {
+  std::optional<std::string> header = RewardLinks::AdHeader();
+  if (!RewardLinks::HasLoginInfo() || !header) {
+    if (fail) fail(std::string(NetUtils::kPostRefusal));
+    co_return;
+  }
+  platform::HttpRequest request = platform::HttpRequest::Post(url, bodyStr, NetUtils::kPostTimeoutSeconds);
+  request.Header(std::string(NetUtils::kAdHeaderName), *header);
+  request.Header(std::string(NetUtils::kSecondHeaderName), std::string(NetUtils::kSecondHeaderValue));
+  platform::HttpHandle handle = Send(std::move(request));
+  co_await platform::WaitFor(handle);
+  const platform::HttpReply& reply = handle.Reply();
+  std::string text = reply.Text();
+  LogTransfer("POST", url, reply, &bodyStr, text);
+  if (Succeeded(reply)) {
+    if (success) success(text);
+  } else if (fail) {
+    fail(text);
+  }
+}
+
+std::string BuildAddress(const std::string& url, const std::optional<QueryPairs>& data) {
+  if (!data) return url;
+  std::string query;
+  for (const auto& [key, value] : *data) {
+    if (!query.empty()) query += '&';
+    query += platform::text::EscapeUrl(key) + "=" + platform::text::EscapeUrl(value);
+  }
+  return url + "?" + query;
+}
+
+platform::Task GetTask(std::string url, std::optional<QueryPairs> data, TextAction success, TextAction fail) {
+  std::optional<std::string> header = RewardLinks::AdHeader();
+  if (!RewardLinks::HasLoginInfo() || !header) {
+    platform::Log::Error(NetUtils::kGetRefusal);
+    if (fail) fail(std::string(NetUtils::kGetRefusal));
+    co_return;
+  }
+  std::string address = BuildAddress(url, data);
+  platform::HttpRequest request = platform::HttpRequest::Get(address, NetUtils::kGetTimeoutSeconds);
+  request.Header(std::string(NetUtils::kAdHeaderName), *header);
+  request.Header(std::string(NetUtils::kSecondHeaderName), std::string(NetUtils::kSecondHeaderValue));
+  platform::Log::Info("GET " + address);
+  platform::HttpHandle handle = Send(std::move(request));
+  co_await platform::WaitFor(handle);
+  const platform::HttpReply& reply = handle.Reply();
+  if (Succeeded(reply)) {
+    std::string text = Substituted(reply.Text());
+    LogTransfer("GET", address, reply, nullptr, text);
+    if (success) success(text);
+  } else {
+    std::string error = reply.error.value_or("");
+    LogTransfer("GET", address, reply, nullptr, error);
+    if (fail) fail(error);
+  }
+}
+
+platform::Task PingTask(std::string fullUrl) {
+  platform::HttpHandle handle = Send(platform::HttpRequest::Get(fullUrl, NetUtils::kGetTimeoutSeconds));
+  co_await platform::WaitFor(handle);
+  const platform::HttpReply& reply = handle.Reply();
+  std::string text = Succeeded(reply) ? Substituted(reply.Text()) : reply.error.value_or("");
+  LogTransfer("GET", fullUrl, reply, nullptr, text);
+}
+
+platform::Task InvokeTask(float delayTime, std::function<void()> action) {
+  co_await platform::WaitForSeconds(delayTime);
+  if (action) action();
+}
+
+void ConfigReply(const std::string& text, const std::function<void(const ConfigModel&)>& success,
+                 const TextAction& fail) {
+  auto parseFailure = [&](std::string_view why) {
+    platform::Log::Error(std::string(kConfigFailPrefix) + std::string(why));
+    if (fail) fail(std::string(NetUtils::kConfigParseError));
+  };
+  platform::json::Value root = platform::json::Value::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) return parseFailure("reply is not a JSON object");
+  auto code = root.find(kCodeMember);
+  if (code == root.end() || !code->is_number_integer()) return parseFailure("no status code");
+  std::string message;
+  auto msg = root.find(kMessageMember);
+  if (msg != root.end() && msg->is_string()) message = msg->get<std::string>();
+  if (code->get<std::int64_t>() != 0) {
+    platform::Log::Info(std::string(kConfigFailPrefix) + message);
+    if (fail) fail(message);
+    return;
+  }
+  if (!success) return;
+  auto data = root.find(kDataMember);
+  if (data == root.end() || !data->is_object()) return parseFailure("no data member");
+  auto config = data->find(kConfigMember);
+  if (config == data->end() || !config->is_string()) return parseFailure("no configuration member");
+  std::string error;
+  ConfigModel model;
+  if (!platform::json::ReadInto(config->get<std::string>(), model, &error)) return parseFailure(error);
+  success(model);
+}
+
+}  // namespace
+
+platform::Task NetUtils::SendPostRequest(std::string url, std::string bodyStr, TextAction success,
+                                         TextAction fail) {
+  return PostTask(std::move(url), std::move(bodyStr), std::move(success), std::move(fail));
+}
+
+platform::Task NetUtils::SendGetRequest(std::string url, std::optional<QueryPairs> data, TextAction success,
+                                        TextAction fail) {
+  return GetTask(std::move(url), std::move(data), std::move(success), std::move(fail));
+}
+
+void NetUtils::PingUrl(std::string fullUrl) {
+  platform::Component* host = RewardLinks::RequestHost();
+  if (!host) {
+    platform::Log::Error("ping dropped, no request host: " + fullUrl);
+    return;
+  }
+  platform::StartTask(*host, PingTask(std::move(fullUrl)));
+}
+
+void NetUtils::GetConfig(std::function<void(const ConfigModel&)> success, TextAction fail) {
+  platform::Component* host = RewardLinks::RequestHost();
+  if (!host) {
+    platform::Log::Error("client configuration not requested: no request host");
+    if (fail) fail(std::string(kConfigParseError));
+    return;
+  }
+  std::string address = RewardLinks::ServerHost() + std::string(kConfigPath);
+  TextAction onReply = [success, fail](const std::string& text) { ConfigReply(text, success, fail); };
+  TextAction onFail = [fail](const std::string& text) {
+    platform::Log::Info(std::string(kConfigFailPrefix) + text);
+    if (fail) fail(text);
+  };
+  platform::StartTask(*host, SendPostRequest(address, std::string(kConfigBody), onReply, onFail));
+}
+
+platform::Task NetUtils::Invoke(float delayTime, std::function<void()> action) {
+  return InvokeTask(delayTime, std::move(action));
+}
+
+void NetUtils::SetCurrencyIcon(platform::Image* image, std::string_view sysCode, std::string_view url) {
+  if (!image) return;
+  const RewardLink& link = RewardLinks::Get();
+  std::shared_ptr<platform::Sprite> icon = link.currencyIcon ? link.currencyIcon(sysCode) : nullptr;
+  if (icon) {
+    image->SetSprite(icon);
+    image->preserveAspect = true;
+  } else if (!url.empty()) {
+    RemoteImageLoader::SetImage(std::string(url), image, RemoteImageLoader::kDefaultPrefix, nullptr);
+  }
+}
+
+platform::Color NetUtils::HexToColor(std::string_view hex) {
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  float channels[4];
+  for (int i = 0; i < 4; ++i) {
+    int hi = hex.size() >= 8 ? digit(hex[2 * i]) : -1;
+    int lo = hex.size() >= 8 ? digit(hex[2 * i + 1]) : -1;
+    if (hi < 0 || lo < 0) {
+      platform::Log::Error("HexToColor needs eight hex digits, got \"" + std::string(hex) + "\"");
+      return platform::Color::white;
+    }
+    channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return platform::Color(channels[0], channels[1], channels[2], channels[3]);
+}
+
+bool NetUtils::IsPhone() {
+  return static_cast<float>(platform::Screen::Height()) / static_cast<float>(platform::Screen::Width()) >
+         1.5f;
+}
+
+void NetUtils::SetParticleLayer(platform::Transform* particalRoot, std::string_view sortingLayerName,
+                                std::int32_t sortingOrder) {
+  if (!particalRoot) return;
+  for (platform::ParticleSystem* ps :
+       particalRoot->gameObject().GetComponentsInChildren<platform::ParticleSystem>(true)) {
+    ps->sortingLayerName = std::string(sortingLayerName);
+    if (sortingOrder >= 0) ps->sortingOrder = sortingOrder;
+  }
+}
+
+bool NetUtils::DeleteADirectory(const std::string& strPath) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(strPath, ec)) return false;
+  std::filesystem::remove_all(strPath, ec);
+  return !ec;
+}
+
+void NetUtils::SetRequestObserver(std::function<void(const platform::HttpRequest&)> observer) {
+  Observer() = std::move(observer);
+}
+
+}  // namespace frame

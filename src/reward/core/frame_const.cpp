@@ -1,0 +1,63 @@
+#include "reward/core/frame_const.h"
+
+#include "frame/net/reward_link.h"
+#include "reward/core/sdk_config.h"
+#include "reward/core/sdk_gaming.h"
+
+namespace reward {
+
+std::optional<LoginInfo> FrameConst::loginInfo;
+std::optional<std::string> FrameConst::AdHeader;
+
+std::string FrameConst::Host() {
+  const LoginConfig& cfg = SDKConfig::Instance().loginConfig;
+  if (cfg.isDebug) return std::string(kDebugHost);
+  if (!cfg.customHost.empty()) return cfg.customHost;
+  return std::string(kProductionHost);
+}
+
+std::string FrameConst::CenterHost() {
+  const LoginConfig& cfg = SDKConfig::Instance().loginConfig;
+  return std::string(cfg.isDebug ? kDebugHost : kProductionCenterHost);
+}
+
+std::string FrameConst::ServerHost() {
+  return Host() + std::string(kMainPath);
+}
+std::string FrameConst::CoinServerHost() {
+  return Host() + std::string(kCoinPath);
+}
+std::string FrameConst::CommonServerHost() {
+  return Host() + std::string(kCommonPath);
+}
+std::string FrameConst::AccountServerHost() {
+  return Host() + std::string(kAccountPath);
+}
+std::string FrameConst::PayServerHost() {
+  return Host() + std::string(kPayPath);
+}
+std::string FrameConst::AttributionServerHost() {
+  return CenterHost() + std::string(kAttributionPath);
+}
+
+void FrameConst::InstallFrameLinks() {
+  frame::RewardLinks::Install(frame::RewardLink{
+      [] { return loginInfo.has_value(); },
+      [] { return AdHeader; },
+      [] { return ServerHost(); },
+      [] {
+        const LoginConfig& cfg = SDKConfig::Instance().loginConfig;
+        return cfg.isDebug || cfg.isOpenLog;
+      },
+      []() -> platform::Component* { return SDKGaming::instance; },
+      [](std::string_view sysCode) {
+        std::shared_ptr<platform::Sprite> chosen;
+        for (const CoinCodes& row : SDKConfig::Instance().currencyConfig) {
+          if (row.sysCode == sysCode) chosen = row.picture;  // the last match wins
+        }
+        return chosen;
+      },
+  });
+}
+
+}  // namespace reward

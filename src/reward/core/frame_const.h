@@ -1,0 +1,42 @@
+#pragma once
+// Process-wide state of the reward layer: the login record, the advertisement header and the
+// server addresses, which follow the login settings on every read.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reward/core/login_info.h"
+
+namespace reward {
+
+class FrameConst {
+ public:
+  static constexpr std::string_view kDebugHost = "https://debug-api.bubblegame.invalid";
+  static constexpr std::string_view kProductionHost = "https://api.bubblegame.invalid";
+  static constexpr std::string_view kProductionCenterHost = "https://center.bubblegame.invalid";
+  static constexpr std::string_view kMainPath = "/main";
+  static constexpr std::string_view kCoinPath = "/coin";
+  static constexpr std::string_view kCommonPath = "/common";
+  static constexpr std::string_view kAccountPath = "/account";
+  static constexpr std::string_view kPayPath = "/pay";
+  static constexpr std::string_view kAttributionPath = "/attribution";
+
+  // Absent until the first successful login.
+  static std::optional<LoginInfo> loginInfo;
+  // Absent until a login reply carried it; an empty text counts as present.
+  static std::optional<std::string> AdHeader;
+
+  static std::string Host();
+  static std::string CenterHost();
+  static std::string ServerHost();
+  static std::string CoinServerHost();
+  static std::string CommonServerHost();
+  static std::string AccountServerHost();
+  static std::string PayServerHost();
+  static std::string AttributionServerHost();
+
+  // Points the frame's network functions at this layer's state and host object.
+  static void InstallFrameLinks();
+};
+
+}  // namespace reward
