@@ -12,6 +12,7 @@
 #include "platform/media/audio_clip.h"
 #include "platform/media/audio_sdl.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/gif_player.h"
 #include "platform/media/image_codec.h"
 #include "platform/net/http.h"
 #include "platform/net/http_task.h"
@@ -24,13 +25,16 @@
 #include "platform/system/screen.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_templates.h"
 
 namespace platform {
 
 void RegisterPlatformTypes() {
   RegisterPhysicsComponents();
   RegisterAnimComponents();
+  RegisterGifPlayer();
   RegisterSpriteLoader();
+  RegisterUiComponents();
   Resources::RegisterLoader<AudioClip>({".ogg", ".mp3", ".wav"}, [](const std::filesystem::path& p) {
     auto clip = AudioClip::FromFile(p);
     if (!clip) Log::Warning("audio clip " + p.string() + ": " + clip.Error());

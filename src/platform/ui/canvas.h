@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/scene.h"
+#include "platform/data/json.h"
 
 namespace platform {
 
@@ -63,6 +64,7 @@ class UIBehaviour : public Component {
 };
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+BG_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 class Canvas : public UIBehaviour {
  public:
@@ -111,6 +113,8 @@ class Canvas : public UIBehaviour {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+BG_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
+BG_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
 
 // Scales a root canvas from a design resolution to the screen.
 class CanvasScaler : public UIBehaviour {

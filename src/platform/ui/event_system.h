@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/scene.h"
+#include "platform/data/json.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_event.h"
 
@@ -247,6 +248,9 @@ enum class EventTriggerType {
   Submit,
   Cancel
 };
+
+BG_ENUM(EventTriggerType, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll,
+        UpdateSelected, Select, Deselect, Move, InitializePotentialDrag, BeginDrag, EndDrag, Submit, Cancel)
 
 // Maps each event kind to listeners. It handles every kind, so it stops the search up the chain.
 class EventTrigger : public Component,

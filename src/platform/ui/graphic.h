@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/anim/color_target.h"
+#include "platform/data/json.h"
 #include "platform/render/font.h"
 #include "platform/render/render.h"
 #include "platform/ui/canvas.h"
@@ -63,6 +64,8 @@ class Graphic : public UIBehaviour, public IColorTarget {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+BG_ENUM(ImageType, Simple, Sliced, Tiled, Filled)
+BG_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
 // Fill origins by method: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1;
 // Radial360 Bottom 0 / Right 1 / Top 2 / Left 3.
 enum class OriginHorizontal { Left = 0, Right = 1 };

@@ -71,6 +71,10 @@ class InputField : public Selectable,
   std::int64_t typedFrame_ = -1;
 };
 
+BG_ENUM(InputField::ContentType, Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name,
+        EmailAddress, Password, Pin)
+BG_ENUM(InputField::LineType, SingleLine, MultiLineSubmit, MultiLineNewline)
+
 namespace Utf8 {
 std::u32string Decode(const std::string& s);
 std::string Encode(const std::u32string& s);

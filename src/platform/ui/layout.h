@@ -9,6 +9,7 @@
 // are the old ones. LayoutRebuilder::ForceRebuildLayoutImmediate runs the passes at once.
 #include <vector>
 
+#include "platform/data/json.h"
 #include "platform/render/font.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_types.h"
@@ -196,6 +197,10 @@ class GridLayoutGroup : public LayoutGroup {
   int constraintCount_ = 2;
 };
 
+BG_ENUM(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+BG_ENUM(GridLayoutGroup::Axis, Horizontal, Vertical)
+BG_ENUM(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount)
+
 // Sizes its own rectangle to its min or preferred size on either axis.
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
  public:
@@ -217,5 +222,7 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
   void Fit(int axis);
   FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };
+
+BG_ENUM(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize)
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // once) and otherwise glides with its velocity, decaying by decelerationRate per second. Dragging
 // past an end stretches with a rubber-band falloff. onValueChanged fires in LateUpdate whenever the
 // normalised position or the bounds changed.
+#include "platform/data/json.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/layout_types.h"
 #include "platform/ui/ui_event.h"
@@ -79,5 +80,7 @@ class ScrollRect : public UIBehaviour,
   bool scrolling_ = false;
   bool hasPrev_ = false;
 };
+
+BG_ENUM(ScrollRect::MovementType, Unrestricted, Elastic, Clamped)
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // every control has a set-without-notify.
 #include <vector>
 
+#include "platform/data/json.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_event.h"
@@ -70,6 +71,8 @@ class Selectable : public UIBehaviour,
   bool scaled_ = false;
 };
 
+BG_ENUM(Selectable::Transition, None, ColorTint, Scale)
+
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   using ButtonClickedEvent = UiEvent<>;
@@ -96,6 +99,8 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void SetIsOnWithoutNotify(bool v) { Set(v, false); }
   ToggleGroup* group() const { return group_.Get(); }
   void SetGroup(ToggleGroup* g);
+  // The handle itself, for the template reader and copies; assign it only while the toggle is disabled.
+  Ref<ToggleGroup>& groupRef() { return group_; }
 
   void OnPointerClick(PointerEventData& d) override;
   void OnSubmit(BaseEventData& d) override;
@@ -173,5 +178,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   bool whole_ = false;
   Vector2 offset_;  // where the handle was grabbed, so a press on it does not jump
 };
+
+BG_ENUM(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 }  // namespace platform
