@@ -34,21 +34,6 @@ std::string RefusingPort::Url(std::string_view path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "bg-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    ADD_FAILURE() << "mkdtemp failed";
-    return;
-  }
-  // Canonical, so that comparisons with resolved paths hold even when /tmp is a link.
-  path_ = std::filesystem::canonical(pattern);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
 std::filesystem::path SourceDir() {
   if (const char* env = std::getenv("BG_SOURCE_DIR"); env && *env) return env;
 #ifdef BG_SOURCE_DIR

@@ -13,6 +13,7 @@
 
 #include "platform/net/http.h"
 #include "standin/backend.h"
+#include "support/temp_dir.h"
 
 namespace bgtest {
 
@@ -32,18 +33,7 @@ class RefusingPort {
   int port_ = 0;
 };
 
-// A unique folder under the system's temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = testsupport::ScopedTempDir;
 
 // The source tree (BG_SOURCE_DIR), for the seed data in tools/data.
 std::filesystem::path SourceDir();

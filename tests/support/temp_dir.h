@@ -13,7 +13,10 @@ class ScopedTempDir {
   ScopedTempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "bgtest-XXXXXX").string();
     char* made = mkdtemp(tmpl.data());
-    path_ = made ? std::filesystem::path(made) : std::filesystem::path(tmpl);
+    // Canonical, so that comparisons with resolved paths hold even when the temp folder is a link.
+    std::error_code ec;
+    path_ = made ? std::filesystem::canonical(made, ec) : std::filesystem::path();
+    if (ec) path_ = made;
   }
   ~ScopedTempDir() {
     std::error_code ec;
@@ -23,6 +26,8 @@ class ScopedTempDir {
   ScopedTempDir& operator=(const ScopedTempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
   // Writes a file below the folder, making its parent folders.
   std::filesystem::path Write(std::string_view relative, std::string_view content) const {
     std::filesystem::path p = path_ / std::string(relative);

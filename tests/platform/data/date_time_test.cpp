@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/data/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/data/time_zone.h"
 
 namespace {
@@ -243,7 +243,7 @@ std::string RuleOnlyZone(const std::string& rule) {
 }
 
 TEST_F(DataDateTime, ZoneRulesPastTheTable) {
-  datatest::TempDir dir;
+  testsupport::ScopedTempDir dir;
   std::filesystem::create_directories(dir / "Test");
   auto write = [&](const std::string& name, const std::string& rule) {
     std::ofstream(dir / name, std::ios::binary) << RuleOnlyZone(rule);

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "platform/core/log.h"
-#include "platform/data/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 using platform::Files;
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 class DataFiles : public ::testing::Test {
  protected:
   void SetUp() override { platform::Log::SetEchoToStderr(false); }
-  datatest::TempDir dir;
+  testsupport::ScopedTempDir dir;
 };
 
 // Restores an environment variable at the end of scope.

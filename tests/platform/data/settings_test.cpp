@@ -12,7 +12,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/files.h"
-#include "platform/data/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 using platform::LogCapture;
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 class DataSettings : public ::testing::Test {
  protected:
   void SetUp() override { platform::Log::SetEchoToStderr(false); }
-  datatest::TempDir dir;
+  testsupport::ScopedTempDir dir;
   fs::path file = dir / "settings.db";
 };
 

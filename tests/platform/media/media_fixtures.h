@@ -10,22 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace media_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A unique folder under the system temporary folder, removed with its contents.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = testsupport::ScopedTempDir;
 
 // --- GIF, written with giflib's encoder ----------------------------------------------------------
 

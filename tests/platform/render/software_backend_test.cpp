@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/data/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/media/image_codec.h"
 #include "platform/render/render_fixtures.h"
 #include "platform/render/shading.h"
@@ -187,7 +187,7 @@ TEST_F(RenderSoftwareTest, ScreenshotAndPngKeepTheFinishedFrame) {
   ASSERT_TRUE(b.Screenshot(shot));
   EXPECT_EQ(shot.GetPixel(0, 0), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(shot.GetPixel(0, 3), kBlack);
-  datatest::TempDir dir;
+  testsupport::ScopedTempDir dir;
   ASSERT_TRUE(b.SavePng(dir / "frame.png").Ok());
   auto back = LoadImageFile(dir / "frame.png");
   ASSERT_TRUE(back.Ok());

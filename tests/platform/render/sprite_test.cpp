@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/data/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/media/image_codec.h"
 #include "platform/render/render_fixtures.h"
 
@@ -126,7 +126,7 @@ TEST_F(RenderSpriteTest, UnusableDescriptorsGiveNoSpriteAndSayWhy) {
 }
 
 TEST_F(RenderSpriteTest, FilesLoadAsPicturesOrDescriptors) {
-  datatest::TempDir dir;
+  testsupport::ScopedTempDir dir;
   Texture pic(3, 2, Rgba{10, 20, 30, 255});
   pic.SetPixel(0, 1, {200, 0, 0, 255});
   ASSERT_TRUE(SavePng(pic, dir / "coin.png").Ok());
