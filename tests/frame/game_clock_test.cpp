@@ -1,4 +1,5 @@
 #include "frame/game_clock.h"
+#include "support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +21,7 @@ using platform::DateTimeKind;
 
 constexpr std::int64_t kDay0 = 1614960000000;  // 2021-03-06 00:00 UTC+8
 
-// Sets TZ for the scope and puts the old value back.
-class ScopedTz {
- public:
-  explicit ScopedTz(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~ScopedTz() {
-    if (old_) {
-      ::setenv("TZ", old_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-    ::tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedTz;
 
 class GameClockTest : public ::testing::Test {
  protected:

@@ -1,4 +1,5 @@
 #include "platform/data/date_time.h"
+#include "support/scoped_env.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,8 +9,8 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "support/temp_dir.h"
 #include "platform/data/time_zone.h"
+#include "support/temp_dir.h"
 
 namespace {
 using platform::DateTime;
@@ -17,24 +18,7 @@ using platform::DateTimeKind;
 using platform::DayOfWeek;
 using platform::TimeSpan;
 
-// Sets TZ for the scope, restoring the previous value afterwards.
-class ScopedTz {
- public:
-  explicit ScopedTz(const char* zone) {
-    if (const char* old = ::getenv("TZ")) old_ = old;
-    ::setenv("TZ", zone, 1);
-  }
-  ~ScopedTz() {
-    if (old_) {
-      ::setenv("TZ", old_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedTz;
 
 DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   return DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Utc);

@@ -1,4 +1,5 @@
 #include "platform/data/files.h"
+#include "support/scoped_env.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,29 +22,7 @@ class DataFiles : public ::testing::Test {
   testsupport::ScopedTempDir dir;
 };
 
-// Restores an environment variable at the end of scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 TEST_F(DataFiles, TextAndBytesRoundTrip) {
   const std::string text = std::string("line 1\nünïcode\0zero", 20);

@@ -17,6 +17,7 @@
 #include "platform/system/device_locale.h"
 #include "platform/system/open_url.h"
 #include "platform/system/screen.h"
+#include "support/scoped_env.h"
 #include "support/standin_fixture.h"
 
 namespace {
@@ -24,29 +25,7 @@ namespace {
 using namespace platform;
 using namespace std::chrono_literals;
 
-// Sets an environment variable for the test's life (each test runs in its own process).
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 // ---- Open URL ----
 

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/text/date_format.h"
 #include "platform/text/string_format.h"
+#include "support/scoped_env.h"
 
 namespace {
 using platform::DateTime;
@@ -17,23 +18,7 @@ const Culture& C(const char* name) {
   return *Culture::Find(name);
 }
 
-class ScopedTz {
- public:
-  explicit ScopedTz(const char* zone) {
-    if (const char* old = ::getenv("TZ")) old_ = old;
-    ::setenv("TZ", zone, 1);
-  }
-  ~ScopedTz() {
-    if (old_) {
-      ::setenv("TZ", old_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedTz;
 
 TEST(TextStringFormat, PlaceholdersFormatsAndEscapes) {
   EXPECT_EQ(StringFormat("{0} of {1}", 3, 10), "3 of 10");
