@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 
@@ -24,49 +25,8 @@ using text_detail::Sized;
 std::u32string DecodeUtf8(const std::string& s) {
   std::u32string out;
   out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (n == 0) {
-      out.push_back(c);
-      ++i;
-      continue;
-    }
-    bool ok = n > 0 && i + static_cast<std::size_t>(n) < s.size();
-    char32_t cp = n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; ok && k <= n; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      ok = (cc & 0xC0) == 0x80;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<std::size_t>(n) + 1;
-  }
+  for (std::size_t i = 0; i < s.size();) out.push_back(text::DecodeUtf8(s, i));
   return out;
-}
-
-void AppendUtf8(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -290,7 +250,7 @@ struct LayoutEngine {
       std::size_t j = i + 1;
       while (j < b && chars[j].style == chars[i].style && chars[j].face == chars[i].face) ++j;
       std::string utf8;
-      for (std::size_t k = i; k < j; ++k) AppendUtf8(chars[k].cp, utf8);
+      for (std::size_t k = i; k < j; ++k) text::AppendUtf8(utf8, chars[k].cp);
       f(i, j, utf8);
       i = j;
     }
