@@ -14,6 +14,7 @@
 #include "platform/media/texture.h"
 #include "platform/net/http_task.h"
 #include "platform/render/sprite_loader.h"
+#include "platform/render/sprite_sheet.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/graphic.h"
 
@@ -359,6 +360,18 @@ void RemoteImageLoader::SetImage(std::string url, platform::Image* image, std::s
     image->SetSprite(sprite);
   }
   if (finish) finish();
+}
+
+void RemoteImageLoader::SetChildImage(platform::Image* image, std::string_view url, std::string_view name) {
+  std::vector<std::shared_ptr<platform::Sprite>> sprites = platform::LoadSpriteSheet(url);
+  if (sprites.empty()) {
+    platform::Log::Error("no pictures in the sheet " + std::string(url));
+    return;
+  }
+  if (!image) return;
+  for (const auto& s : sprites) {
+    if (s && s->name == name) image->SetSprite(s);
+  }
 }
 
 void RemoteImageLoader::SetAudio(std::string url, platform::AudioSource* audio, std::string_view befor) {

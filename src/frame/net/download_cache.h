@@ -80,6 +80,9 @@ class RemoteImageLoader {
   static void SetImage(std::string url, platform::Image* image, std::string_view befor,
                        std::function<void()> finish);
   static void SetAudio(std::string url, platform::AudioSource* audio, std::string_view befor);
+  // Sets on `image` the picture called `name` from the resource sheet at `url` (the last match in
+  // sheet order wins); an error line when the sheet has no pictures.
+  static void SetChildImage(platform::Image* image, std::string_view url, std::string_view name);
 
   static bool IsWebAddress(std::string_view url);
   // Forgets the pictures and waiting lists (tests: a new process).

@@ -8,9 +8,12 @@
 
 #include "frame/net/net_support.h"
 #include "platform/data/files.h"
+#include "platform/data/resources.h"
 #include "platform/media/image_codec.h"
 #include "platform/media/texture.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_templates.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -291,3 +294,23 @@ TEST_F(WebUtilsTest, LoadFileReportsProgressCachesAndReportsFailures) {
 }
 
 }  // namespace
+
+TEST_F(RemoteImageLoaderTest, ChildImageTakesTheLastMatchOfASheetAndMissingSheetsLog) {
+  testsupport::ScopedTempDir assets;
+  platform::Files::SetAssetsPath(assets.path());
+  platform::Resources::ClearCache();
+  platform::RegisterUiComponents();  // the sheet loader
+  assets.Write("icons/pic.sprite.json", R"({"shape": "rect", "size": [64, 32], "fill": "#FFFFFF"})");
+  assets.Write("icons/sheet.json", R"({"image": "pic.sprite.json", "sprites": [
+      {"name": "coin", "rect": [0, 0, 16, 16]}, {"name": "gem", "rect": [16, 0, 16, 16]},
+      {"name": "coin", "rect": [32, 0, 16, 16]}]})");
+  platform::Image* img = NewImage("icon");
+  RemoteImageLoader::SetChildImage(img, "icons/sheet", "coin");
+  ASSERT_NE(img->sprite(), nullptr);
+  EXPECT_EQ(img->sprite()->rect.x, 32.0f);
+  platform::LogCapture capture;
+  RemoteImageLoader::SetChildImage(img, "icons/none", "coin");
+  EXPECT_EQ(capture.Count(platform::LogType::Error, "icons/none"), 1u);
+  EXPECT_EQ(img->sprite()->rect.x, 32.0f);
+  platform::Resources::ClearCache();
+}
