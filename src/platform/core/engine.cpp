@@ -144,6 +144,21 @@ std::unique_ptr<GameObject> Engine::TakeRoot(GameObject* go) {
   return owned;
 }
 
+void Engine::MoveRoot(GameObject* go, int index) {
+  std::unique_ptr<GameObject> self = TakeRoot(go);
+  if (!self) return;
+  int seen = 0;
+  auto pos = roots_.end();
+  for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+    if ((*it)->scene_ != go->scene_) continue;
+    if (seen++ == index) {
+      pos = it;
+      break;
+    }
+  }
+  roots_.insert(pos, std::move(self));
+}
+
 void Engine::Bury(std::unique_ptr<GameObject> go) {
   graveyardObjects_.push_back(std::move(go));
 }

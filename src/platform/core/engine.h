@@ -113,6 +113,8 @@ class Engine {
   void DestroyNow(Object* obj);
   void AddRoot(std::unique_ptr<GameObject> go);
   std::unique_ptr<GameObject> TakeRoot(GameObject* go);
+  // Moves a root to the index among the roots of its scene (past the end: last).
+  void MoveRoot(GameObject* go, int index);
   void Bury(std::unique_ptr<GameObject> go);
   void Bury(std::unique_ptr<Component> c);
   void AddInvoke(Component& c, std::string_view method, float delay, float repeat);
@@ -210,6 +212,5 @@ inline void SetTimeScale(float s) {
   Engine::Current().time().timeScale = s < 0 ? 0 : s;
 }
 }  // namespace Time
-
 
 }  // namespace platform

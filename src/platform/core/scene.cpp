@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/core/engine.h"
@@ -290,7 +291,11 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   GameObject& go = gameObject();
-  if (!go.parent_) return;  // root order follows creation
+  if (go.detached_ && !go.parent_) return;
+  if (!go.parent_) {
+    Engine::Current().MoveRoot(&go, index);
+    return;
+  }
   auto& ch = go.parent_->children_;
   auto it = std::find_if(ch.begin(), ch.end(), [&](const auto& p) { return p.get() == &go; });
   if (it == ch.end()) return;
@@ -302,9 +307,7 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-  GameObject& go = gameObject();
-  if (!go.parent_) return;
-  SetSiblingIndex(static_cast<int>(go.parent_->children_.size()));
+  SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
 bool Transform::IsChildOf(const Transform* other) const {

@@ -49,6 +49,17 @@ TEST_F(SceneTest, SiblingIndexClampsPastTheEnd) {
   EXPECT_EQ(p->transform().GetChild(1), &b->transform());
   b->transform().SetAsLastSibling();
   EXPECT_EQ(b->transform().GetSiblingIndex(), 2);
+
+  // Roots reorder among the roots of their scene.
+  GameObject* r2 = GameObject::Create("r2");
+  GameObject* r3 = GameObject::Create("r3");
+  EXPECT_EQ(r3->transform().GetSiblingIndex(), 2);
+  r3->transform().SetAsFirstSibling();
+  EXPECT_EQ(r3->transform().GetSiblingIndex(), 0);
+  EXPECT_EQ(p->transform().GetSiblingIndex(), 1);
+  p->transform().SetAsLastSibling();
+  EXPECT_EQ(p->transform().GetSiblingIndex(), 2);
+  EXPECT_EQ(r2->transform().GetSiblingIndex(), 1);
 }
 
 TEST_F(SceneTest, ComponentsByTypeOnParentsAndChildren) {
