@@ -399,6 +399,18 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   }
 }
 
+void RectTransform::SetOffsetMin(Vector2 value) {
+  Vector2 offset = value - offsetMin();
+  sizeDelta -= offset;
+  anchoredPosition += Vector2::Scale(offset, Vector2::one() - pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+  Vector2 offset = value - offsetMax();
+  sizeDelta += offset;
+  anchoredPosition += Vector2::Scale(offset, pivot);
+}
+
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
   Rect r = rect();
   out[0] = TransformPoint({r.x, r.y, 0});

@@ -211,6 +211,12 @@ class RectTransform : public Transform {
   Rect rect() const;
   Vector3 anchoredPosition3D() const { return {anchoredPosition.x, anchoredPosition.y, localPosition_.z}; }
   void SetSizeWithCurrentAnchors(int axis, float size);
+  // Corners relative to the anchors; setting one moves the anchored position and size as the
+  // engine does, keeping the other corner.
+  Vector2 offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
+  Vector2 offsetMax() const { return anchoredPosition + Vector2::Scale(sizeDelta, Vector2::one() - pivot); }
+  void SetOffsetMin(Vector2 value);
+  void SetOffsetMax(Vector2 value);
   // Parent rectangle the anchors refer to; a zero rectangle without a rect parent.
   Rect ParentRect() const;
   // Anchor reference point in parent space.

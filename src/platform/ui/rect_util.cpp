@@ -8,26 +8,6 @@ namespace platform {
 
 namespace RectTransforms {
 
-Vector2 OffsetMin(const RectTransform& rt) {
-  return rt.anchoredPosition - Vector2::Scale(rt.sizeDelta, rt.pivot);
-}
-
-Vector2 OffsetMax(const RectTransform& rt) {
-  return rt.anchoredPosition + Vector2::Scale(rt.sizeDelta, Vector2::one() - rt.pivot);
-}
-
-void SetOffsetMin(RectTransform& rt, Vector2 value) {
-  Vector2 offset = value - OffsetMin(rt);
-  rt.sizeDelta -= offset;
-  rt.anchoredPosition += Vector2::Scale(offset, Vector2::one() - rt.pivot);
-}
-
-void SetOffsetMax(RectTransform& rt, Vector2 value) {
-  Vector2 offset = value - OffsetMax(rt);
-  rt.sizeDelta += offset;
-  rt.anchoredPosition += Vector2::Scale(offset, rt.pivot);
-}
-
 void SetInsetAndSizeFromParentEdge(RectTransform& rt, RectEdge edge, float inset, float size) {
   int axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
   bool end = edge == RectEdge::Top || edge == RectEdge::Right;

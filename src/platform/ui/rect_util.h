@@ -10,12 +10,6 @@ class Camera;
 enum class RectEdge { Left, Right, Top, Bottom };
 
 namespace RectTransforms {
-// Lower-left corner of the rectangle relative to the lower-left anchor, and upper-right relative
-// to the upper-right anchor. Setting one moves anchoredPosition and sizeDelta, keeping the other.
-Vector2 OffsetMin(const RectTransform& rt);
-Vector2 OffsetMax(const RectTransform& rt);
-void SetOffsetMin(RectTransform& rt, Vector2 value);
-void SetOffsetMax(RectTransform& rt, Vector2 value);
 // Anchors both ends to one parent edge and places the rectangle `inset` from it with `size`.
 void SetInsetAndSizeFromParentEdge(RectTransform& rt, RectEdge edge, float inset, float size);
 // Stretch to the parent's rectangle with zero offsets.

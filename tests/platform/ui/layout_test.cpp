@@ -37,10 +37,10 @@ TEST_F(UiLayoutTest, AnchoredAndStretchedChildrenFollowTheParentRect) {
   ExpectCorners(*corner, {350, 1040}, {450, 1090});
 
   RectTransform* fill = MakeRect("Fill", panel, {0, 0}, {100, 100}, {0, 0}, {1, 1});
-  RectTransforms::SetOffsetMin(*fill, {10, 20});
-  RectTransforms::SetOffsetMax(*fill, {-30, -40});
-  EXPECT_EQ(RectTransforms::OffsetMin(*fill), (Vector2{10, 20}));
-  EXPECT_EQ(RectTransforms::OffsetMax(*fill), (Vector2{-30, -40}));
+  fill->SetOffsetMin({10, 20});
+  fill->SetOffsetMax({-30, -40});
+  EXPECT_EQ(fill->offsetMin(), (Vector2{10, 20}));
+  EXPECT_EQ(fill->offsetMax(), (Vector2{-30, -40}));
   EXPECT_EQ(fill->rect().size(), (Vector2{360, 240}));
   ExpectCorners(*fill, {350, 830}, {710, 1070});
 
