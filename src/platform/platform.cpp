@@ -8,6 +8,7 @@
 #include "platform/data/settings.h"
 #include "platform/driver/headless_script.h"
 #include "platform/input/input_install.h"
+#include "platform/java/java_messages.h"
 #include "platform/media/audio.h"
 #include "platform/media/audio_clip.h"
 #include "platform/media/audio_sdl.h"
@@ -100,6 +101,7 @@ PlatformServices::PlatformServices(Engine& engine, const PlatformOptions& o) : e
     return out;
   });
   InstallHttpPump(engine);
+  InstallJavaBridge(engine);
   InstallAudio(engine);
   InstallRenderer(engine, std::move(backend));
   engine.SetRealTime(window_);
