@@ -348,7 +348,9 @@ std::vector<std::uint8_t> EncodeWav16(std::span<const float> interleaved, int ch
   auto put = [&out](std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
   };
-  auto tag = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
+  auto tag = [&out](const char* text) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(text[i]));
+  };
   tag("RIFF");
   put(36 + dataBytes, 4);
   tag("WAVE");
