@@ -418,6 +418,12 @@ void CommonExt::SetCurrencyProvider(std::optional<CurrencyProvider> provider) {
   State().currency = std::move(provider);
 }
 
+std::optional<std::string> CommonExt::CountryCode() {
+  const auto& provider = State().currency;
+  if (!provider || !provider->getCountryCode) return std::nullopt;
+  return provider->getCountryCode();
+}
+
 void CommonExt::SetPlaySoundTap(std::function<void()> play) {
   State().tapSound = std::move(play);
 }

@@ -33,6 +33,8 @@ struct CurrencyProvider {
   std::function<float(std::int64_t coins)> getCurrency;
   std::function<std::string()> getCurrencySymbol;
   std::function<std::string()> getCurrencyFmt;
+  // The player's country code in upper case; the glue's own default before login.
+  std::function<std::string()> getCountryCode{};
 };
 
 class CommonExt {
@@ -141,6 +143,8 @@ class CommonExt {
 
   // Wiring from other subsystems: the currency manager (absent: nullopt) and the tap sound.
   static void SetCurrencyProvider(std::optional<CurrencyProvider> provider);
+  // The player's country code from the currency manager; nullopt while there is none.
+  static std::optional<std::string> CountryCode();
   static void SetPlaySoundTap(std::function<void()> play);
   static void PlaySoundTap();
   static float LastClickTime();

@@ -1,0 +1,154 @@
+#include "frame/locale/lang_sheet.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "frame/locale/localization.h"
+#include "frame/locale/text_pattern.h"
+#include "platform/core/log.h"
+#include "platform/data/resources.h"
+
+namespace frame {
+
+namespace {
+
+struct ReaderState {
+  std::optional<std::vector<std::string>> header;
+  std::optional<std::vector<std::string>> displayNames;
+};
+
+ReaderState& Reader() {
+  static ReaderState* state = new ReaderState();
+  return *state;
+}
+
+std::optional<std::unordered_map<std::string, LangRow>>& Table() {
+  static auto* table = new std::optional<std::unordered_map<std::string, LangRow>>();
+  return *table;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  for (std::size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size())) {
+    s.replace(pos, from.size(), to);
+  }
+}
+
+std::string Cell(const LangRow& row, std::string_view column) {
+  auto it = row.find(std::string(column));
+  return it == row.end() ? std::string(kNoneMarker) : it->second;
+}
+
+}  // namespace
+
+std::string LangSheetReader::Clean(std::string cell) {
+  const std::size_t first = cell.find_first_not_of('"');
+  if (first == std::string::npos) return {};
+  const std::size_t last = cell.find_last_not_of('"');
+  cell = cell.substr(first, last - first + 1);
+  ReplaceAll(cell, kMissingEscape, kNoneMarker);
+  if (cell.find(kLineBreakEscape) != std::string::npos) ReplaceAll(cell, kLineBreakEscape, kLineBreak);
+  return cell;
+}
+
+std::vector<std::string> LangSheetReader::SplitCells(const std::string& line) {
+  return TextPattern::Split(line, kCellPattern);
+}
+
+std::vector<LangRow> LangSheetReader::Read(std::string_view file) {
+  std::vector<LangRow> rows;
+  std::optional<std::string> text = platform::Resources::LoadText(file);
+  if (!text) return rows;
+  const std::vector<std::string> lines = TextPattern::Split(*text, kLinePattern);
+  if (lines.size() < 2) return rows;
+
+  std::size_t headerLine = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::string> cells = SplitCells(Lower(lines[i]));
+    if (Clean(cells[0]) == kKeyColumn) {
+      Reader().header = std::move(cells);
+      headerLine = i;
+      break;
+    }
+  }
+  if (headerLine == lines.size()) return rows;
+
+  const std::vector<std::string>& header = *Reader().header;
+  for (std::size_t i = headerLine; i < lines.size(); ++i) {
+    // A blank line (the one after the last line break, say) is no row.
+    if (lines[i].empty()) continue;
+    std::vector<std::string> cells = SplitCells(lines[i]);
+    if (Clean(cells[0]) == kDisplayNameMarker) Reader().displayNames = cells;
+    LangRow row;
+    for (std::size_t c = 0; c < header.size() && c < cells.size(); ++c) row[header[c]] = Clean(cells[c]);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::unordered_map<std::string, LangRow> LangSheetReader::ReadDict(std::string_view file) {
+  std::unordered_map<std::string, LangRow> dict;
+  for (LangRow& row : Read(file)) {
+    std::string key = Lower(Cell(row, kKeyColumn));
+    if (dict.count(key))
+      platform::Log::Error("LangSheetReader: duplicate key '" + key + "'; the later row wins");
+    dict[key] = std::move(row);
+  }
+  return dict;
+}
+
+const std::optional<std::vector<std::string>>& LangSheetReader::HeaderRow() {
+  return Reader().header;
+}
+
+const std::optional<std::vector<std::string>>& LangSheetReader::DisplayNameRow() {
+  return Reader().displayNames;
+}
+
+void LangSheetReader::Reset() {
+  Reader() = ReaderState();
+}
+
+langs& langs::Instance() {
+  static langs* instance = new langs();
+  return *instance;
+}
+
+void langs::Init() {
+  if (!Table()) Reload();
+}
+
+void langs::Reload() {
+  Table() = LangSheetReader::ReadDict(LangSheetReader::kSheetResource);
+}
+
+bool langs::Loaded() {
+  return Table().has_value();
+}
+
+std::string langs::Get(std::string_view key) {
+  return TestGet(Localization::getLanguage(), key);
+}
+
+std::string langs::TestGet(std::string_view language, std::string_view key) {
+  const LangRow* row = GetDict(key);
+  return row ? Cell(*row, language) : std::string(kNoneMarker);
+}
+
+const LangRow* langs::GetDict(std::string_view key) {
+  Init();
+  auto it = Table()->find(std::string(key));
+  return it == Table()->end() ? nullptr : &it->second;
+}
+
+void langs::Reset() {
+  Table().reset();
+}
+
+}  // namespace frame

@@ -1,0 +1,29 @@
+#include "frame/locale/platform_util.h"
+
+#include "platform/core/log.h"
+
+namespace frame {
+
+namespace {
+std::shared_ptr<PlatformUtil>& Slot() {
+  static std::shared_ptr<PlatformUtil>* slot = new std::shared_ptr<PlatformUtil>();
+  return *slot;
+}
+}  // namespace
+
+PlatformUtil& PlatformUtil::GetInstance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_shared<PlatformUtilOffDevice>();
+  return *slot;
+}
+
+void PlatformUtil::SetInstance(std::shared_ptr<PlatformUtil> instance) {
+  Slot() = std::move(instance);
+}
+
+void PlatformUtilOffDevice::GetLanguagesAndCountry(StringCallback callback) {
+  (void)callback;
+  platform::Log::Info("PlatformUtil: no device side; the languages and country never come");
+}
+
+}  // namespace frame
