@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "frame/audio/buttons.h"
+#include "frame/locale/localization.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
 
   platform::Engine engine;
   platform::PlatformServices services(engine, args.platform);
+  frame::RegisterLocaleComponents();
+  frame::RegisterAudioComponents();
 
   std::optional<platform::HeadlessDriver> driver;
   if (!args.script.empty()) {
