@@ -237,35 +237,30 @@ void EventSystem::ProcessDrag(PointerEventData& d) {
   if (GameObject* g = d.pointerDrag.Get()) ExecuteEvents::Execute(g, d, &IDragHandler::OnDrag);
 }
 
-void EventSystem::PointerDown(int pointerId, Vector2 position) {
+PointerEventData& EventSystem::Track(int pointerId, Vector2 position) {
   bool fresh = pointers_.find(pointerId) == pointers_.end();
   PointerEventData& d = Data(pointerId);
   d.delta = fresh ? Vector2{} : position - d.position;
   d.position = position;
   d.Reset();
   Raycast(d);
+  return d;
+}
+
+void EventSystem::PointerDown(int pointerId, Vector2 position) {
+  PointerEventData& d = Track(pointerId, position);
   HandleEnterExit(d, d.pointerCurrentRaycast.object());
   ProcessPress(d);
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 position) {
-  bool fresh = pointers_.find(pointerId) == pointers_.end();
-  PointerEventData& d = Data(pointerId);
-  d.delta = fresh ? Vector2{} : position - d.position;
-  d.position = position;
-  d.Reset();
-  Raycast(d);
+  PointerEventData& d = Track(pointerId, position);
   HandleEnterExit(d, d.pointerCurrentRaycast.object());
   ProcessDrag(d);
 }
 
 void EventSystem::PointerUp(int pointerId, Vector2 position) {
-  bool fresh = pointers_.find(pointerId) == pointers_.end();
-  PointerEventData& d = Data(pointerId);
-  d.delta = fresh ? Vector2{} : position - d.position;
-  d.position = position;
-  d.Reset();
-  Raycast(d);
+  PointerEventData& d = Track(pointerId, position);
   if (d.delta.sqrMagnitude() > 0) ProcessDrag(d);
   ProcessRelease(d);
   if (pointerId >= 0) {

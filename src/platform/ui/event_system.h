@@ -217,6 +217,8 @@ class EventSystem : public Component {
 
  private:
   PointerEventData& Data(int pointerId);
+  // The pointer's data moved to `position` (delta from its last place), cleared and ray cast.
+  PointerEventData& Track(int pointerId, Vector2 position);
   void Raycast(PointerEventData& d);
   void HandleEnterExit(PointerEventData& d, GameObject* newEnter);
   void ProcessPress(PointerEventData& d);
