@@ -1,7 +1,13 @@
 #pragma once
 // The reward layer's persistent host object: every request task runs on it. One per process,
 // kept across scene changes; `instance` is set when it is created, and it points the frame's
-// network functions at the reward layer then.
+// network functions and the bridge at the reward layer then. The device side's answers arrive
+// as the messages SDKCallBack and OnOkSpinReady addressed to this object.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "bridge/callback_registry.h"
 #include "platform/core/scene.h"
 
 namespace reward {
@@ -9,12 +15,26 @@ namespace reward {
 class SDKGaming : public platform::Component {
  public:
   static SDKGaming* instance;
+  // The name the device side addresses messages to.
+  static constexpr std::string_view kObjectName = "SDKGaming";
 
   // Makes the host object (kept across scenes) unless one exists.
   static SDKGaming& Create();
 
   void Awake() override;
   void OnDestroy() override;
+
+  // Files the action and returns the id that travels with the device call.
+  std::string bindCallBack(bridge::TextAction action);
+  void SDKCallBack(const std::string& message);
+  void OnOkSpinReady(const std::string& placementId);
+
+  // The callback registry (`callBackDic`, `callBackIndex`): kept for the life of the process.
+  bridge::CallbackRegistry registry;
+  // Home offer-wall banner hooks, filled by the reward layer's banner and configuration; empty
+  // until they exist.
+  std::function<std::optional<std::string>()> homePlacement;
+  std::function<void()> activateHomeBanner;
 };
 
 }  // namespace reward

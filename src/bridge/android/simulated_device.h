@@ -1,0 +1,24 @@
+#pragma once
+// The desktop's stand-in for the Android utility class: answers every operation of the bridge on
+// the simulated Android side, from a local desktop profile (a JSON file; built-in defaults when
+// it is absent or unreadable). Replies go to the host object one frame later, as the device does.
+//
+// Profile members (all optional): userId, countryCode, inviteCode, deviceId, currency, symbol,
+// locale ("lang-COUNTRY"), configDto (object, passed into the login record), header (text),
+// adEvents (object: ad type text to an array of event names).
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/java/simulated_android.h"
+
+namespace bridge {
+
+// Settings key naming the desktop profile file.
+inline constexpr std::string_view kDesktopProfileSettingKey = "bridge.desktopProfile";
+
+// Registers the activity and utility classes and every operation on `side`.
+void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
+                            const std::optional<std::filesystem::path>& profile);
+
+}  // namespace bridge

@@ -1,0 +1,55 @@
+#include "bridge/callback_registry.h"
+
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace bridge {
+
+std::string CallbackRegistry::Bind(TextAction action) {
+  ++callBackIndex;
+  std::string id = std::to_string(callBackIndex);
+  callBackDic.emplace(id, std::move(action));
+  return id;
+}
+
+void CallbackRegistry::Dispatch(std::string_view message) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t bar = message.find(kSeparator, start);
+    if (bar == std::string_view::npos) {
+      parts.push_back(message.substr(start));
+      break;
+    }
+    parts.push_back(message.substr(start, bar - start));
+    start = bar + kSeparator.size();
+  }
+  const std::string id(parts[0]);
+  std::string payload(parts.size() >= 2 ? parts[1] : kDefaultText);
+  for (std::size_t i = 2; i < parts.size() && i < 4; ++i) {
+    payload += kSeparator;
+    payload += parts[i];
+  }
+  platform::Log::Info("SDKCallBack id=" + id + " first=" + std::string(parts.size() >= 2 ? parts[1] : "") +
+                      " length=" + std::to_string(payload.size()));
+  auto it = callBackDic.find(id);
+  if (it == callBackDic.end()) {
+    platform::Log::Error("SDKCallBack unknown id: " + id);
+    return;
+  }
+  TextAction action = it->second;  // the action may register more entries
+  if (action) action(payload);
+}
+
+}  // namespace bridge
+
+namespace bridge {
+
+void OnOkSpinReady(std::string_view placementId, const std::optional<std::string>& homePlacement,
+                   const std::function<void()>& activateBanner) {
+  if (!activateBanner || !homePlacement) return;
+  if (placementId == *homePlacement) activateBanner();
+}
+
+}  // namespace bridge

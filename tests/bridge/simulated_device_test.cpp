@@ -1,0 +1,127 @@
+#include "bridge/android/simulated_device.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/android/platform_util_android.h"
+#include "bridge/bridge_host.h"
+#include "bridge/callback_registry.h"
+#include "platform/core/methods.h"
+#include "platform/core/scene.h"
+#include "platform/java/java_messages.h"
+#include "support/engine_fixture.h"
+#include "support/temp_dir.h"
+
+namespace bridge {
+namespace {
+
+// Stands for the reward layer's host object: the name and message the device side addresses.
+class TestHost : public platform::Component {
+ public:
+  void SDKCallBack(const std::string& message) { registry.Dispatch(message); }
+  CallbackRegistry registry;
+};
+
+class SimulatedDeviceTest : public testsupport::EngineTest {
+ protected:
+  SimulatedDeviceTest() {
+    platform::InstallJavaBridge(engine);
+    platform::Methods::Register<TestHost>("SDKCallBack", &TestHost::SDKCallBack);
+    host = platform::GameObject::Create("SDKGaming")->AddComponent<TestHost>();
+    BridgeHost link;
+    link.bindCallBack = [this](TextAction a) -> std::optional<std::string> { return host->registry.Bind(a); };
+    link.loginConfigJson = [] { return std::string(R"({"is_AppKey":"SECRET-APP-KEY"})"); };
+    BridgeHosts::Install(link);
+  }
+  ~SimulatedDeviceTest() override {
+    BridgeHosts::Reset();
+    platform::JavaMessageQueue::Current().Clear();
+  }
+  void Use(const std::optional<std::filesystem::path>& profile) {
+    auto side = std::make_shared<platform::SimulatedAndroidSide>();
+    InstallSimulatedDevice(*side, profile);
+    scoped = std::make_unique<platform::ScopedJavaSide>(side);
+    util = std::make_unique<PlatformUtilAndroid>();
+  }
+
+  testsupport::ScopedTempDir dir;
+  TestHost* host = nullptr;
+  std::unique_ptr<platform::ScopedJavaSide> scoped;
+  std::unique_ptr<PlatformUtilAndroid> util;
+};
+
+TEST_F(SimulatedDeviceTest, LoginReplyArrivesOneFrameLaterAndReadsBack) {
+  auto profile = dir.Write("profile.json", R"({"userId":42,"countryCode":"TH","inviteCode":"INV|9",
+      "currency":"THB","symbol":"฿","header":"{\"sign\":\"SIGNED\"}"})");
+  Use(profile);
+  std::vector<std::string> replies;
+  util->SDKInit([&](const std::string& s) { replies.push_back(s); });
+  EXPECT_TRUE(replies.empty());
+  Step(2);
+  ASSERT_EQ(replies.size(), 1u);
+  // The caller's own split at "|": status, login record, header.
+  std::vector<std::string> parts;
+  std::stringstream in(replies[0]);
+  for (std::string p; std::getline(in, p, '|');) parts.push_back(p);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0], "success");
+  auto login = nlohmann::json::parse(parts[1]);
+  EXPECT_EQ(login["accountDto"]["userId"], 42);
+  EXPECT_EQ(login["accountDto"]["countryCode"], "TH");
+  EXPECT_EQ(login["accountDto"]["inviteCode"], "INV|9");
+  EXPECT_EQ(login["accountDto"]["email"], "");
+  EXPECT_GT(login["accountDto"]["currentTimeStamp"].get<std::int64_t>(), 1'700'000'000'000);
+  EXPECT_EQ(nlohmann::json::parse(parts[2])["sign"], "SIGNED");
+  for (const auto& r : logs.Records()) {
+    EXPECT_EQ(r.message.find("SECRET-APP-KEY"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("SIGNED"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("desktop-token"), std::string::npos) << r.message;
+  }
+}
+
+TEST_F(SimulatedDeviceTest, DefaultsWithoutProfileAndNoHeader) {
+  Use(dir / "missing.json");
+  std::vector<std::string> replies;
+  util->LoginAgain([&](const std::string& s) { replies.push_back(s); });
+  Step(2);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].rfind("success|", 0), 0u);
+  EXPECT_EQ(std::count(replies[0].begin(), replies[0].end(), '|'), 1);
+  EXPECT_GE(nlohmann::json::parse(replies[0].substr(8))["accountDto"]["userId"].get<int>(), 1);
+}
+
+TEST_F(SimulatedDeviceTest, AdEventsArriveOnePerFrameInScriptOrder) {
+  Use(dir.Write("p.json",
+                R"({"adEvents":{"1":["loadFail"],"2":["willShow","loadShow","playFinish","close"]}})"));
+  std::vector<std::string> scripted, standard, failed;
+  util->PlayAd("p", "2", "", [&](const std::string& s) { scripted.push_back(s); });
+  util->PlayAd("p", "0", "", [&](const std::string& s) { standard.push_back(s); });
+  util->PlayAd("p", "1", "", [&](const std::string& s) { failed.push_back(s); });
+  Step(1);
+  EXPECT_EQ(scripted, std::vector<std::string>{"willShow"});
+  Step(4);
+  EXPECT_EQ(scripted, (std::vector<std::string>{"willShow", "loadShow", "playFinish", "close"}));
+  EXPECT_EQ(standard, (std::vector<std::string>{"loadShow", "rewardFinish", "close"}));
+  EXPECT_EQ(failed, std::vector<std::string>{"loadFail"});
+}
+
+TEST_F(SimulatedDeviceTest, OtherOperationsAnswerNeutrally) {
+  Use(dir.Write("p.json", R"({"locale":"ms-MY"})"));
+  std::vector<std::string> locale, report, coin;
+  util->GetLanguagesAndCountry([&](const std::string& s) { locale.push_back(s); });
+  util->ReportEvent("e", {{"k", "v"}}, [&](const std::string& s) { report.push_back(s); });
+  util->GetUserCoinInfo("S1", [&](const std::string& s) { coin.push_back(s); });
+  EXPECT_FALSE(util->IsInstalled("x"));
+  EXPECT_EQ(util->GetVersionCode(), 0);
+  EXPECT_EQ(util->GetAdId(), std::optional<std::string>(""));
+  EXPECT_EQ(util->GetLazadaMacro("t", "e"), std::optional<std::string>(""));
+  Step(2);
+  EXPECT_EQ(locale, std::vector<std::string>{"ms-MY"});
+  EXPECT_EQ(report, std::vector<std::string>{"success"});
+  EXPECT_EQ(coin, std::vector<std::string>{"fail"});
+  EXPECT_EQ(logs.Count(platform::LogType::Warning), 0u);
+}
+
+}  // namespace
+}  // namespace bridge
