@@ -1,0 +1,16 @@
+#pragma once
+// Hides its object `time` game seconds after each activation (praise banners and the like).
+#include "platform/core/scene.h"
+
+namespace game {
+
+class ItemHide : public platform::Component {
+ public:
+  float time = 1.0f;
+  float hideAt = 0;
+
+  void OnEnable() override;
+  void Update() override;
+};
+
+}  // namespace game

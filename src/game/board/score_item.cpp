@@ -1,0 +1,80 @@
+#include "game/board/score_item.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/ui/graphic.h"
+
+namespace game {
+
+namespace {
+std::shared_ptr<IScoreBoard>& BoardSlot() {
+  static std::shared_ptr<IScoreBoard> b;
+  return b;
+}
+}  // namespace
+
+void ScoreItem::SetBoard(std::shared_ptr<IScoreBoard> board) {
+  BoardSlot() = std::move(board);
+}
+IScoreBoard* ScoreItem::Board() {
+  return BoardSlot().get();
+}
+
+ScoreItem* ScoreItem::ShowScore(std::int32_t amount, const platform::Transform& origin) {
+  IScoreBoard* board = Board();
+  const platform::GameObject* tmpl = board ? board->ScoreTextTemplate() : nullptr;
+  if (!tmpl) {
+    platform::Log::Warning("ScoreItem.ShowScore: no score board or popup template");
+    return nullptr;
+  }
+  platform::GameObject* go = platform::Instantiate(*tmpl, board->CanvasRoot());
+  go->transform().SetPosition(origin.position());
+  auto* item = go->GetComponent<ScoreItem>();
+  if (!item) item = go->AddComponent<ScoreItem>();
+  platform::Transform* scorePos = board->ScorePosition();
+  item->target = platform::Ref<platform::Transform>(scorePos);
+  if (!item->scoreText)
+    item->scoreText = platform::Ref<platform::Text>(go->GetComponentInChildren<platform::Text>(true));
+  if (item->scoreText) item->scoreText->SetText(std::string(kTextPrefix) + std::to_string(amount));
+  if (scorePos) {
+    platform::DOMove(go->transform(), scorePos->position(), kFlightSeconds).SetEase(platform::Ease::Flash);
+  }
+  item->remain = amount;
+  item->step = amount < 300 ? 5 : amount / 100;
+  return item;
+}
+
+void ScoreItem::Update() {
+  if (!target) {
+    platform::Destroy(&gameObject());
+    return;
+  }
+  const platform::Vector3 p = transform().position();
+  const platform::Vector3 t = target->position();
+  if (std::hypot(p.x - t.x, p.y - t.y) > kArrivalDistance) return;
+  if (scoreText) {
+    // A label on the popup itself is switched off, not its object, or the count would stop.
+    if (&scoreText->gameObject() == &gameObject()) {
+      scoreText->SetEnabled(false);
+    } else {
+      scoreText->gameObject().SetActive(false);
+    }
+  }
+  if (remain > 0) {
+    step = std::min(step, remain);
+    if (IScoreBoard* board = Board()) {
+      board->AddScore(step);
+      board->RefreshScore();
+    }
+    remain -= step;
+  }
+  // A negative amount counts nothing; it still goes, so that nothing waits on it for ever.
+  if (remain <= 0) platform::Destroy(&gameObject());
+}
+
+}  // namespace game
