@@ -1,0 +1,105 @@
+#include "game/panels/load_setting_panels.h"
+
+#include "frame/audio/au_manager.h"
+#include "frame/locale/localization.h"
+#include "game/panels/game_services.h"
+#include "game/panels/panel_manager.h"
+#include "game/panels/panel_node.h"
+#include "platform/core/engine.h"
+#include "platform/net/reachability.h"
+#include "platform/system/open_url.h"
+#include "platform/ui/graphic.h"
+
+namespace game {
+
+using platform::Image;
+
+void RegisterPanelControllers() {
+  PanelRegistry::RegisterController<PanelLoad>("PanelLoad");
+  PanelRegistry::RegisterController<PanelSetting>("PanelSetting");
+}
+
+void PanelLoad::OnInit() {
+  UIElement& bar = module->Find(kBarPath);
+  bar.AliasAs(kBarAlias);
+  loadProgress_ = bar.GetComponent<Image>();
+  if (Image* img = loadProgress_.Get()) img->fillAmount = 0;
+  StartInitSDK();
+}
+
+void PanelLoad::StartInitSDK() {
+  if (platform::Network::Reachability() != platform::NetworkReachability::NotReachable) {
+    ConnectToServer();
+    return;
+  }
+  if (retry_ > kMaxRetries) {
+    PanelNode& modal = PanelManager::ShowModal(frame::Localization::t(kNetErrorKey, "", "", ""), false, "",
+                                               frame::Localization::t(kRetryKey));
+    modal.OnConfirm([this] { StartInitSDK(); });
+    return;
+  }
+  GameServices::Delay(1.0f, [this] { StartInitSDK(); });
+  ++retry_;
+}
+
+void PanelLoad::ConnectToServer() {
+  auto bridge = GameServices::RewardBridge();
+  if (!bridge) return;
+  std::shared_ptr<bool> loaded = sdkLoaded_;
+  // a start-up failure counts as an answer too
+  bridge->InitSDK([loaded] { *loaded = true; }, [loaded] { *loaded = true; });
+}
+
+void PanelLoad::Update() {
+  if (Image* img = loadProgress_.Get(); img && !loadingFinished_) {
+    img->fillAmount += *sdkLoaded_ ? 0.1f : platform::Time::deltaTime() * 0.3f;
+    if (img->fillAmount >= 1.0f) {
+      loadProgress_.Reset();
+      loadingFinished_ = true;
+    } else {
+      return;
+    }
+  }
+  if (!loadingFinished_) return;
+  if (*sdkLoaded_ && !loadOver_) {
+    loadOver_ = true;
+    PanelManager::ClosePanel(kPanelName, false);
+  }
+}
+
+void PanelSetting::OnInit() {
+  auto au = [](auto fn) {
+    return [fn] {
+      if (frame::AuManager* m = frame::AuManager::Instance()) fn(*m);
+    };
+  };
+  module->Find(kMusicPath)
+      .AliasAs(kMusicAlias)
+      .OnClick(au([](frame::AuManager& m) { m.ChangeMusicStatus(-1); }), false, false, false);
+  module->Find(kVibratePath)
+      .AliasAs(kVibrateAlias)
+      .OnClick(au([](frame::AuManager& m) { m.ChangeVibrateStatus(-1); }), false, false, false);
+  // the sound switch also toggles music
+  module->Find(kSoundPath)
+      .AliasAs(kSoundAlias)
+      .OnClick(au([](frame::AuManager& m) {
+                 m.ChangeSoundStatus(-1);
+                 m.ChangeMusicStatus(-1);
+               }),
+               false, false, false);
+  if (frame::AuManager* m = frame::AuManager::Instance()) {
+    if (Image* i = module->Find(kMusicAlias).GetComponent<Image>()) m->SetImgMusic(m->ImgMusic() + i);
+    if (Image* i = module->Find(kSoundAlias).GetComponent<Image>()) m->SetImgSound(m->ImgSound() + i);
+    if (Image* i = module->Find(kVibrateAlias).GetComponent<Image>()) m->SetImgVibrate(m->ImgVibrate() + i);
+  }
+  module->Find(kFourthPath).AliasAs(kOtherAlias).OnClick([] {}, false, false, false);
+  for (std::string_view p : {kLinkPath, kLinkPath2}) {
+    module->Find(p).OnClick([] { platform::UrlOpener::Open(kLink); }, true, false, false);
+  }
+  PanelNode* node = module;
+  for (std::string_view p : {kClosePath, kClosePath2}) {
+    module->Find(p).OnClick([node] { node->ClosePanel(false); }, true, false, false);
+  }
+}
+
+}  // namespace game
