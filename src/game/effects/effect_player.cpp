@@ -221,59 +221,45 @@ platform::Task LongRoll(Ref<platform::Text> txt, std::int64_t to, std::int64_t f
   end.done.Resolve();
 }
 
-}  // namespace
-
-Promise<void> EffectPlayer::NumberAnim(platform::Text& txt, float to, float from, std::string fmtType) {
-  State& s = state();
-  const std::string key = RollKey(txt.gameObject());
+// Starts a number roll on `txt`, replacing one that runs on it; the roll itself is `roll`.
+template <class T, class Roll>
+Promise<void> StartRoll(frame::VarStore& values,
+                        std::unordered_map<std::string, platform::TaskHandle>& routines,
+                        platform::Component* host, platform::Text& txt, T to, T from, std::string fmtType,
+                        Roll roll) {
+  const std::string key = EffectPlayer::RollKey(txt.gameObject());
   Promise<void> done;
   if (from < 0) {
-    from = s.rollValues.GetVar<float>(key, 0.0f);
+    from = values.GetVar<T>(key, T{});
   } else {
     WriteRoll(txt, from, fmtType);
   }
-  if (auto it = s.routines.find(key); it != s.routines.end()) {
+  if (auto it = routines.find(key); it != routines.end()) {
     platform::StopTask(it->second);
-    s.routines.erase(it);
+    routines.erase(it);
   }
-  platform::Component* host = Host();
   if (!host) {
     platform::Log::Warning("EffectPlayer.NumberAnim: no host");
     return done;
   }
   RollEnd end{key, done};
   platform::TaskHandle h = platform::StartTask(
-      *host,
-      FloatRoll(Ref<platform::Text>(&txt), to, from, std::move(fmtType), end, s.rollValues, s.routines));
-  if (!*end.ended) s.routines[key] = h;
+      *host, roll(Ref<platform::Text>(&txt), to, from, std::move(fmtType), end, values, routines));
+  if (!*end.ended) routines[key] = h;
   return done;
+}
+
+}  // namespace
+
+Promise<void> EffectPlayer::NumberAnim(platform::Text& txt, float to, float from, std::string fmtType) {
+  State& s = state();
+  return StartRoll(s.rollValues, s.routines, Host(), txt, to, from, std::move(fmtType), &FloatRoll);
 }
 
 Promise<void> EffectPlayer::NumberAnim(platform::Text& txt, std::int64_t to, std::int64_t from,
                                        std::string fmtType) {
   State& s = state();
-  const std::string key = RollKey(txt.gameObject());
-  Promise<void> done;
-  if (from < 0) {
-    from = s.rollValues.GetVar<std::int64_t>(key, 0);
-  } else {
-    WriteRoll(txt, from, fmtType);
-  }
-  if (auto it = s.routines.find(key); it != s.routines.end()) {
-    platform::StopTask(it->second);
-    s.routines.erase(it);
-  }
-  platform::Component* host = Host();
-  if (!host) {
-    platform::Log::Warning("EffectPlayer.NumberAnim: no host");
-    return done;
-  }
-  RollEnd end{key, done};
-  platform::TaskHandle h = platform::StartTask(
-      *host,
-      LongRoll(Ref<platform::Text>(&txt), to, from, std::move(fmtType), end, s.rollValues, s.routines));
-  if (!*end.ended) s.routines[key] = h;
-  return done;
+  return StartRoll(s.rollValues, s.routines, Host(), txt, to, from, std::move(fmtType), &LongRoll);
 }
 
 // ---- move and scale ----
