@@ -20,6 +20,23 @@ std::string Pad(std::int64_t v, int width) {
   return s;
 }
 
+// Writes the literal that starts at f[i] (a quoted run, an escaped character, or the '%' that marks
+// a one-letter custom pattern) and moves i past it.
+void AppendLiteral(std::string_view f, std::size_t& i, std::string& out) {
+  char c = f[i];
+  if (c == '\'' || c == '"') {
+    std::size_t end = f.find(c, i + 1);
+    if (end == std::string_view::npos) end = f.size();
+    out.append(f.substr(i + 1, end - i - 1));
+    i = end + 1;
+  } else if (c == '\\') {
+    if (i + 1 < f.size()) out.push_back(f[i + 1]);
+    i += 2;
+  } else {
+    i += 1;
+  }
+}
+
 int RepeatCount(std::string_view f, std::size_t i) {
   int n = 1;
   while (i + static_cast<std::size_t>(n) < f.size() && f[i + static_cast<std::size_t>(n)] == f[i]) ++n;
@@ -163,19 +180,10 @@ std::string FormatCustom(DateTime v, std::string_view f, const Culture& cu) {
         out += cu.dateSeparator;
         break;
       case '\'':
-      case '"': {
-        std::size_t end = f.find(c, i + 1);
-        if (end == std::string_view::npos) end = f.size();
-        out.append(f.substr(i + 1, end - i - 1));
-        i = end + 1;
-        continue;
-      }
+      case '"':
       case '\\':
-        if (i + 1 < f.size()) out.push_back(f[i + 1]);
-        i += 2;
-        continue;
       case '%':
-        i += 1;
+        AppendLiteral(f, i, out);
         continue;
       default:
         out.append(f.substr(i, static_cast<std::size_t>(n)));
@@ -601,19 +609,10 @@ std::string FormatTimeSpan(TimeSpan value, std::string_view format, const Cultur
         break;
       }
       case '\'':
-      case '"': {
-        std::size_t end = format.find(c, i + 1);
-        if (end == std::string_view::npos) end = format.size();
-        out.append(format.substr(i + 1, end - i - 1));
-        i = end + 1;
-        continue;
-      }
+      case '"':
       case '\\':
-        if (i + 1 < format.size()) out.push_back(format[i + 1]);
-        i += 2;
-        continue;
       case '%':
-        i += 1;
+        AppendLiteral(format, i, out);
         continue;
       default:
         out.append(format.substr(i, static_cast<std::size_t>(n)));
