@@ -15,6 +15,7 @@
 #include "platform/data/files.h"
 #include "platform/driver/headless_script.h"
 #include "platform/platform.h"
+#include "reward/core/sdk_gaming.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
   platform::PlatformServices services(engine, args.platform);
   frame::RegisterLocaleComponents();
   frame::RegisterAudioComponents();
+  // The reward layer's host object exists before anything reaches the device side.
+  reward::SDKGaming::Create();
 
   std::optional<platform::HeadlessDriver> driver;
   if (!args.script.empty()) {

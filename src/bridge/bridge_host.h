@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/platform_util.h"
+#include "platform/data/json.h"
 
 namespace platform {
 class Component;
@@ -23,6 +24,7 @@ struct ShareConfig {
   std::string ShareContentDefault;
   std::string ShareContent;
   std::string inviteCode;
+  BG_RECORD(ShareConfig, OneLinkId_Android, OneLinkId, ShareContentDefault, ShareContent, inviteCode)
 };
 
 struct ShareContentEntry {

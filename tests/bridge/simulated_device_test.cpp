@@ -88,7 +88,12 @@ TEST_F(SimulatedDeviceTest, DefaultsWithoutProfileAndNoHeader) {
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(replies[0].rfind("success|", 0), 0u);
   EXPECT_EQ(std::count(replies[0].begin(), replies[0].end(), '|'), 1);
-  EXPECT_GE(nlohmann::json::parse(replies[0].substr(8))["accountDto"]["userId"].get<int>(), 1);
+  auto login = nlohmann::json::parse(replies[0].substr(8));
+  EXPECT_GE(login["accountDto"]["userId"].get<int>(), 1);
+  // Without a profile every feature switch is off.
+  const auto& switches = login["configDto"]["gameScenesMap"];
+  EXPECT_EQ(switches.size(), 29u);
+  for (const auto& [name, value] : switches.items()) EXPECT_EQ(value, 0) << name;
 }
 
 TEST_F(SimulatedDeviceTest, AdEventsArriveOnePerFrameInScriptOrder) {

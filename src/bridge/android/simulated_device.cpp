@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -23,6 +24,24 @@ using platform::JavaStaticCall;
 using platform::JavaType;
 
 constexpr std::string_view kHostObject = "SDKGaming";
+
+// The feature switches of the login record, as the device names them.
+constexpr const char* kFeatureSwitches[] = {"LuckyScratch",      "Slot",
+                                            "Checkin",           "LuckyWheel",
+                                            "Openbox__bubble",   "Openbox__popup",
+                                            "Openbox__offline",  "Openbox__float",
+                                            "Balance",           "invitation",
+                                            "Achievement",       "daily_task",
+                                            "new_user_envelope", "invitation_ad_rebate",
+                                            "ad_rebate",         "lucky_draw",
+                                            "coin_wall",         "client_json",
+                                            "bonus_pool",        "newcomer_task",
+                                            "christmas",         "daily_bonus",
+                                            "old_invited",       "new_lucky_wheel",
+                                            "pop_up_ad",         "announce",
+                                            "custom_withdraw",   "guess_color",
+                                            "online_shop"};
+static_assert(std::size(kFeatureSwitches) == 29);
 
 json LoadProfile(const std::optional<std::filesystem::path>& file) {
   if (!file) return json::object();
@@ -84,9 +103,14 @@ std::string LoginReply(const json& profile) {
       {"symbol", Text(profile, "symbol", "RM")},
       {"currency", Text(profile, "currency", "MYR")},
   };
-  json config = profile.contains("configDto") && profile["configDto"].is_object()
-                    ? profile["configDto"]
-                    : json{{"mstatus", false}, {"withdrawStatus", false}, {"gameScenesMap", json::object()}};
+  json config;
+  if (profile.contains("configDto") && profile["configDto"].is_object()) {
+    config = profile["configDto"];
+  } else {
+    json switches = json::object();
+    for (const char* name : kFeatureSwitches) switches[name] = 0;
+    config = json{{"mstatus", false}, {"withdrawStatus", false}, {"gameScenesMap", switches}};
+  }
   std::string reply = std::string(kSuccessStatus) + std::string(kSeparator) +
                       BarSafe(json{{"accountDto", account}, {"configDto", config}}.dump());
   if (profile.contains("header") && profile["header"].is_string())

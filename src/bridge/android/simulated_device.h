@@ -4,7 +4,8 @@
 // it is absent or unreadable). Replies go to the host object one frame later, as the device does.
 //
 // Profile members (all optional): userId, countryCode, inviteCode, deviceId, currency, symbol,
-// locale ("lang-COUNTRY"), configDto (object, passed into the login record), header (text),
+// locale ("lang-COUNTRY"), configDto (object, passed into the login record; by default every
+// feature switch is 0), header (text),
 // adEvents (object: ad type text to an array of event names).
 #include <filesystem>
 #include <optional>
@@ -14,8 +15,10 @@
 
 namespace bridge {
 
-// Settings key naming the desktop profile file.
+// Settings key naming the desktop profile file; without it the assets' profile is used when the
+// assets have one.
 inline constexpr std::string_view kDesktopProfileSettingKey = "bridge.desktopProfile";
+inline constexpr std::string_view kDesktopProfileAsset = "desktop/profile.json";
 
 // Registers the activity and utility classes and every operation on `side`.
 void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,

@@ -49,7 +49,7 @@ void FrameConst::InstallFrameLinks() {
         const LoginConfig& cfg = SDKConfig::Instance().loginConfig;
         return cfg.isDebug || cfg.isOpenLog;
       },
-      []() -> platform::Component* { return SDKGaming::instance; },
+      []() -> platform::Component* { return SDKGaming::instance.Get(); },
       [](std::string_view sysCode) {
         std::shared_ptr<platform::Sprite> chosen;
         for (const CoinCodes& row : SDKConfig::Instance().currencyConfig) {

@@ -1,14 +1,22 @@
 #include "reward/core/sdk_gaming.h"
 
+#include <exception>
+
 #include "bridge/bridge_host.h"
+#include "frame/locale/language_manager.h"
+#include "platform/core/log.h"
 #include "platform/core/methods.h"
 #include "platform/data/json.h"
+#include "reward/core/config_manager.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
+#include "reward/core/sdk_extends_res_config.h"
+#include "reward/core/time_mgr.h"
 
 namespace reward {
 
-SDKGaming* SDKGaming::instance = nullptr;
+platform::Ref<SDKGaming> SDKGaming::instance;
 
 namespace {
 
@@ -18,7 +26,8 @@ void InstallBridgeHost() {
     if (!SDKGaming::instance) return std::nullopt;
     return SDKGaming::instance->bindCallBack(std::move(action));
   };
-  link.host = []() -> platform::Component* { return SDKGaming::instance; };
+  link.host = []() -> platform::Component* { return SDKGaming::instance.Get(); };
+  link.nowMs = [] { return TimeUtil::ToTimeStamp(TimeMgr::Instance().NowTime()); };
   link.coinServerHost = [] { return FrameConst::CoinServerHost(); };
   link.inviteCode = []() -> std::optional<std::string> {
     if (!FrameConst::loginInfo) return std::nullopt;
@@ -26,6 +35,22 @@ void InstallBridgeHost() {
   };
   link.loginConfigJson = [] { return platform::json::Write(SDKConfig::Instance().loginConfig); };
   link.cversion = [] { return SDKConfig::Instance().loginConfig.cversion; };
+  link.shareConfig = []() -> bridge::ShareConfig* {
+    SDKExtendsResConfig* asset = SDKExtendsResConfig::Instance();
+    return asset ? &asset->shareConfig : nullptr;
+  };
+  link.shareContents = [] {
+    std::vector<bridge::ShareContentEntry> entries;
+    if (SDKExtendsResConfig* asset = SDKExtendsResConfig::Instance()) {
+      for (const ShareContent& row : asset->ShareContents)
+        entries.push_back({std::string(frame::CountryCodeName(row.CountryCode)), row.content});
+    }
+    return entries;
+  };
+  link.countryCode = [] {
+    return std::string(frame::CountryCodeName(frame::LanguageManager::Ins().GetCountryCode()));
+  };
+  link.showRateView = [] { QnRateView::ShowView(); };
   bridge::BridgeHosts::Install(std::move(link));
 }
 
@@ -40,18 +65,24 @@ SDKGaming& SDKGaming::Create() {
   }();
   (void)registered;
   platform::GameObject* go = platform::GameObject::Create(std::string(kObjectName));
-  platform::DontDestroyOnLoad(go);
   return *go->AddComponent<SDKGaming>();
 }
 
 void SDKGaming::Awake() {
   instance = this;
+  platform::DontDestroyOnLoad(&gameObject());
   FrameConst::InstallFrameLinks();
   InstallBridgeHost();
+  try {
+    bridge::PlatformUtil::GetInstance().InitApplovinMax();
+  } catch (const std::exception& e) {
+    // Without the device classes there is no bridge; the game runs without the reward side.
+    platform::Log::Error(std::string("platform bridge unavailable: ") + e.what());
+  }
 }
 
 void SDKGaming::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance.Get() == this) instance = nullptr;
 }
 
 std::string SDKGaming::bindCallBack(bridge::TextAction action) {
@@ -63,7 +94,11 @@ void SDKGaming::SDKCallBack(const std::string& message) {
 }
 
 void SDKGaming::OnOkSpinReady(const std::string& placementId) {
-  bridge::OnOkSpinReady(placementId, homePlacement ? homePlacement() : std::nullopt, activateHomeBanner);
+  platform::GameObject* banner = QnBannerItem::Instance.Get();
+  if (!banner) return;
+  const auto& home = ConfigManager::Instance().homeItem;
+  bridge::OnOkSpinReady(placementId, home ? std::optional<std::string>(home->Placement) : std::nullopt,
+                        [banner] { banner->SetActive(true); });
 }
 
 }  // namespace reward

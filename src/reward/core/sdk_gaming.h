@@ -1,20 +1,21 @@
 #pragma once
 // The reward layer's persistent host object: every request task runs on it. One per process,
 // kept across scene changes; `instance` is set when it is created, and it points the frame's
-// network functions and the bridge at the reward layer then. The device side's answers arrive
-// as the messages SDKCallBack and OnOkSpinReady addressed to this object.
-#include <functional>
-#include <optional>
+// network functions and the bridge at the reward layer then, before it starts the advertising
+// side. The device side's answers arrive as the messages SDKCallBack and OnOkSpinReady addressed
+// to this object.
 #include <string>
 
 #include "bridge/callback_registry.h"
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
 
 namespace reward {
 
 class SDKGaming : public platform::Component {
  public:
-  static SDKGaming* instance;
+  // Reads as absent once the object is gone, the engine's teardown included.
+  static platform::Ref<SDKGaming> instance;
   // The name the device side addresses messages to.
   static constexpr std::string_view kObjectName = "SDKGaming";
 
@@ -31,10 +32,6 @@ class SDKGaming : public platform::Component {
 
   // The callback registry (`callBackDic`, `callBackIndex`): kept for the life of the process.
   bridge::CallbackRegistry registry;
-  // Home offer-wall banner hooks, filled by the reward layer's banner and configuration; empty
-  // until they exist.
-  std::function<std::optional<std::string>()> homePlacement;
-  std::function<void()> activateHomeBanner;
 };
 
 }  // namespace reward

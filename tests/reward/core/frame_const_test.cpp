@@ -105,7 +105,7 @@ TEST_F(FrameConstTest, TheFrameLinksReadTheLoginStateAndTheHost) {
   FrameConst::loginInfo = reward::LoginInfo{};
   FrameConst::AdHeader = "";
   reward::SDKGaming& gaming = reward::SDKGaming::Create();
-  EXPECT_EQ(reward::SDKGaming::instance, &gaming) << "set when created";
+  EXPECT_EQ(reward::SDKGaming::instance.Get(), &gaming) << "set when created";
   EXPECT_TRUE(frame::RewardLinks::HasLoginInfo());
   EXPECT_EQ(frame::RewardLinks::AdHeader(), "");
   EXPECT_EQ(frame::RewardLinks::RequestHost(), &gaming);

@@ -1,0 +1,246 @@
+#include "reward/core/sdk_gaming.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "bridge/android/platform_util_android.h"
+#include "bridge/bridge_host.h"
+#include "bridge/platform_util.h"
+#include "frame/locale/language_manager.h"
+#include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/json.h"
+#include "platform/data/resources.h"
+#include "platform/java/fake_java_side.h"
+#include "platform/java/java_messages.h"
+#include "platform/java/simulated_android.h"
+#include "reward/core/config_manager.h"
+#include "reward/core/frame_const.h"
+#include "reward/core/login_info.h"
+#include "reward/core/reward_views.h"
+#include "reward/core/sdk_config.h"
+#include "reward/core/sdk_extends_res_config.h"
+#include "reward/core/time_mgr.h"
+#include "support/engine_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using bridge::PlatformUtilAndroid;
+using reward::SDKGaming;
+
+std::vector<std::string> SplitBars(const std::string& s) {
+  std::vector<std::string> parts;
+  std::stringstream in(s);
+  for (std::string p; std::getline(in, p, '|');) parts.push_back(p);
+  return parts;
+}
+
+class SDKGamingTest : public testsupport::EngineTest {
+ protected:
+  SDKGamingTest() {
+    platform::InstallJavaBridge(engine);
+    platform::Files::SetAssetsPath(assets.path());
+    platform::Resources::ClearCache();
+    bridge::PlatformUtil::SetInstance(nullptr);
+  }
+  ~SDKGamingTest() override {
+    if (SDKGaming::instance) platform::DestroyImmediate(&SDKGaming::instance->gameObject());
+    bridge::PlatformUtil::SetInstance(nullptr);
+    bridge::BridgeHosts::Reset();
+    platform::JavaMessageQueue::Current().Clear();
+    reward::SDKConfig::Reset();
+    reward::SDKExtendsResConfig::Reset();
+    reward::ConfigManager::Reset();
+    reward::TimeMgr::Reset();
+    reward::QnBannerItem::Instance = nullptr;
+    reward::QnRateView::ShowViewHook() = nullptr;
+    reward::FrameConst::loginInfo.reset();
+    frame::LanguageManager::Reset();
+    platform::Resources::ClearCache();
+  }
+
+  std::shared_ptr<platform::FakeJavaSide> UseFakeDevice() {
+    auto fake = std::make_shared<platform::FakeJavaSide>();
+    fake->SetStatic(std::string(PlatformUtilAndroid::kPlayerActivityClassName),
+                    std::string(PlatformUtilAndroid::kActivityField),
+                    platform::JavaObject{std::string(PlatformUtilAndroid::kPlayerActivityClassName), 5});
+    side = std::make_unique<platform::ScopedJavaSide>(fake);
+    return fake;
+  }
+
+  testsupport::ScopedTempDir assets;
+  std::unique_ptr<platform::ScopedJavaSide> side;
+};
+
+TEST_F(SDKGamingTest, CreationSetsInstanceBeforeStartingTheAdvertisingSide) {
+  auto fake = UseFakeDevice();
+  bool instanceSetAtCall = false;
+  fake->On(std::string(PlatformUtilAndroid::kUtilsClassName), "InitApplovinMax")
+      .Reply([&](const platform::JavaStaticCall&) -> std::optional<platform::JavaMessage> {
+        instanceSetAtCall = SDKGaming::instance.Get() != nullptr;
+        return std::nullopt;
+      });
+  SDKGaming& host = SDKGaming::Create();
+  EXPECT_EQ(&SDKGaming::Create(), &host);  // one per process
+  EXPECT_EQ(SDKGaming::instance.Get(), &host);
+  EXPECT_EQ(fake->CallCount("InitApplovinMax"), 1u);
+  EXPECT_TRUE(instanceSetAtCall);
+  EXPECT_EQ(bridge::BridgeHosts::Host(), &host);
+
+  engine.LoadScene([] { platform::GameObject::Create("Other"); });
+  Step();
+  EXPECT_EQ(SDKGaming::instance.Get(), &host);
+  EXPECT_EQ(platform::GameObject::Find(SDKGaming::kObjectName), &host.gameObject());
+}
+
+TEST_F(SDKGamingTest, MissingDeviceClassesLeaveTheHostUsable) {
+  auto fake = UseFakeDevice();
+  fake->RemoveClass(std::string(PlatformUtilAndroid::kUtilsClassName));
+  SDKGaming& host = SDKGaming::Create();
+  EXPECT_EQ(SDKGaming::instance.Get(), &host);
+  EXPECT_TRUE(logs.Contains("platform bridge unavailable"));
+  // Messages still reach the registry.
+  std::string got;
+  const std::string id = host.bindCallBack([&](const std::string& s) { got = s; });
+  host.gameObject().SendMessage("SDKCallBack", id + "|ok");
+  EXPECT_EQ(got, "ok");
+}
+
+TEST_F(SDKGamingTest, DesktopLoginWithTheShippedProfileSwitchesEveryFeatureOn) {
+  const char* source = std::getenv("BG_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  platform::Files::SetAssetsPath(std::filesystem::path(source) / "assets");
+  side = std::make_unique<platform::ScopedJavaSide>(std::make_shared<platform::SimulatedAndroidSide>());
+  SDKGaming::Create();
+  std::vector<std::string> replies;
+  bridge::PlatformUtil::GetInstance().SDKInit([&](const std::string& s) { replies.push_back(s); });
+  EXPECT_TRUE(replies.empty());
+  Step();  // the next frame
+  ASSERT_EQ(replies.size(), 1u);
+  auto parts = SplitBars(replies[0]);
+  ASSERT_GE(parts.size(), 2u);
+  EXPECT_EQ(parts[0], "success");
+  auto login = platform::json::Read<reward::LoginInfo>(parts[1]);
+  ASSERT_TRUE(login.value);
+  EXPECT_GE(login.value->accountDto.userId, 1);
+  EXPECT_FALSE(login.value->accountDto.inviteCode.empty());
+  EXPECT_EQ(login.value->accountDto.email, "");
+  const reward::GameScenesMap& switches = login.value->configDto.gameScenesMap;
+  std::size_t on = 0;
+  platform::json::Value doc = platform::json::ToValue(switches);
+  for (const auto& [name, value] : doc.items()) on += value == 1 ? 1 : 0;
+  EXPECT_EQ(on, 29u);
+}
+
+TEST_F(SDKGamingTest, BridgeReadsTheRewardState) {
+  UseFakeDevice();
+  assets.Write("config/SDKExtendsResConfig.json",
+               R"({"shareConfig":{"OneLinkId_Android":"L","ShareContentDefault":"play"},
+                   "ShareContents":[{"CountryCode":"TH","content":"len"},{"CountryCode":"MY","content":"jom"},
+                                    {"CountryCode":"MY","content":"  "}]})");
+  SDKGaming::Create();
+  const bridge::BridgeHost& link = bridge::BridgeHosts::Get();
+
+  // The clock the advertisement limits and daily counts use is the synchronised one.
+  reward::TimeMgr::RealtimeSource() = [] { return 100.0; };
+  reward::TimeMgr::Instance().SyncTime(std::int64_t{1'767'225'600});
+  reward::TimeMgr::RealtimeSource() = [] { return 190.5; };
+  EXPECT_EQ(bridge::BridgeHosts::NowMs(), 1'767'225'690'500);
+
+  frame::LanguageManager::Ins().ChangeLanguages(frame::ECountryCode::MY);
+  EXPECT_FALSE(bridge::BridgeHosts::PrepareShare());  // no login yet
+  reward::FrameConst::loginInfo.emplace();
+  reward::FrameConst::loginInfo->accountDto.inviteCode = "INV7";
+  auto share = bridge::BridgeHosts::PrepareShare();
+  ASSERT_TRUE(share);
+  EXPECT_NE(share->find(R"("ShareContent":"jom")"), std::string::npos) << *share;
+  EXPECT_NE(share->find(R"("inviteCode":"INV7")"), std::string::npos) << *share;
+  EXPECT_EQ(reward::SDKExtendsResConfig::Instance()->shareConfig.inviteCode, "INV7");
+
+  int shown = 0;
+  reward::QnRateView::ShowViewHook() = [&] { ++shown; };
+  link.showRateView();
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SDKGamingTest, ReadinessActivatesTheHomeBannerOnlyForTheHomePlacement) {
+  UseFakeDevice();
+  SDKGaming& host = SDKGaming::Create();
+  struct Case {
+    const char* name;
+    bool banner;
+    std::optional<std::string> home;
+    std::string message;
+    bool activated;
+  };
+  for (const Case& c : {
+           Case{"no banner", false, "P1", "P1", false},
+           Case{"no configuration", true, std::nullopt, "P1", false},
+           Case{"other placement", true, "P1", "P2", false},
+           Case{"home placement", true, "P1", "P1", true},
+       }) {
+    SCOPED_TRACE(c.name);
+    platform::GameObject* banner = platform::GameObject::Create("Banner");
+    banner->SetActive(false);
+    reward::QnBannerItem::Instance = c.banner ? banner : nullptr;
+    reward::ConfigManager::Reset();
+    if (c.home) {
+      reward::OKSpinPlacement home;
+      home.Placement = *c.home;
+      reward::ConfigManager::Instance().homeItem = home;
+    }
+    host.gameObject().SendMessage("OnOkSpinReady", c.message);
+    EXPECT_EQ(banner->activeSelf(), c.activated);
+    platform::DestroyImmediate(banner);
+  }
+  // A destroyed banner reads as absent.
+  EXPECT_FALSE(reward::QnBannerItem::Instance);
+}
+
+TEST_F(SDKGamingTest, ExtensionsAssetMissingIsLoggedAndTriedAgain) {
+  EXPECT_EQ(reward::SDKExtendsResConfig::Instance(), nullptr);
+  EXPECT_TRUE(logs.Contains("extensions configuration asset missing"));
+  assets.Write("config/SDKExtendsResConfig.json", R"({"shareConfig":{"OneLinkId":"X"}})");
+  platform::Resources::ClearCache();
+  ASSERT_NE(reward::SDKExtendsResConfig::Instance(), nullptr);
+  EXPECT_EQ(reward::SDKExtendsResConfig::Instance()->shareConfig.OneLinkId, "X");
+}
+
+TEST(TimeMgrTest, ClockFollowsTheLastSynchronisation) {
+  double real = 5;
+  reward::TimeMgr::Reset();
+  reward::TimeMgr::RealtimeSource() = [&] { return real; };
+  reward::TimeMgr& clock = reward::TimeMgr::Instance();
+  // Before any synchronisation it counts from the zero date.
+  EXPECT_EQ(clock.NowTime(), platform::DateTime().AddSeconds(5));
+  clock.SyncTime(std::int64_t{1'700'000'000});
+  real = 95;
+  EXPECT_EQ(reward::TimeUtil::ToTimeStamp(clock.NowTime()), 1'700'000'090'000);
+  clock.SyncTime(platform::DateTime(2026, 12, 30, 23, 59, 0));
+  real = 155;
+  EXPECT_EQ(clock.NowTime(), platform::DateTime(2026, 12, 31, 0, 0, 0));
+  EXPECT_EQ(clock.NowTime().DayOfYear(), 365);
+  reward::TimeMgr::Reset();
+  reward::TimeMgr::RealtimeSource() = [] { return 0.0; };
+}
+
+TEST(TimeUtilTest, ConvertsUnixTimes) {
+  struct Case {
+    std::int64_t seconds;
+    platform::DateTime date;
+  };
+  for (const Case& c :
+       {Case{0, platform::DateTime(1970, 1, 1)}, Case{-86400, platform::DateTime(1969, 12, 31)},
+        Case{1'767'225'600, platform::DateTime(2026, 1, 1)}}) {
+    EXPECT_EQ(reward::TimeUtil::ToDateTime(c.seconds), c.date);
+    EXPECT_EQ(reward::TimeUtil::ToTimeStamp(c.date), c.seconds * 1000);
+  }
+  // The fraction of a millisecond is dropped.
+  EXPECT_EQ(reward::TimeUtil::ToTimeStamp(platform::DateTime(platform::DateTime::UnixEpochTicks + 15'000)), 1);
+}
+
+}  // namespace
