@@ -35,11 +35,19 @@ void PanelLoad::StartInitSDK() {
   if (retry_ > kMaxRetries) {
     PanelNode& modal = PanelManager::ShowModal(frame::Localization::t(kNetErrorKey, "", "", ""), false, "",
                                                frame::Localization::t(kRetryKey));
-    modal.OnConfirm([this] { StartInitSDK(); });
+    modal.OnConfirm(RetryAction());
     return;
   }
-  GameServices::Delay(1.0f, [this] { StartInitSDK(); });
+  GameServices::Delay(1.0f, RetryAction());
   ++retry_;
+}
+
+std::function<void()> PanelLoad::RetryAction() {
+  // the controller goes with its node, which a reset manager drops while these wait
+  std::weak_ptr<void> alive = alive_;
+  return [this, alive] {
+    if (!alive.expired()) StartInitSDK();
+  };
 }
 
 void PanelLoad::ConnectToServer() {
@@ -97,8 +105,13 @@ void PanelSetting::OnInit() {
     module->Find(p).OnClick([] { platform::UrlOpener::Open(kLink); }, true, false, false);
   }
   PanelNode* node = module;
+  std::weak_ptr<void> alive = module->Alive();
   for (std::string_view p : {kClosePath, kClosePath2}) {
-    module->Find(p).OnClick([node] { node->ClosePanel(false); }, true, false, false);
+    module->Find(p).OnClick(
+        [node, alive] {
+          if (!alive.expired()) node->ClosePanel(false);
+        },
+        true, false, false);
   }
 }
 

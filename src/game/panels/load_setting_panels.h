@@ -1,6 +1,7 @@
 #pragma once
 // The loading panel (fills a bar while the reward layer starts, retrying while offline) and the
 // settings panel (sound switches, a link and close buttons). Made by the controller naming rule.
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -32,7 +33,9 @@ class PanelLoad : public PanelBase {
  private:
   void StartInitSDK();
   void ConnectToServer();
+  std::function<void()> RetryAction();
 
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
   platform::Ref<platform::Image> loadProgress_;
   bool loadingFinished_ = false;
   std::shared_ptr<bool> sdkLoaded_ = std::make_shared<bool>(false);  // shared with the answer actions

@@ -389,6 +389,10 @@ PanelNode& PanelManager::GetPanel(const std::string& name, GameObject* obj) {
   return *n;
 }
 
+UIElement PanelManager::GetNode(std::string_view query) {
+  return UIElement(nullptr, GameObject::Find(query), std::string(query));
+}
+
 std::optional<std::string> PanelManager::GetTopPanelName() {
   State& s = S();
   if (!s.popupStack.empty()) return s.popupStack.back()->Name();
@@ -444,7 +448,13 @@ PanelNode& PanelManager::ShowModal2(std::string_view name, std::string_view cont
     UIElement& label = node->Find(kModalConfirmLabel);
     node->SetVar(std::string(kModalLabelXVar),
                  static_cast<double>(label.IsEmpty() ? 0.0f : label.Target()->transform().localPosition().x));
-    node->Find(kModalConfirm).OnClick([node] { node->ClosePanel(false); }, true, false, false);
+    std::weak_ptr<void> alive = node->Alive();
+    node->Find(kModalConfirm)
+        .OnClick(
+            [node, alive] {
+              if (!alive.expired()) node->ClosePanel(false);
+            },
+            true, false, false);
   }
   ShowPanel(*node);
   FillModal(*node, content, showCancel, icon, confirmTxt);
@@ -488,13 +498,30 @@ void PanelManager::FillModal(PanelNode& n, std::string_view content, bool showCa
 }
 
 void PanelManager::SlidePanelTo(platform::Transform& trans, Vector3 targetPos, std::function<void()> cbk) {
-  S().animatingCount += 1;
+  State& s = S();
+  s.animatingCount += 1;
+  std::weak_ptr<void> epoch = s.epoch;
   platform::DOLocalMove(trans, targetPos, SlideDuration)
       .SetEase(platform::Ease::InOutQuint)
-      .OnComplete([cbk = std::move(cbk)] {
+      .OnComplete([epoch, cbk = std::move(cbk)] {
+        // a slide started before a reset belongs to the forgotten state
+        if (epoch.expired()) return;
         S().animatingCount -= 1;
         if (cbk) cbk();
       });
+}
+
+void PanelManager::SlideWorldIn(platform::Transform& trans, std::function<void()> cbk) {
+  trans.SetLocalPosition(worldOutPosition);
+  SlidePanelTo(trans, worldInPosition, std::move(cbk));
+}
+
+void PanelManager::SlideWorldOut(platform::Transform& trans, std::function<void()> cbk) {
+  platform::Ref<platform::Transform> ref(&trans);
+  SlidePanelTo(trans, worldOutPosition, [ref, cbk = std::move(cbk)] {
+    if (cbk) cbk();
+    if (platform::Transform* t = ref.Get()) t->SetLocalPosition(worldInPosition);
+  });
 }
 
 void PanelManager::SlideIn(PanelNode& node) {
@@ -506,13 +533,10 @@ void PanelManager::SlideIn(PanelNode& node) {
   float dx = node.slideIn == 1 ? -SlideDistance : SlideDistance;
   t.SetLocalPosition({home.x + dx, home.y, home.z});
   PanelNode* np = &node;
-  platform::Ref<GameObject> ref(o);
-  SlidePanelTo(t, home, [np, ref] {
-    // only for a node the manager still holds (tests reset it)
-    GameObject* g = ref.Get();
-    auto& byObj = S().nodesByObject;
-    if (auto it = g ? byObj.find(g) : byObj.end(); it != byObj.end() && it->second == np)
-      np->RunPostEnableStep();
+  std::weak_ptr<void> alive = node.Alive();
+  SlidePanelTo(t, home, [np, alive] {
+    // a re-initialised manager has dropped the node meanwhile
+    if (!alive.expired()) np->RunPostEnableStep();
   });
   if (GameObject* bg = node.slideBackground.Get()) {
     platform::Transform& bt = bg->transform();

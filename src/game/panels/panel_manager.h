@@ -29,6 +29,8 @@ class PanelManager {
   static constexpr int SlideLeft = -1;
   static constexpr float SlideDistance = 1080.0f;
   static constexpr float SlideDuration = 0.8f;
+  static constexpr platform::Vector3 worldOutPosition{5.4f, 0, 0};
+  static constexpr platform::Vector3 worldInPosition{0, 0, 0};
   static constexpr std::string_view kEmptyNodeName = "__empty";
   static constexpr std::string_view kModalPanelName = "modal";
   static constexpr std::string_view kModalTemplate = "panels/Modal";
@@ -68,6 +70,8 @@ class PanelManager {
   static T GetVar(std::string_view panelName, std::string_view varName) {
     return GetPanel(panelName, false).GetVar<T>(varName);
   }
+  // A handle, owned by the empty node, on the active scene object at the global path `query`.
+  static UIElement GetNode(std::string_view query);
   static std::optional<std::string> GetTopPanelName();
   static void CloseTopPanel();
   static bool GoBack();
@@ -79,6 +83,10 @@ class PanelManager {
   static void SlideHorizontal(platform::GameObject* go, bool toRight);
   static void SlidePanelTo(platform::Transform& trans, platform::Vector3 targetPos,
                            std::function<void()> cbk);
+  // From worldOutPosition to worldInPosition (local), then `cbk`.
+  static void SlideWorldIn(platform::Transform& trans, std::function<void()> cbk);
+  // To worldOutPosition, then `cbk`, then back at worldInPosition.
+  static void SlideWorldOut(platform::Transform& trans, std::function<void()> cbk);
 
   static void AddUpdate(IPanelLifecycle* panel);
   static void DelUpdate(IPanelLifecycle* panel);
@@ -125,6 +133,7 @@ class PanelManager {
     bool slideEnabled = false;
     int animatingCount = 0;
     bool initialised = false;
+    std::shared_ptr<char> epoch = std::make_shared<char>();  // replaced by Reset
   };
   static State& S();
   static bool IsValidPanel(std::string_view name);

@@ -82,14 +82,18 @@ PanelNode& PanelNode::ShowBanner() {
 
 void PanelNode::Invoke(HookKind kind) {
   auto it = hooks_.find(kind);
-  if (it == hooks_.end()) return;
+  if (it != hooks_.end()) Invoke(it->second);
+}
+
+void PanelNode::Invoke(const PanelRegistry::Hook* mi) {
+  if (mi == nullptr || !*mi) return;
   // the target is looked up now: a context destroyed since the node was made is skipped
   if (auto l = lifecycleContext.lock()) {
-    (*it->second)(nullptr, l.get(), *this, param);
+    (*mi)(nullptr, l.get(), *this, param);
   } else if (behaviourContext.IsSet()) {
-    if (platform::Component* c = behaviourContext.Get()) (*it->second)(c, nullptr, *this, param);
+    if (platform::Component* c = behaviourContext.Get()) (*mi)(c, nullptr, *this, param);
   } else if (platform::Component* c = PanelManager::DefaultContext()) {
-    (*it->second)(c, nullptr, *this, param);
+    (*mi)(c, nullptr, *this, param);
   }
 }
 
@@ -106,7 +110,12 @@ void PanelNode::RunInitStep() {
   for (std::string_view path : {kClosePath, kClosePath2}) {
     UIElement& close = Find(path);
     if (close.IsEmpty()) continue;
-    close.OnClick([this] { ClosePanel(true); }, true, true, false);
+    std::weak_ptr<void> alive = alive_;
+    close.OnClick(
+        [this, alive] {
+          if (!alive.expired()) ClosePanel(true);
+        },
+        true, true, false);
     hasCloseElement = true;
   }
   if (Obj()) {

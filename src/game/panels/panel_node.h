@@ -49,6 +49,9 @@ class PanelNode {
   UIElement& Alias(std::string_view aliasName, std::string_view query);
   void Cache(const std::string& name, const UIElement& el) { elements_.insert_or_assign(name, el); }
   UIElement& SetActive(bool isShow, bool tryAnim = false) { return root_.SetActive(isShow, tryAnim); }
+  UIElement& Foreach(const std::function<bool(platform::Transform&)>& cbk) { return root_.Foreach(cbk); }
+  // Null for a node without object.
+  platform::Transform* transform() const { return root_.transform(); }
 
   PanelNode& ShowPanel(PanelValue pParam = {});
   void ClosePanel(bool isCancel);
@@ -80,7 +83,27 @@ class PanelNode {
   void SetNoSlide(bool v) { noSlide = v; }
   void SetSlideBg(platform::GameObject* bg) { slideBackground = bg; }
 
+  // Runs hook `mi` with (this node, param) on the lifecycle context, else the behaviour context,
+  // else the manager's default context.
+  void Invoke(const PanelRegistry::Hook* mi);
+  // Whether class T overrides the lifecycle operation named `name` ("OnInit" ... "Update"); the
+  // base's empty defaults do not count. Decided at compile time, so no warning case remains.
+  template <class T>
+  static bool checkObjMethod(std::string_view name) {
+    constexpr ControllerOverrides o = OverridesOf<T>();
+    if (name == "OnInit") return o.init;
+    if (name == "OnActivate") return o.enable;
+    if (name == "OnPostEnable") return o.postEnable;
+    if (name == "OnDisable") return o.disable;
+    if (name == "OnPause") return o.pause;
+    if (name == "OnResume") return o.resume;
+    if (name == "Update") return o.update;
+    return false;
+  }
+
   IPanelLifecycle* Controller() const { return controller_.get(); }
+  // Expires with the node: deferred work bound to a node (clicks, delays) checks it first.
+  std::weak_ptr<void> Alive() const { return alive_; }
   const ControllerOverrides& Overrides() const { return overrides_; }
 
   // Lifecycle steps, run by PanelManager.
@@ -119,6 +142,7 @@ class PanelNode {
   void RunNodeCallbacks(const std::vector<NodeCallback>& list, const PanelValue& p);
   bool Slides(int dir) const;
 
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
   std::string name_;
   platform::Ref<platform::GameObject> obj_;
   UIElement root_;

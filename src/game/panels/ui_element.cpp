@@ -3,9 +3,11 @@
 #include <sstream>
 
 #include "frame/audio/au_manager.h"
+#include "frame/common_ext.h"
 #include "frame/delay_scheduler.h"
 #include "frame/game_globals.h"
 #include "frame/locale/localization.h"
+#include "game/effects/effect_player.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/panel_node.h"
 #include "platform/anim/animation_clip.h"
@@ -38,8 +40,12 @@ UIElement::UIElement(PanelNode* owner, std::string path) : owner_(owner), path_(
   if (platform::Transform* t = root->transform().Find(path_)) target_ = &t->gameObject();
 }
 
+PanelNode* UIElement::Owner() const {
+  return owner_ ? owner_ : &PanelManager::EmptyNode();
+}
+
 std::string UIElement::OwnerName() const {
-  return owner_ ? owner_->Name() : std::string();
+  return Owner()->Name();
 }
 
 bool UIElement::CheckTarget(bool silent) const {
@@ -66,17 +72,22 @@ Text* UIElement::GetText() {
 }
 
 UIElement::PlayAnimFn& UIElement::EffectPlayAnim() {
-  static PlayAnimFn fn = [](platform::Animator& anim, std::string_view clipName, float, int) {
-    if (clipName == kDefaultClip) {
-      anim.Play(0, -1, 0);
-    } else {
-      anim.Play(clipName, -1, 0);
-    }
-    platform::Promise<void> p;
-    frame::DelayScheduler::Schedule(anim.GetCurrentAnimatorStateInfo(0).length, [p] { p.Resolve(); });
-    return p;
+  static PlayAnimFn fn = [](platform::Animator& anim, std::string_view clipName, float offsetTs,
+                            int stateCnt) {
+    std::string_view clip = clipName == kDefaultClip ? EffectPlayer::kCurrentStateMarker : clipName;
+    return EffectPlayer::PlayAnim(&anim, clip, offsetTs, stateCnt);
   };
   return fn;
+}
+
+platform::Transform* UIElement::transform() const {
+  GameObject* t = Target();
+  return t ? &t->transform() : nullptr;
+}
+
+platform::RectTransform* UIElement::rectTransform() const {
+  GameObject* t = Target();
+  return t ? t->rectTransform() : nullptr;
 }
 
 UIElement& UIElement::SetActive(bool isShow, bool tryAnim) {
@@ -107,12 +118,17 @@ UIElement& UIElement::SetActive(bool isShow, bool tryAnim) {
   return *this;
 }
 
+UIElement& UIElement::CanAnim(bool enabled) {
+  if (platform::Animator* anim = GetComponent<platform::Animator>())
+    frame::CommonExt::SetEnable(anim, enabled);
+  return *this;
+}
+
 UIElement& UIElement::PlayAnim(std::string_view clipName, float, int) {
   platform::Animator* anim = GetComponent<platform::Animator>();
   if (anim == nullptr) return *this;
   Target()->SetActive(true);
   anim->SetEnabled(true);
-  // offset and state count are not used by this form
   if (clipName == kDefaultClip) {
     anim->Play(0, -1, 0);
   } else {
@@ -153,6 +169,21 @@ UIElement UIElement::GetChild(int idx) const {
   return UIElement(owner_, &t->transform().GetChild(idx)->gameObject(), {});
 }
 
+platform::Transform* UIElement::GetChildTransform(int idx) const {
+  GameObject* t = Target();
+  if (t == nullptr || idx < 0 || idx >= t->transform().childCount()) return nullptr;
+  return t->transform().GetChild(idx);
+}
+
+UIElement UIElement::Clone(const UIElement* parent) const {
+  GameObject* t = Target();
+  if (t == nullptr) return UIElement(owner_, nullptr, {});
+  platform::Transform* under = parent ? parent->transform() : nullptr;
+  GameObject* copy = platform::Instantiate(*t, under);
+  if (copy) copy->SetActive(true);
+  return UIElement(owner_, copy, {});
+}
+
 UIElement& UIElement::Foreach(const std::function<bool(platform::Transform&)>& cbk) {
   GameObject* t = Target();
   if (t == nullptr) return *this;
@@ -163,7 +194,7 @@ UIElement& UIElement::Foreach(const std::function<bool(platform::Transform&)>& c
 }
 
 UIElement& UIElement::AliasAs(std::string_view cacheName) {
-  if (owner_) owner_->Cache(cacheName.empty() ? path_ : std::string(cacheName), *this);
+  Owner()->Cache(cacheName.empty() ? path_ : std::string(cacheName), *this);
   return *this;
 }
 
@@ -187,6 +218,12 @@ UIElement& UIElement::SetText(float num, bool unreg) {
   return SetText(os.str(), unreg);
 }
 
+UIElement& UIElement::RegText(std::string_view key, std::string_view p1, std::string_view p2,
+                              std::string_view p3) {
+  if (Text* txt = GetText()) frame::Localization::regScript(txt, key, p1, p2, p3);
+  return *this;
+}
+
 UIElement& UIElement::SetTextColor(Color color) {
   if (!CheckTarget(false)) return *this;
   if (Text* txt = GetText()) txt->color = color;
@@ -195,6 +232,12 @@ UIElement& UIElement::SetTextColor(Color color) {
 
 UIElement& UIElement::SetTextColor(std::string_view colorHex) {
   return SetTextColor(ParseColor(colorHex));
+}
+
+UIElement& UIElement::SetSprite(std::shared_ptr<platform::Sprite> sprite) {
+  if (!CheckTarget(false)) return *this;
+  if (Image* img = GetImage()) img->SetSprite(std::move(sprite));
+  return *this;
 }
 
 UIElement& UIElement::SetSprite(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/locale/lang_sheet.h"
 #include "game/panels/panel_value.h"
 #include "platform/core/object.h"
 #include "platform/core/promise.h"
@@ -17,6 +18,8 @@ class Animator;
 class Image;
 class Text;
 class Button;
+class RectTransform;
+struct Sprite;
 }  // namespace platform
 
 namespace game {
@@ -32,8 +35,8 @@ class UIElement {
   static constexpr std::string_view kClosingSuffix = "Out";  // last three letters of a closing clip
   static constexpr std::string_view kDefaultClip = "@default";
 
-  // The effects player's clip call; replaceable. The default plays the clip and resolves after
-  // the length of the state the animator is then in.
+  // The effects player's clip call; replaceable. The default is EffectPlayer::PlayAnim, with the
+  // reserved default clip meaning the animator's current state.
   using PlayAnimFn = std::function<platform::Promise<void>(platform::Animator&, std::string_view clipName,
                                                            float offsetTs, int stateCnt)>;
   static PlayAnimFn& EffectPlayAnim();
@@ -48,26 +51,47 @@ class UIElement {
   bool activeSelf() const;
   platform::GameObject* Target() const { return target_.Get(); }
   const std::string& Path() const { return path_; }
+  // The manager's empty node for a handle made without owner.
+  PanelNode* Owner() const;
+  // Null on an empty handle; the second is null too when the object has no rectangle transform.
+  platform::Transform* transform() const;
+  platform::RectTransform* rectTransform() const;
 
   UIElement& SetActive(bool isShow, bool tryAnim = false);
   UIElement& Toggle(bool tryAnim = false);
   bool Animating() const { return *animating_; }
+  // Enables or disables the animator, when there is one.
+  UIElement& CanAnim(bool enabled);
+  // `offsetTs` and `stateCnt` are accepted for symmetry with PlayAnimP and not used.
   UIElement& PlayAnim(std::string_view clipName = kDefaultClip, float offsetTs = 0, int stateCnt = 0);
+  UIElement& PlayAnim(float offsetTs, int stateCnt = 0) { return PlayAnim(kDefaultClip, offsetTs, stateCnt); }
   // Never settles when there is no animator.
   platform::Promise<void> PlayAnimP(std::string_view clipName = kDefaultClip, float offsetTs = 0,
                                     int stateCnt = 0);
+  platform::Promise<void> PlayAnimP(float offsetTs, int stateCnt = 0) {
+    return PlayAnimP(kDefaultClip, offsetTs, stateCnt);
+  }
 
   UIElement Find(std::string_view query) const;
   UIElement GetChild(int idx) const;
+  // Null unless 0 <= idx < child count (no -1 form here).
+  platform::Transform* GetChildTransform(int idx) const;
+  // Stops at the first call that returns false.
   UIElement& Foreach(const std::function<bool(platform::Transform&)>& cbk);
+  // An active copy of the object under `parent`'s object (a root without one); same owner, no path.
+  UIElement Clone(const UIElement* parent = nullptr) const;
   // Stores this handle in the owner's cache under `cacheName` (the path when empty).
   UIElement& AliasAs(std::string_view cacheName = {});
 
   UIElement& SetText(std::string_view str, bool unreg = false);
   UIElement& SetText(int num, bool unreg = false);
   UIElement& SetText(float num, bool unreg = false);
+  // Registers the text for localisation under `key`, which also fills it.
+  UIElement& RegText(std::string_view key, std::string_view p1 = frame::kNoneMarker,
+                     std::string_view p2 = frame::kNoneMarker, std::string_view p3 = frame::kNoneMarker);
   UIElement& SetTextColor(platform::Color color);
   UIElement& SetTextColor(std::string_view colorHex);
+  UIElement& SetSprite(std::shared_ptr<platform::Sprite> sprite);
   UIElement& SetSprite(std::string_view name);
   UIElement& SetColor(platform::Color color);
   UIElement& SetColor(std::string_view colorHex);
@@ -103,23 +127,42 @@ class UIElement {
   template <class T, class F>
   requires std::invocable<F, T> UIElement& OnClick(T pParam, F act, bool autoTmpDisable = false,
                                                    bool silent = false, bool noSound = false) {
-    auto param = param_;
-    return BindClick(
-        [param, pParam, act = std::move(act)] {
-          if (pParam == T{}) {
-            act(ConvertValue<T>(*param));
-          } else {
-            act(pParam);
-          }
-        },
-        autoTmpDisable, silent, noSound);
+    return BindClick(WithParam<T>(std::move(pParam), std::move(act)), autoTmpDisable, silent, noSound);
   }
+  // Every click passes the handle's parameter as T.
+  template <class T, class F>
+  requires std::invocable<F, T> UIElement& OnClick(F act, bool autoTmpDisable = false, bool silent = false,
+                                                   bool noSound = false) {
+    return OnClick<T>(T{}, std::move(act), autoTmpDisable, silent, noSound);
+  }
+
+  // Runs `act` (with the tap sound) on a click that comes under 0.4 s of game time, divided by the
+  // time scale, after the previous click on this handle. Bound parameters as for OnClick.
   UIElement& OnDoubleClick(std::function<void()> act);
+  template <class T, class F>
+  requires std::invocable<F, T> UIElement& OnDoubleClick(T pParam, F act) {
+    return OnDoubleClick(WithParam<T>(std::move(pParam), std::move(act)));
+  }
+  template <class T, class F>
+  requires std::invocable<F, T> UIElement& OnDoubleClick(F act) {
+    return OnDoubleClick<T>(T{}, std::move(act));
+  }
 
   // "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a colour name; anything else is transparent black.
   static platform::Color ParseColor(std::string_view text);
 
  private:
+  // The bound parameter, or the handle's own when the bound one is T's default.
+  template <class T, class F>
+  std::function<void()> WithParam(T pParam, F act) const {
+    return [param = param_, pParam = std::move(pParam), act = std::move(act)] {
+      if (pParam == T{}) {
+        act(ConvertValue<T>(*param));
+      } else {
+        act(pParam);
+      }
+    };
+  }
   UIElement& BindClick(std::function<void()> act, bool autoTmpDisable, bool silent, bool noSound);
   bool CheckTarget(bool silent) const;
   std::string OwnerName() const;
@@ -127,7 +170,7 @@ class UIElement {
   platform::Text* GetText();
 
   platform::Ref<platform::GameObject> target_;
-  PanelNode* owner_ = nullptr;
+  PanelNode* owner_ = nullptr;  // null stands for the empty node, which a manager reset replaces
   std::string path_;
   std::shared_ptr<PanelValue> param_ = std::make_shared<PanelValue>();
   platform::Ref<platform::Image> image_;

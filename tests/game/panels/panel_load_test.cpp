@@ -149,4 +149,25 @@ TEST_F(PanelLoadTest, OfflineRetriesFourTimesThenShowsTheModalOnEveryConfirm) {
   EXPECT_EQ(bridge->calls, 1);
 }
 
+TEST_F(PanelLoadTest, RetriesQueuedBeforeTheManagerIsResetDoNothing) {
+  Network::SetOverride(NetworkReachability::NotReachable);
+  PanelManager::ShowPanel("load");
+  ASSERT_EQ(util->pending.size(), 1u);
+  // the panel, its controller and the modal go with the manager's state
+  PanelManager::Reset();
+  Network::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+  util->RunPending();
+  EXPECT_EQ(bridge->calls, 0);
+  EXPECT_TRUE(util->pending.empty());
+  // and through the scheduler, when no utility is installed
+  GameServices::GameUtil().reset();
+  PanelManager::Init(*ctx, {{"load", {"load", "false"}}}, canvasGo, staticRoot);
+  Network::SetOverride(NetworkReachability::NotReachable);
+  PanelManager::ShowPanel("load");
+  PanelManager::Init(*ctx, {{"load", {"load", "false"}}}, canvasGo, staticRoot);  // drops the nodes too
+  Network::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+  Step(70);
+  EXPECT_EQ(bridge->calls, 0);
+}
+
 }  // namespace

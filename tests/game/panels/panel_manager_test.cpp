@@ -384,3 +384,121 @@ TEST_F(PanelManagerTest, CloseElementsSlideBarAndWrappedObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelManagerTest, NodeWrappersInvokeAndOverrideTest) {
+  InitManager();
+  PanelNode& n = PanelManager::GetPanel("alpha", true);
+  GameObject* obj = n.Obj();
+  GameObject::Create("One", &obj->transform(), true);
+  GameObject::Create("Two", &obj->transform(), true);
+  EXPECT_EQ(n.transform(), &obj->transform());
+  EXPECT_EQ(PanelManager::EmptyNode().transform(), nullptr);
+  std::vector<std::string> seen;
+  n.Foreach([&](Transform& t) {
+    seen.push_back(t.gameObject().name());
+    return true;
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"One", "Two"}));
+  // a hook handed in runs with (node, param) on the default context here
+  n.param = PanelValue{std::string("p")};
+  game::PanelRegistry::Hook hook = [&](Component* c, game::IPanelLifecycle* l, PanelNode& node,
+                                       const PanelValue& p) {
+    seen.push_back((c == ctx ? "ctx:" : "?:") + std::string(l ? "l:" : "") + node.Name() + ":" +
+                   game::ConvertValue<std::string>(p));
+  };
+  seen.clear();
+  n.Invoke(&hook);
+  n.Invoke(nullptr);
+  EXPECT_EQ(seen, std::vector<std::string>{"ctx:alpha:p"});
+  struct Case {
+    const char* op;
+    bool alpha, onlyInit, ticker;
+  } cases[] = {{"OnInit", true, true, false},        {"OnActivate", true, false, false},
+               {"OnPostEnable", true, false, false}, {"OnDisable", true, false, false},
+               {"OnPause", true, false, false},      {"OnResume", true, false, false},
+               {"Update", false, false, true},       {"NoSuchOp", false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.op);
+    EXPECT_EQ(PanelNode::checkObjMethod<PanelAlpha>(c.op), c.alpha);
+    EXPECT_EQ(PanelNode::checkObjMethod<PanelOnlyInit>(c.op), c.onlyInit);
+    EXPECT_EQ(PanelNode::checkObjMethod<PanelTicker>(c.op), c.ticker);
+  }
+}
+
+TEST_F(PanelManagerTest, GetNodeWrapsAGlobalPathForTheEmptyNode) {
+  InitManager();
+  GameObject* target = GameObject::Create("Target", &canvasGo->transform(), true);
+  game::UIElement el = PanelManager::GetNode("Canvas/Target");
+  EXPECT_EQ(el.Target(), target);
+  EXPECT_EQ(el.Owner(), &PanelManager::EmptyNode());
+  EXPECT_TRUE(PanelManager::GetNode("Canvas/Nothing").IsEmpty());
+  // a handle made without owner belongs to the empty node: its alias lands there, warnings name it
+  el.AliasAs("target");
+  EXPECT_EQ(PanelManager::EmptyNode().Find("target").Target(), target);
+  logs.Clear();
+  game::UIElement(nullptr, nullptr, "gone").SetText("x");
+  EXPECT_EQ(logs.Count(LogType::Warning, std::string(PanelManager::kEmptyNodeName)), 1u);
+}
+
+TEST_F(PanelManagerTest, WorldSlidesInAndOut) {
+  InitManager();
+  GameObject* g = GameObject::Create("world");
+  Transform& t = g->transform();
+  std::vector<Vector3> atCallback;
+  t.SetLocalPosition({1, 2, 3});
+  PanelManager::SlideWorldIn(t, [&] { atCallback.push_back(t.localPosition()); });
+  EXPECT_EQ(t.localPosition(), PanelManager::worldOutPosition);
+  EXPECT_EQ(PanelManager::AnimatingCount(), 1);
+  EXPECT_TRUE(PanelManager::IsEmptyNode(PanelManager::ShowPanel("pop1")));  // a slide holds shows
+  Step(24);
+  EXPECT_GT(t.localPosition().x, 0.5f);
+  EXPECT_LT(t.localPosition().x, 4.9f);
+  Step(25);
+  EXPECT_EQ(PanelManager::AnimatingCount(), 0);
+  ASSERT_EQ(atCallback.size(), 1u);
+  EXPECT_EQ(atCallback[0], PanelManager::worldInPosition);
+  // out: the callback sees the far end, then the object is put back
+  PanelManager::SlideWorldOut(t, [&] { atCallback.push_back(t.localPosition()); });
+  EXPECT_EQ(PanelManager::AnimatingCount(), 1);
+  Step(49);
+  ASSERT_EQ(atCallback.size(), 2u);
+  EXPECT_EQ(atCallback[1], PanelManager::worldOutPosition);
+  EXPECT_EQ(t.localPosition(), PanelManager::worldInPosition);
+  EXPECT_EQ(PanelManager::AnimatingCount(), 0);
+  PanelManager::SlideWorldOut(t, {});  // no callback
+  Step(49);
+  EXPECT_EQ(t.localPosition(), PanelManager::worldInPosition);
+}
+
+TEST_F(PanelManagerTest, ASlideThatEndsAfterAResetLeavesTheNewStateAlone) {
+  PanelRegistry::RegisterHook<Ctx>(HookKind::PostEnable, "PageA", [](Ctx&, PanelNode& n, const PanelValue&) {
+    g_log.push_back("post " + n.Name());
+  });
+  InitManager();
+  GameObject* g = GameObject::Create("world");
+  bool ran = false;
+  PanelManager::SlideWorldIn(g->transform(), [&] { ran = true; });
+  PanelManager::Reset();
+  InitManager();
+  Step(60);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(PanelManager::AnimatingCount(), 0);
+  EXPECT_FALSE(PanelManager::IsEmptyNode(PanelManager::ShowPanel("pop1")));
+  // a page sliding in while the manager is initialised again: the dropped node gets no post-enable
+  PanelManager::SetSlideNeighbor("pageA", "", "pageB");
+  PanelManager::CanSlide(true);
+  PanelManager::ShowPanel("pageA");
+  EXPECT_EQ(PanelManager::AnimatingCount(), 1);
+  g_log.clear();
+  InitManager();
+  Step(60);
+  EXPECT_EQ(PanelManager::AnimatingCount(), 0);
+  EXPECT_TRUE(g_log.empty());
+  PanelManager::ShowPanel("pageA");  // the new node slides in and runs it
+  Step(60);
+  EXPECT_EQ(g_log, std::vector<std::string>{"post pageA"});
+}
+
+}  // namespace

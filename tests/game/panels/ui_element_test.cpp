@@ -6,6 +6,7 @@
 
 #include "game/panels/panel_node.h"
 #include "panels_fixture.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/graphic.h"
 
@@ -194,6 +195,111 @@ TEST_F(UIElementTest, FindGetChildAndAlias) {
   EXPECT_TRUE(node.Find("Z").IsEmpty());
 }
 
+TEST_F(UIElementTest, ChildTransformsForeachAndTransformAccessors) {
+  GameObject* panel = GameObject::Create("Panel", &canvasGo->transform(), true);
+  GameObject* a = GameObject::Create("A", &panel->transform(), true);
+  GameObject* b = GameObject::Create("B", &panel->transform(), false);
+  UIElement el(nullptr, panel, "Panel");
+  EXPECT_EQ(el.transform(), &panel->transform());
+  EXPECT_EQ(el.rectTransform(), panel->rectTransform());
+  EXPECT_EQ(UIElement(nullptr, b, "B").rectTransform(), nullptr);  // a plain transform
+  struct Case {
+    int idx;
+    Transform* expected;
+  } cases[] = {{0, &a->transform()}, {1, &b->transform()}, {2, nullptr}, {-1, nullptr}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(el.GetChildTransform(c.idx), c.expected) << c.idx;
+  }
+  UIElement empty(nullptr, nullptr, "none");
+  EXPECT_EQ(empty.transform(), nullptr);
+  EXPECT_EQ(empty.rectTransform(), nullptr);
+  EXPECT_EQ(empty.GetChildTransform(0), nullptr);
+  // Foreach stops at the first false
+  std::vector<std::string> seen;
+  el.Foreach([&](Transform& t) {
+    seen.push_back(t.gameObject().name());
+    return false;
+  });
+  EXPECT_EQ(seen, std::vector<std::string>{"A"});
+  seen.clear();
+  empty.Foreach([&](Transform& t) {
+    seen.push_back(t.gameObject().name());
+    return true;
+  });
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(UIElementTest, CloneMakesAnActiveCopyUnderTheParentOrAtTheRoot) {
+  GameObject* panel = GameObject::Create("Panel", &canvasGo->transform(), true);
+  GameObject* item = GameObject::Create("Item", &panel->transform(), true);
+  GameObject::Create("Label", &item->transform(), true);
+  item->SetActive(false);
+  GameObject* list = GameObject::Create("List", &panel->transform(), true);
+  PanelNode node("p", panel);
+  UIElement& tmpl = node.Find("Item");
+  UIElement listEl = node.Find("List");
+  UIElement emptyParent(nullptr, nullptr, "none");
+  struct Case {
+    const char* name;
+    const UIElement* parent;
+    Transform* expectedParent;
+  } cases[] = {{"under list", &listEl, &list->transform()},
+               {"no parent", nullptr, nullptr},
+               {"parent without object", &emptyParent, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIElement copy = tmpl.Clone(c.parent);
+    ASSERT_FALSE(copy.IsEmpty());
+    EXPECT_NE(copy.Target(), item);
+    EXPECT_TRUE(copy.activeSelf());
+    EXPECT_FALSE(item->activeSelf());  // the original is untouched
+    EXPECT_EQ(copy.transform()->parent(), c.expectedParent);
+    EXPECT_EQ(copy.Owner(), &node);
+    EXPECT_TRUE(copy.Path().empty());
+    EXPECT_FALSE(copy.Find("Label").IsEmpty());
+  }
+  EXPECT_EQ(list->transform().childCount(), 1);
+  UIElement none = node.Find("Missing").Clone(&listEl);
+  EXPECT_TRUE(none.IsEmpty());
+  EXPECT_EQ(none.Owner(), &node);
+  EXPECT_EQ(list->transform().childCount(), 1);
+}
+
+TEST_F(UIElementTest, ParameterFormsOfClicksAndDoubleClicks) {
+  Step(60);  // past time 0, so a first click is a first click
+  Button* btn = MakeButton("b");
+  std::vector<std::string> got;
+  // one handle per double-click binding: the last click time belongs to the handle
+  auto handle = [&] {
+    return UIElement(nullptr, &btn->gameObject(), "b").SetParam(PanelValue{std::int64_t{7}});
+  };
+  handle().OnClick<int>([&](int v) { got.push_back("click " + std::to_string(v)); });
+  handle().OnDoubleClick<int>([&](int v) { got.push_back("double " + std::to_string(v)); });
+  handle().OnDoubleClick<int>(3, [&](int v) { got.push_back("double bound " + std::to_string(v)); });
+  handle().OnDoubleClick([&] { got.push_back("double plain"); });
+  btn->onClick.Invoke();
+  EXPECT_EQ(got, std::vector<std::string>{"click 7"});
+  Step(6);
+  got.clear();
+  btn->onClick.Invoke();
+  EXPECT_EQ(got, (std::vector<std::string>{"click 7", "double 7", "double bound 3", "double plain"}));
+}
+
+TEST_F(UIElementTest, CanAnimEnablesAndDisablesTheAnimator) {
+  GameObject* g = GameObject::Create("anim", &canvasGo->transform(), true);
+  auto* anim = g->AddComponent<Animator>();
+  UIElement el(nullptr, g, "anim");
+  el.CanAnim(false);
+  EXPECT_FALSE(anim->enabled());
+  el.CanAnim(true);
+  EXPECT_TRUE(anim->enabled());
+  logs.Clear();
+  GameObject* plain = GameObject::Create("plain", &canvasGo->transform(), true);
+  UIElement(nullptr, plain, "plain").CanAnim(false);
+  UIElement(nullptr, nullptr, "none").CanAnim(false);
+  EXPECT_EQ(logs.Count(LogType::Warning), 0u);
+}
+
 }  // namespace
 
 #include "game/panels/panel_manager.h"
@@ -206,8 +312,9 @@ namespace {
 class UIElementAnimTest : public panelstest::PanelsTest {
  protected:
   UIElementAnimTest() : saved(UIElement::EffectPlayAnim()) {
-    UIElement::EffectPlayAnim() = [this](Animator&, std::string_view clip, float, int) {
+    UIElement::EffectPlayAnim() = [this](Animator&, std::string_view clip, float offsetTs, int stateCnt) {
       played.emplace_back(clip);
+      args.emplace_back(offsetTs, stateCnt);
       return pending.emplace_back();
     };
   }
@@ -225,6 +332,7 @@ class UIElementAnimTest : public panelstest::PanelsTest {
   }
   UIElement::PlayAnimFn saved;
   std::vector<std::string> played;
+  std::vector<std::pair<float, int>> args;
   std::vector<Promise<void>> pending;
 };
 
@@ -281,6 +389,26 @@ TEST_F(UIElementAnimTest, PlayAnimPSettlesWithTheClipAndNeverWithoutAnimator) {
   EXPECT_FALSE(settled);
 }
 
+TEST_F(UIElementAnimTest, DefaultClipFormsPassOffsetAndCountOnlyToThePromiseForm) {
+  GameObject* g = GameObject::Create("anim", &canvasGo->transform(), true);
+  Animator* anim = MakeAnimated(g, {"Idle"});
+  g->SetActive(false);
+  anim->SetEnabled(false);
+  UIElement el(nullptr, g, "anim");
+  el.PlayAnimP(0.25f, 2);
+  el.PlayAnimP();
+  EXPECT_EQ(played, (std::vector<std::string>{std::string(UIElement::kDefaultClip),
+                                              std::string(UIElement::kDefaultClip)}));
+  EXPECT_EQ(args, (std::vector<std::pair<float, int>>{{0.25f, 2}, {0.0f, 0}}));
+  // the plain form plays on the animator itself
+  g->SetActive(false);
+  anim->SetEnabled(false);
+  el.PlayAnim(0.5f, 3);
+  EXPECT_TRUE(g->activeSelf());
+  EXPECT_TRUE(anim->enabled());
+  EXPECT_EQ(played.size(), 2u);
+}
+
 class UIElementScrollTest : public panelstest::PanelsTest {
  protected:
   UIElementScrollTest() { game::PanelManager::Reset(); }
@@ -312,6 +440,63 @@ TEST_F(UIElementScrollTest, ScrollToMovesContentAtTheEndOfTheFrame) {
     Destroy(&view->gameObject());
     Step();
   }
+}
+
+}  // namespace
+
+#include "game/effects/effect_player.h"
+
+namespace {
+
+// Idle and PanelOut last 1 s each (no clips, default length); PanelOut is listed as a clip so the
+// closing rule finds it.
+constexpr const char* kController = R"({"name": "T", "defaultState": "Idle", "states": [
+  {"name": "Idle", "speed": 1}, {"name": "PanelOut", "speed": 1}]})";
+
+class UIElementEffectsTest : public panelstest::PanelsTest {
+ protected:
+  UIElementEffectsTest() { game::EffectPlayer::Init(*host); }
+  ~UIElementEffectsTest() override { game::EffectPlayer::Reset(); }
+  GameObject* MakeAnimated() {
+    GameObject* g = GameObject::Create("anim", &canvasGo->transform(), true);
+    auto ctl = AnimatorController::Parse(kController);
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "PanelOut";
+    ctl->clips.push_back(clip);
+    g->AddComponent<Animator>()->SetController(ctl);
+    return g;
+  }
+  // Frames until `done` holds, -1 within `limit`.
+  int FramesUntil(const std::function<bool()>& done, int limit) {
+    for (int f = 0; f <= limit; ++f) {
+      if (done()) return f;
+      Step();
+    }
+    return -1;
+  }
+};
+
+TEST_F(UIElementEffectsTest, TheDefaultClipCallIsTheEffectsPlayers) {
+  GameObject* g = MakeAnimated();
+  Step();
+  UIElement el(nullptr, g, "anim");
+  el.SetActive(false, true);
+  EXPECT_TRUE(el.Animating());
+  Step();
+  EXPECT_TRUE(g->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("PanelOut"));
+  EXPECT_TRUE(g->activeSelf());
+  int hidden = 1 + FramesUntil([&] { return !g->activeSelf(); }, 200);
+  // the state's second, then a few frames of the effects player's end checks
+  EXPECT_GE(hidden, 60);
+  EXPECT_LE(hidden, 70);
+  EXPECT_FALSE(el.Animating());
+  // the reserved default clip: the animator's current state
+  bool done = false;
+  el.PlayAnimP(0, 1).Then([&] { done = true; });
+  EXPECT_TRUE(g->activeSelf());
+  int frames = FramesUntil([&] { return done; }, 200);
+  EXPECT_GE(frames, 60);
+  EXPECT_LE(frames, 64);
 }
 
 }  // namespace
