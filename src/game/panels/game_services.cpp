@@ -1,6 +1,7 @@
 #include "game/panels/game_services.h"
 
 #include "frame/delay_scheduler.h"
+#include "platform/core/log.h"
 
 namespace game {
 
@@ -19,6 +20,14 @@ void GameServices::Delay(float seconds, std::function<void()> action) {
     u->Delay(seconds, std::move(action));
   } else {
     frame::DelayScheduler::Schedule(seconds, std::move(action));
+  }
+}
+
+void GameServices::ShowModal(const std::string& content, std::function<void()> confirm, bool showCancel) {
+  if (auto& u = GameUtil()) {
+    u->ShowModal(content, std::move(confirm), showCancel);
+  } else {
+    platform::Log::Warning("no reward glue for the modal: " + content);
   }
 }
 

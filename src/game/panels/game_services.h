@@ -1,8 +1,10 @@
 #pragma once
-// Seams to the in-game reward glue that the load panel needs: the reward layer's start-up and the
-// utility delay. Tests replace them; the glue installs its own when it lands.
+// Seams to the in-game reward glue that the game's panels and screens need: the reward layer's
+// start-up, the utility delay and the glue's own modal dialog. Tests replace them; the glue
+// installs its own when it lands.
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -18,6 +20,9 @@ class IGameUtil {
   virtual ~IGameUtil() = default;
   // Runs `action` once after `seconds` of game time.
   virtual void Delay(float seconds, std::function<void()> action) = 0;
+  // The glue's modal dialog (not the panel manager's): `content`, a confirm button that closes it
+  // and runs `confirm`, and a cancel button when `showCancel`.
+  virtual void ShowModal(const std::string& content, std::function<void()> confirm, bool showCancel) = 0;
 };
 
 struct GameServices {
@@ -25,6 +30,8 @@ struct GameServices {
   static std::shared_ptr<IRewardBridge>& RewardBridge();
   static std::shared_ptr<IGameUtil>& GameUtil();
   static void Delay(float seconds, std::function<void()> action);
+  // Without the glue the dialog cannot be shown: one warning, and `confirm` never runs.
+  static void ShowModal(const std::string& content, std::function<void()> confirm, bool showCancel);
 };
 
 }  // namespace game

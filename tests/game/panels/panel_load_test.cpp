@@ -36,6 +36,7 @@ class FakeUtil : public game::IGameUtil {
     delays.push_back(seconds);
     pending.push_back(std::move(action));
   }
+  void ShowModal(const std::string&, std::function<void()>, bool) override {}
   void RunPending() {
     auto p = std::move(pending);
     pending.clear();
