@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
 #include "locale_support.h"
 #include "platform/render/font.h"
 #include "platform/ui/graphic.h"
@@ -187,6 +191,40 @@ TEST_F(LanguageManagerTest, LanguageTextShowsTheKeysText) {
   go->AddComponent<frame::LanguageText>()->LanguageKey = "title";
   Step();
   EXPECT_EQ(text->text(), "现金");
+}
+
+}  // namespace
+
+namespace {
+
+// The tables the app ships: every country code has its country row, and every country of the
+// currency table is one code and one symbol.
+TEST(ShippedLocaleTables, CoverEveryCountryCode) {
+  const char* source = std::getenv("BG_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  platform::Files::SetAssetsPath(std::filesystem::path(source) / "assets");
+  platform::Resources::ClearCache();
+  auto countries = platform::Resources::LoadTable<frame::OvCountry>(frame::LanguageManager::kCountryResource);
+  ASSERT_TRUE(countries);
+  std::set<std::string> codes;
+  for (const auto& row : countries->dataArray) {
+    EXPECT_FALSE(row.languages.empty()) << row.countrycode;
+    codes.insert(row.countrycode);
+  }
+  for (int i = 1; i <= 16; ++i)
+    EXPECT_EQ(codes.count(std::string(frame::CountryCodeName(static_cast<frame::ECountryCode>(i)))), 1u) << i;
+
+  auto currencies = platform::Resources::LoadTable<frame::t_country_currency>("locale/t_country_currency");
+  ASSERT_TRUE(currencies);
+  std::set<std::string> countriesWithCurrency;
+  for (const auto& row : currencies->dataArray) {
+    EXPECT_EQ(row.country.size(), 2u);
+    EXPECT_FALSE(row.symbol.empty()) << row.country;
+    EXPECT_GE(row.exchange_rate, 1) << row.country;
+    EXPECT_TRUE(countriesWithCurrency.insert(row.country).second) << row.country;
+  }
+  EXPECT_EQ(countriesWithCurrency.count("MY"), 1u);  // the desktop profile's country
+  platform::Resources::ClearCache();
 }
 
 }  // namespace
