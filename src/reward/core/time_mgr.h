@@ -3,6 +3,8 @@
 // time since start-up, so daily counters follow the server's day rather than the device's clock.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/data/date_time.h"
 
@@ -21,6 +23,12 @@ class TimeMgr {
   // Unix seconds of the server.
   void SyncTime(std::int64_t seconds);
   void SyncTime(platform::DateTime time);
+  // False for a time <= 0 and on the first call with a positive time (which stores it as the
+  // first day); afterwards whether today's day of year differs from the first day's (the year is
+  // not compared). With `isLocalZone` 1 both are compared in local time.
+  bool IsFirstDay(std::int64_t seconds, int isLocalZone);
+
+  static constexpr std::string_view kFirstDayKey = "reward.firstDayStamp";
 
   // True from creation and never changed.
   bool isUseNetTime = true;
@@ -35,6 +43,24 @@ class TimeUtil {
   static platform::DateTime ToDateTime(std::int64_t seconds);
   // Milliseconds from 1970-01-01 00:00 to `date`, fraction dropped.
   static std::int64_t ToTimeStamp(platform::DateTime date);
+};
+
+// Millisecond stamps against the Unix epoch read as local wall time.
+class TimeHandle {
+ public:
+  static TimeHandle& Instance();
+
+  double GetTimestamp() const;
+  platform::DateTime GetDateTimeByTimestamp(double timeStamp) const;
+  double GetTimeSince1970(platform::DateTime dateTime) const;
+  // Now in the zone `zone` (an IANA id) minus 1970-01-01, in milliseconds; 0 for an unknown zone.
+  double GetTimeStampByZone(std::string_view zone) const;
+  // "m:ss" with the minutes padded to two places up to 599 seconds: 605 gives "10:05".
+  static std::string ParseSecond(int second);
+
+ private:
+  TimeHandle();
+  platform::DateTime startTime_;
 };
 
 }  // namespace reward

@@ -1,0 +1,196 @@
+#include "reward/core/timer_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/data/date_time.h"
+#include "platform/data/settings.h"
+#include "reward/core/time_mgr.h"
+#include "support/engine_fixture.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using reward::TimerManager;
+
+class TimerManagerTest : public testsupport::EngineTest {
+ protected:
+  TimerManagerTest() { TimerManager::Reset(); }
+  ~TimerManagerTest() override { TimerManager::Reset(); }
+
+  // One frame as the host object runs it: the frame, then the game-time pass.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Step();
+      timers().DoUpdate();
+    }
+  }
+  TimerManager& timers() { return TimerManager::Instance(); }
+  float Now() const { return platform::Time::time(); }
+};
+
+TEST_F(TimerManagerTest, CountsAndFirstRuns) {
+  struct Case {
+    const char* name;
+    float interval;
+    int count;
+    float start;
+    std::vector<float> runs;  // game times of the runs in the first 5 s
+  };
+  const float f = 1.0f / 60;
+  for (const Case& c : {
+           Case{"once", 1, 1, 0, {1}},
+           Case{"three times", 1, 3, 0, {1, 2, 3}},
+           Case{"endless", 2, 0, 0, {2, 4}},
+           Case{"start earlier", 2, 0, 0.5f, {0.5f, 2.5f, 4.5f}},
+           Case{"negative start runs next pass", 2, 1, -1, {f}},
+       }) {
+    SCOPED_TRACE(c.name);
+    TimerManager::Reset();
+    const float base = Now();
+    timers().UpdateTimeStamp();
+    std::vector<float> runs;
+    ASSERT_NE(timers().CallActionDelta([&] { runs.push_back(Now() - base); }, c.interval, c.count, c.start),
+              0);
+    Frames(5 * 60 + 1);
+    ASSERT_EQ(runs.size(), c.runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_NEAR(runs[i], c.runs[i], 1.5f * f) << i;
+  }
+}
+
+TEST_F(TimerManagerTest, ZeroIntervalRunsEveryFrame) {
+  int runs = 0;
+  timers().CallActionDelta([&] { ++runs; }, 0, 0, 0);
+  Frames(10);
+  EXPECT_EQ(runs, 10);
+}
+
+TEST_F(TimerManagerTest, InvalidArgumentsAreRejected) {
+  EXPECT_EQ(timers().CallActionDelta([] {}, -1, 1, 0), 0);
+  EXPECT_EQ(timers().CallActionDelta([] {}, 1, -1, 0), 0);
+  EXPECT_EQ(timers().CallActionDelay([] {}, 1, 1, -1), 0);
+  EXPECT_EQ(logs.Count(platform::LogType::Error), 3u);
+  // Ids start at 1 and are unique across both tables.
+  EXPECT_EQ(timers().CallActionDelta([] {}, 1, 1, 0), 1);
+  EXPECT_EQ(timers().CallActionDelay([] {}, 1, 1, 0), 2);
+}
+
+TEST_F(TimerManagerTest, CallbacksChangingTheTablesDuringAPass) {
+  std::vector<std::string> order;
+  std::int32_t second = 0;
+  std::int32_t self = 0;
+  self = timers().CallActionDelta(
+      [&] {
+        order.push_back("deletes itself and the next");
+        timers().DeleteTimer(self);
+        timers().DeleteTimer(second);
+        timers().CallActionDelta([&] { order.push_back("added"); }, 0, 1, 0);
+      },
+      0, 0, 0);
+  second = timers().CallActionDelta([&] { order.push_back("deleted"); }, 0, 0, 0);
+  timers().CallActionDelta([] { throw std::runtime_error("boom"); }, 0, 2, 0);
+  Frames(1);
+  EXPECT_EQ(order, std::vector<std::string>{"deletes itself and the next"});
+  EXPECT_TRUE(logs.Contains("boom"));
+  Frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"deletes itself and the next", "added"}));
+  // The throwing timer counted its runs like any other and is gone after two.
+  Frames(1);
+  EXPECT_EQ(logs.Count(platform::LogType::Error), 2u);
+}
+
+TEST_F(TimerManagerTest, PauseFixAndCancel) {
+  int paused = 0, fixed = 0, plain = 0;
+  const auto p = timers().CallActionDelta([&] { ++paused; }, 0.5f, 0, 0);
+  const auto x = timers().CallActionDelta([&] { ++fixed; }, 0.5f, 0, 0);
+  timers().CallActionDelta([&] { ++plain; }, 0.5f, 0, 0);
+  timers().PauseTimer(p);
+  timers().SetFixTimerStatus(x, true);
+  Frames(60);
+  EXPECT_EQ(paused, 0);
+  // Resumed after its due time: it runs in the next pass.
+  timers().RecoverTimer(p);
+  Frames(1);
+  EXPECT_EQ(paused, 1);
+  timers().CancelAllTime();
+  EXPECT_FALSE(timers().ContainTimer(p));
+  EXPECT_TRUE(timers().ContainTimer(x));
+  const int plainBefore = plain;
+  Frames(60);
+  EXPECT_EQ(plain, plainBefore);
+  EXPECT_GT(fixed, 2);
+
+  timers().PauseTimer(999);
+  timers().RecoverTimer(999);
+  timers().SetFixTimerStatus(999, true);
+  timers().DeleteTimer(999);  // silently ignored
+  EXPECT_EQ(logs.Count(platform::LogType::Error), 3u);
+}
+
+TEST_F(TimerManagerTest, UnscaledTimersIgnoreTheTimeScale) {
+  int game = 0, real = 0;
+  timers().CallActionDelta([&] { ++game; }, 0.25f, 0, 0);
+  timers().CallActionDelay([&] { ++real; }, 0.25f, 0, 0);
+  platform::Time::SetTimeScale(0);
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    timers().DoUpdate();
+    timers().DoFixUpdate();
+  }
+  platform::Time::SetTimeScale(1);
+  EXPECT_EQ(game, 0);
+  EXPECT_GE(real, 3);
+}
+
+TEST(TimeMgrFirstDayTest, ComparesDaysOfTheYear) {
+  testsupport::ScopedTempDir dir;
+  auto store = std::make_shared<platform::Settings>(dir / "settings.db");
+  platform::Settings::SetCurrent(store);
+  testsupport::ScopedTz tz("Asia/Tokyo");  // UTC+9
+  double real = 0;
+  reward::TimeMgr::Reset();
+  reward::TimeMgr::RealtimeSource() = [&] { return real; };
+  reward::TimeMgr& clock = reward::TimeMgr::Instance();
+  const std::int64_t first =
+      platform::DateTime(2026, 3, 1, 10, 0, 0, 0, platform::DateTimeKind::Utc).ToUnixSeconds();
+
+  EXPECT_FALSE(clock.IsFirstDay(0, 0));
+  EXPECT_FALSE(clock.IsFirstDay(first, 0));  // stores the first day
+  EXPECT_EQ(store->GetString(reward::TimeMgr::kFirstDayKey), std::to_string(first));
+  clock.SyncTime(platform::DateTime(2026, 3, 1, 20, 0, 0));  // same UTC day, next day in Tokyo
+  EXPECT_FALSE(clock.IsFirstDay(first, 0));
+  EXPECT_TRUE(clock.IsFirstDay(first, 1));
+  clock.SyncTime(platform::DateTime(2026, 3, 2, 0, 30, 0));
+  EXPECT_TRUE(clock.IsFirstDay(first, 0));
+
+  reward::TimeMgr::Reset();
+  reward::TimeMgr::RealtimeSource() = [] { return 0.0; };
+  platform::Settings::SetCurrent(nullptr);
+}
+
+TEST(TimeHandleTest, ParseSecondPadsSmallParts) {
+  const std::pair<int, const char*> cases[] = {{605, "10:05"}, {65, "01:05"}, {599, "09:59"},
+                                               {600, "10:00"}, {0, "00:00"},  {3671, "61:11"}};
+  for (auto [second, text] : cases) EXPECT_EQ(reward::TimeHandle::ParseSecond(second), text) << second;
+}
+
+TEST(TimeHandleTest, StampsAreUnixMillisecondsOfLocalTime) {
+  testsupport::ScopedTz tz("America/Sao_Paulo");
+  const platform::DateTime noon(2026, 7, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
+  auto wall = std::make_shared<platform::FakeWallClock>(noon);
+  platform::WallClock::SetCurrent(wall);
+  reward::TimeHandle& handle = reward::TimeHandle::Instance();
+  const double utcMs = static_cast<double>(noon.ToUnixMilliseconds());
+  EXPECT_DOUBLE_EQ(handle.GetTimestamp(), utcMs);
+  EXPECT_EQ(handle.GetDateTimeByTimestamp(utcMs), platform::DateTime(2026, 7, 1, 9, 0, 0));
+  // Tokyo is 12 hours ahead of Sao Paulo in July.
+  EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("Asia/Tokyo"), utcMs + 9 * 3600e3);
+  EXPECT_EQ(handle.GetTimeStampByZone("No/Such_Zone"), 0);
+  platform::WallClock::SetCurrent(nullptr);
+}
+
+}  // namespace
