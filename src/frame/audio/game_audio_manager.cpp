@@ -27,6 +27,13 @@ bool SameClip(const std::shared_ptr<platform::AudioClip>& a, const std::shared_p
 
 }  // namespace
 
+void PlayingClip::Stop() const {
+  if (platform::AudioSource* s = source.Get()) {
+    s->loop = false;
+    s->Stop();
+  }
+}
+
 GameAudioManager& GameAudioManager::Instance() {
   auto& ref = ManagerRef();
   if (GameAudioManager* m = ref.Get()) return *m;
@@ -68,6 +75,14 @@ void GameAudioManager::Play(const Clip& clip, float volume, bool loop) {
     s->loop = loop;
     s->Play();
   }
+}
+
+void GameAudioManager::Play(const Clip& clip, float volume, bool loop, float time) {
+  platform::AudioSource* s = Play(clip, volume);
+  if (!s) return;
+  s->loop = loop;
+  s->Play();
+  GameManagerLink::AddEvent(time, [playing = PlayingClip{s}] { playing.Stop(); });
 }
 
 platform::AudioSource* GameAudioManager::GetAS(const Clip& clip) {

@@ -5,7 +5,8 @@
 //
 // Play(clip, v) on a newly made source plays at v x v (the source's volume and the volume scale);
 // a reused source keeps the volume it was made with. Play(clip, v, loop) plays the one-shot and
-// also starts the source's own playback of its clip.
+// also starts the source's own playback of its clip; with a time, that playback is stopped again
+// after so many seconds of game time, through the game's timed events.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,14 @@ class AudioSource;
 
 namespace frame {
 
+// The source of a timed Play, for its stop.
+struct PlayingClip {
+  platform::Ref<platform::AudioSource> source;
+
+  // Ends the loop and the playback; nothing when the source is gone.
+  void Stop() const;
+};
+
 class GameAudioManager : public platform::Component {
  public:
   static constexpr std::string_view kObjectName = "GameAudioManager";
@@ -30,6 +39,7 @@ class GameAudioManager : public platform::Component {
   static void Play(const Clip& clip);
   static platform::AudioSource* Play(const Clip& clip, float volume);
   static void Play(const Clip& clip, float volume, bool loop);
+  static void Play(const Clip& clip, float volume, bool loop, float time);
   static platform::AudioSource* GetAS(const Clip& clip);
   static platform::AudioSource* GetBGM();
   static void PauseBGM();

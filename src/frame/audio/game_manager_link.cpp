@@ -1,5 +1,9 @@
 #include "frame/audio/game_manager_link.h"
 
+#include <utility>
+
+#include "frame/delay_scheduler.h"
+
 namespace frame {
 
 namespace {
@@ -23,6 +27,14 @@ bool GameManagerLink::ACC() {
 
 std::shared_ptr<platform::AudioClip> GameManagerLink::Bgm() {
   return Values().bgm ? Values().bgm() : nullptr;
+}
+
+void GameManagerLink::AddEvent(float time, std::function<void()> action) {
+  if (Values().addEvent) {
+    Values().addEvent(time, std::move(action));
+  } else {
+    DelayScheduler::Schedule(time, std::move(action));
+  }
 }
 
 }  // namespace frame

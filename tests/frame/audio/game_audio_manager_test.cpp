@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "audio_support.h"
 #include "frame/frame_harness.h"
 #include "platform/media/haptics.h"
@@ -67,6 +71,51 @@ TEST_F(GameAudioManagerTest, PlayWithLoopAlsoStartsTheSourcesOwnLoop) {
   EXPECT_TRUE(h[1].options.loop);   // the source's own playback
   StepSeconds(1.0);
   EXPECT_TRUE(GameAudioManager::GetAS(pop)->isPlaying());
+}
+
+TEST_F(GameAudioManagerTest, TimedPlayStopsTheLoopThroughTheGamesTimedEvents) {
+  std::vector<std::pair<float, std::function<void()>>> events;
+  GameManagerLink::Set(
+      {.soundOn = [this] { return soundOn; },
+       .addEvent = [&](float t, std::function<void()> a) { events.emplace_back(t, std::move(a)); }});
+  GameAudioManager::Play(bgm, 0.7f, true, 1.25f);
+  AudioSource* source = GameAudioManager::GetAS(bgm);
+  ASSERT_NE(source, nullptr);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_FLOAT_EQ(events[0].first, 1.25f);
+  EXPECT_TRUE(source->loop);
+  StepSeconds(3.0);  // past the clip's length: the loop keeps it going until the event runs
+  EXPECT_TRUE(source->isPlaying());
+  events[0].second();
+  EXPECT_FALSE(source->loop);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(GameAudioManager::Play(pop, 1.0f), source) << "the stopped source is free for the pool again";
+
+  soundOn = false;
+  GameAudioManager::Play(bgm, 1.0f, true, 1.0f);
+  EXPECT_EQ(events.size(), 1u) << "nothing played, nothing to stop";
+}
+
+TEST_F(GameAudioManagerTest, TimedPlayFallsBackOnTheSchedulerBeforeTheGameInstallsItsEvents) {
+  GameAudioManager::Play(bgm, 1.0f, true, 2.5f);
+  AudioSource* source = GameAudioManager::GetAS(bgm);
+  ASSERT_NE(source, nullptr);
+  StepSeconds(2.4);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->loop);
+  StepSeconds(0.2);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(source->loop);
+}
+
+TEST_F(GameAudioManagerTest, TimedStopOfASourceThatIsGoneDoesNothing) {
+  std::function<void()> stop;
+  GameManagerLink::Set({.addEvent = [&](float, std::function<void()> a) { stop = std::move(a); }});
+  GameAudioManager::Play(pop, 1.0f, true, 1.0f);
+  platform::DestroyImmediate(GameAudioManager::GetAS(pop));
+  ASSERT_TRUE(stop);
+  stop();
+  EXPECT_EQ(GameAudioManager::GetAS(pop), nullptr);
 }
 
 TEST_F(GameAudioManagerTest, BackgroundMusicPauseAndResume) {
