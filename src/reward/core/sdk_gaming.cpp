@@ -13,6 +13,7 @@
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/time_mgr.h"
+#include "reward/core/timer_manager.h"
 
 namespace reward {
 
@@ -83,6 +84,10 @@ void SDKGaming::Awake() {
 
 void SDKGaming::OnDestroy() {
   if (instance.Get() == this) instance = nullptr;
+}
+
+void SDKGaming::Update() {
+  TimerManager::Instance().DoUpdate();
 }
 
 std::string SDKGaming::bindCallBack(bridge::TextAction action) {

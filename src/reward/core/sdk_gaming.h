@@ -24,6 +24,8 @@ class SDKGaming : public platform::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // Ticks the reward timers on game time.
+  void Update() override;
 
   // Files the action and returns the id that travels with the device call.
   std::string bindCallBack(bridge::TextAction action);

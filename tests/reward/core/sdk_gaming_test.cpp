@@ -24,6 +24,7 @@
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/time_mgr.h"
+#include "reward/core/timer_manager.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -56,6 +57,7 @@ class SDKGamingTest : public testsupport::EngineTest {
     reward::SDKExtendsResConfig::Reset();
     reward::ConfigManager::Reset();
     reward::TimeMgr::Reset();
+    reward::TimerManager::Reset();
     reward::QnBannerItem::Instance = nullptr;
     reward::QnRateView::ShowViewHook() = nullptr;
     reward::FrameConst::loginInfo.reset();
@@ -90,6 +92,12 @@ TEST_F(SDKGamingTest, CreationSetsInstanceBeforeStartingTheAdvertisingSide) {
   EXPECT_EQ(fake->CallCount("InitApplovinMax"), 1u);
   EXPECT_TRUE(instanceSetAtCall);
   EXPECT_EQ(bridge::BridgeHosts::Host(), &host);
+
+  // Every frame the host ticks the reward timers.
+  int ticks = 0;
+  reward::TimerManager::Instance().CallActionDelta([&] { ++ticks; }, 0, 3, 0);
+  Step(5);
+  EXPECT_EQ(ticks, 3);
 
   engine.LoadScene([] { platform::GameObject::Create("Other"); });
   Step();
@@ -240,7 +248,8 @@ TEST(TimeUtilTest, ConvertsUnixTimes) {
     EXPECT_EQ(reward::TimeUtil::ToTimeStamp(c.date), c.seconds * 1000);
   }
   // The fraction of a millisecond is dropped.
-  EXPECT_EQ(reward::TimeUtil::ToTimeStamp(platform::DateTime(platform::DateTime::UnixEpochTicks + 15'000)), 1);
+  EXPECT_EQ(reward::TimeUtil::ToTimeStamp(platform::DateTime(platform::DateTime::UnixEpochTicks + 15'000)),
+            1);
 }
 
 }  // namespace
