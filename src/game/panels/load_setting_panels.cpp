@@ -27,14 +27,20 @@ void PanelLoad::OnInit() {
   StartInitSDK();
 }
 
+std::string NetworkErrorText() {
+  return frame::Localization::t("network_error", frame::Localization::t("wifi"),
+                                frame::Localization::t("mobile_data"),
+                                frame::Localization::t("airplane_mode"));
+}
+
 void PanelLoad::StartInitSDK() {
   if (platform::Network::Reachability() != platform::NetworkReachability::NotReachable) {
     ConnectToServer();
     return;
   }
   if (retry_ > kMaxRetries) {
-    PanelNode& modal = PanelManager::ShowModal(frame::Localization::t(kNetErrorKey, "", "", ""), false, "",
-                                               frame::Localization::t(kRetryKey));
+    PanelNode& modal =
+        PanelManager::ShowModal(NetworkErrorText(), false, "", frame::Localization::t(kRetryKey));
     modal.OnConfirm(RetryAction());
     return;
   }

@@ -3,6 +3,7 @@
 // settings panel (sound switches, a link and close buttons). Made by the controller naming rule.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/panels/panel_base.h"
@@ -14,12 +15,15 @@ class Image;
 
 namespace game {
 
+// The localised network-error text, its three connection kinds filled in (Wi-Fi, mobile data,
+// airplane mode), as the loading screens show it.
+std::string NetworkErrorText();
+
 class PanelLoad : public PanelBase {
  public:
   static constexpr std::string_view kPanelName = "load";
   static constexpr std::string_view kBarPath = "Bar/Fill";
   static constexpr std::string_view kBarAlias = "bar";
-  static constexpr std::string_view kNetErrorKey = "net_error";
   static constexpr std::string_view kRetryKey = "retry";
   static constexpr int kMaxRetries = 3;
 

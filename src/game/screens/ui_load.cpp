@@ -1,0 +1,100 @@
+#include "game/screens/ui_load.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "frame/locale/localization.h"
+#include "game/panels/game_services.h"
+#include "game/panels/load_setting_panels.h"
+#include "platform/core/log.h"
+#include "platform/net/reachability.h"
+#include "platform/ui/selectable.h"
+
+namespace game {
+
+namespace {
+
+// Runs `fn` on the screen only while it still exists.
+template <class Fn>
+std::function<void()> WhileAlive(UILoad& screen, Fn fn) {
+  platform::Ref<UILoad> self(screen);
+  return [self, fn] {
+    if (UILoad* s = self.Get()) fn(*s);
+  };
+}
+
+}  // namespace
+
+void UILoad::Load(std::function<void()> action) {
+  CheckNetwork();
+  action_ = std::move(action);
+  IELoad();
+}
+
+void UILoad::IELoad() {
+  // a second Load restarts the bar rather than racing two routines on it
+  progress_.Stop();
+  progress_ = platform::StartTask(*this, LoadProgressRoutine());
+}
+
+void UILoad::CheckNetwork() {
+  if (platform::Network::Reachability() != platform::NetworkReachability::NotReachable) {
+    InitRewardLayer();
+    return;
+  }
+  if (retryCount_ > kMaxRetries) {
+    ShowNetError(WhileAlive(*this, [](UILoad& s) { s.CheckNetwork(); }));
+    return;
+  }
+  GameServices::Delay(kRecheckSeconds, WhileAlive(*this, [](UILoad& s) { s.CheckNetwork(); }));
+  ++retryCount_;
+}
+
+void UILoad::InitRewardLayer() {
+  const std::shared_ptr<IRewardBridge> bridge = GameServices::RewardBridge();
+  if (!bridge) {
+    platform::Log::Warning("UILoad: no reward bridge to start the reward layer");
+    return;
+  }
+  // the first answer of a call counts; a stray second one must not undo or repeat it
+  auto answered = std::make_shared<bool>(false);
+  platform::Ref<UILoad> self(*this);
+  bridge->InitSDK(
+      [self, answered] {
+        if (std::exchange(*answered, true)) return;
+        if (UILoad* s = self.Get()) s->rewardLayerReady_ = true;
+      },
+      [self, answered] {
+        if (std::exchange(*answered, true)) return;
+        if (UILoad* s = self.Get()) s->ShowNetError(WhileAlive(*s, [](UILoad& l) { l.InitRewardLayer(); }));
+      });
+}
+
+void UILoad::ShowNetError(std::function<void()> confirm) {
+  GameServices::ShowModal(NetworkErrorText(), std::move(confirm), false);
+}
+
+platform::Task UILoad::LoadProgressRoutine() {
+  float progress = 0;
+  if (platform::Slider* s = slider.Get()) s->SetValue(0);
+  co_await platform::NextFrame{};
+  while (true) {
+    progress += rewardLayerReady_ ? kReadyStep : kWaitingStep;
+    if (progress > 1) {
+      barFull_ = true;
+      co_return;
+    }
+    if (platform::Slider* s = slider.Get()) s->SetValue(progress);
+    co_await platform::NextFrame{};
+  }
+}
+
+void UILoad::Update() {
+  if (done_ || !rewardLayerReady_ || !barFull_) return;
+  done_ = true;
+  // a copy: the action may replace or drop what is stored while it runs
+  if (std::function<void()> run = action_) run();
+}
+
+}  // namespace game

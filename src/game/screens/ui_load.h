@@ -1,0 +1,60 @@
+#pragma once
+// The first screen: holds the start of play until the reward layer has started and the progress bar
+// has filled, then runs the caller's action once.
+//
+// - Load checks the network, stores the action and starts the progress routine on the screen.
+// - Offline: re-checks once a second through the utility delay; after four re-checks every check
+//   shows the network-error modal, whose confirm checks again (the counter is never reset, so the
+//   modal comes back at once while the device stays offline).
+// - Online: starts the reward layer; a failure shows the same modal, whose confirm starts it again.
+// - The bar grows 0.1 a frame once the reward layer is ready, else 0.01; past 1 it is full.
+// - Every frame while active: ready and full, and not yet done, runs the action.
+// Answers and delayed re-checks that arrive after the screen is gone do nothing.
+#include <functional>
+#include <string_view>
+
+#include "frame/singleton.h"
+#include "platform/core/object.h"
+#include "platform/core/task.h"
+
+namespace platform {
+class Slider;
+}
+
+namespace game {
+
+class UILoad : public frame::Singleton<UILoad> {
+ public:
+  static constexpr std::string_view kClassName = "UILoad";
+  // Re-checks scheduled before the modal takes over.
+  static constexpr int kMaxRetries = 3;
+  static constexpr float kRecheckSeconds = 1.0f;
+  static constexpr float kReadyStep = 0.1f;
+  static constexpr float kWaitingStep = 0.01f;
+
+  platform::Ref<platform::Slider> slider;
+
+  void Load(std::function<void()> action);
+  void CheckNetwork();
+  void InitRewardLayer();
+  void Update() override;
+
+  int RetryCount() const { return retryCount_; }
+  bool RewardLayerReady() const { return rewardLayerReady_; }
+  bool BarFull() const { return barFull_; }
+  bool Done() const { return done_; }
+
+ private:
+  void IELoad();
+  platform::Task LoadProgressRoutine();
+  void ShowNetError(std::function<void()> confirm);
+
+  int retryCount_ = 0;
+  bool rewardLayerReady_ = false;
+  bool barFull_ = false;
+  bool done_ = false;
+  std::function<void()> action_;
+  platform::TaskHandle progress_;
+};
+
+}  // namespace game
