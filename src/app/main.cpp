@@ -10,6 +10,8 @@
 
 #include "frame/audio/buttons.h"
 #include "frame/locale/localization.h"
+#include "game/board/game_manager.h"
+#include "game/screens/screens_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
@@ -91,6 +93,8 @@ int main(int argc, char** argv) {
   platform::PlatformServices services(engine, args.platform);
   frame::RegisterLocaleComponents();
   frame::RegisterAudioComponents();
+  game::RegisterBoardComponents();
+  game::RegisterScreenComponents();
   // The reward layer's host object exists before anything reaches the device side.
   reward::SDKGaming::Create();
 

@@ -1,0 +1,26 @@
+#include "game/board/screen_links.h"
+
+namespace game {
+
+std::shared_ptr<IGameScreen>& ScreenLinks::GameScreen() {
+  static std::shared_ptr<IGameScreen> s;
+  return s;
+}
+
+std::shared_ptr<IAchievementCounter>& ScreenLinks::Achievement() {
+  static std::shared_ptr<IAchievementCounter> s;
+  return s;
+}
+
+std::shared_ptr<IStartScreens>& ScreenLinks::StartScreens() {
+  static std::shared_ptr<IStartScreens> s;
+  return s;
+}
+
+void ScreenLinks::Reset() {
+  GameScreen().reset();
+  Achievement().reset();
+  StartScreens().reset();
+}
+
+}  // namespace game
