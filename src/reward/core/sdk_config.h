@@ -84,7 +84,11 @@ class SDKConfig {
   LoginConfig loginConfig;
   std::vector<CoinCodes> currencyConfig;
   SceneConfig sceneCfg;
-  BG_RECORD(SDKConfig, loginConfig, currencyConfig, sceneCfg)
+  // The secret the advertisement header is signed with, shared with the server. Kept here rather
+  // than in `loginConfig`, which is sent to the device side; never logged. Empty unless the asset
+  // sets it.
+  std::string headerSignSecret;
+  BG_RECORD(SDKConfig, loginConfig, currencyConfig, sceneCfg, headerSignSecret)
 };
 
 }  // namespace reward

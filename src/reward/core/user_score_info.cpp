@@ -1,0 +1,214 @@
+#include "reward/core/user_score_info.h"
+
+#include <utility>
+
+#include "bridge/platform_util.h"
+#include "platform/data/settings.h"
+#include "reward/core/frame_const.h"
+
+namespace reward {
+
+namespace {
+
+using TaskType = UserScoreInfo::NewcomerWelfareTaskType;
+
+UserScoreInfo::Links& StoredLinks() {
+  static auto* links = new UserScoreInfo::Links();
+  return *links;
+}
+
+std::optional<std::string_view> CounterKey(TaskType taskType) {
+  switch (taskType) {
+    case TaskType::game_level:
+      return UserScoreInfo::kGameLevelCounterKey;
+    case TaskType::install:
+      return UserScoreInfo::kInstallCounterKey;
+    case TaskType::ad_num:
+      return UserScoreInfo::kAdNumCounterKey;
+    case TaskType::invite:
+      return UserScoreInfo::kInviteCounterKey;
+  }
+  return std::nullopt;
+}
+
+std::int32_t ReadInt(std::string_view key) {
+  return platform::Settings::Current().GetInt(key, 0);
+}
+void WriteInt(std::string_view key, std::int32_t value) {
+  platform::Settings::Current().SetInt(key, value);
+}
+
+double TotalBonusOf(const QnAdRebateCoinInfo& info) {
+  return info.todayBonus + (info.take == 0 ? info.yesterdayBonus : 0.0);
+}
+
+// One action for every login, as the bonus pool and the entry configuration may hold it while a
+// request is in flight.
+void OnBonusPool(const QnAdRebateCoinInfo& record) {
+  UserScoreInfo::coinInfo = record;
+  UserScoreInfo::balanceListener.Invoke(record.coin, TotalBonusOf(record));
+}
+
+void OnCustomCoinTotal(double total) {
+  // A total of 0 or less keeps the stored balance.
+  if (total <= 0) return;
+  const UserScoreInfo::Links& links = UserScoreInfo::GetLinks();
+  if (links.setGameCoin) links.setGameCoin(total);
+}
+
+void OnEntryConfig(std::optional<std::int32_t> needCustomCoin) {
+  if (!needCustomCoin || *needCustomCoin != 1) return;
+  const UserScoreInfo::Links& links = UserScoreInfo::GetLinks();
+  if (links.reqTotalCustomCoin) links.reqTotalCustomCoin(OnCustomCoinTotal);
+}
+
+}  // namespace
+
+platform::Action<double, double> UserScoreInfo::balanceListener;
+std::optional<QnAdRebateCoinInfo> UserScoreInfo::coinInfo;
+
+void UserScoreInfo::InstallLinks(Links links) {
+  StoredLinks() = std::move(links);
+}
+
+const UserScoreInfo::Links& UserScoreInfo::GetLinks() {
+  return StoredLinks();
+}
+
+void UserScoreInfo::Reset() {
+  coinInfo.reset();
+  balanceListener.Clear();
+  StoredLinks() = Links{};
+}
+
+void UserScoreInfo::InitUserScoreInfo() {
+  // Any value but 0 loads the balance, not only 1.
+  if (!FrameConst::loginInfo || FrameConst::loginInfo->configDto.gameScenesMap.Balance == 0) return;
+  const Links& links = GetLinks();
+  // The three requests start without waiting for each other.
+  if (links.reqBonusPool) links.reqBonusPool(OnBonusPool);
+  if (links.getGameCoin && links.setGameCoin) links.setGameCoin(links.getGameCoin() + 0);
+  if (links.getEntryConfig) links.getEntryConfig(OnEntryConfig);
+}
+
+void UserScoreInfo::UpdateScore(double balance) {
+  double total = 0;
+  if (coinInfo) {
+    coinInfo->coin = balance;
+    total = TotalBonusOf(*coinInfo);
+  }
+  balanceListener.Invoke(balance, total);
+}
+
+void UserScoreInfo::UpdateScore(double balance, double bonus) {
+  double total = bonus;
+  if (coinInfo) {
+    coinInfo->coin = balance;
+    coinInfo->todayBonus = bonus;
+    total = TotalBonusOf(*coinInfo);
+  }
+  balanceListener.Invoke(balance, total);
+}
+
+double UserScoreInfo::GetTotalBonus() {
+  return coinInfo ? TotalBonusOf(*coinInfo) : 0.0;
+}
+
+void UserScoreInfo::AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, std::int32_t count) {
+  const Links& links = GetLinks();
+  const std::int32_t guide = links.newcomerWelfareGuide ? links.newcomerWelfareGuide() : 0;
+  if (guide != 1) return;
+  const auto key = CounterKey(taskType);
+  if (!key) return;
+  WriteInt(*key, ReadInt(*key) + count);
+  if (links.newcomerWelfareData) links.newcomerWelfareData(taskType, count);
+}
+
+std::int32_t UserScoreInfo::SetNewcomerWelfareData(NewcomerWelfareTaskType taskType, std::int32_t count) {
+  const auto key = CounterKey(taskType);
+  if (!key) return 0;
+  WriteInt(*key, count);
+  return count;
+}
+
+std::int32_t UserScoreInfo::SetNewcomerWelfareData(std::string_view taskType, std::int32_t count) {
+  const auto type = TaskTypeFromText(taskType);
+  return type ? SetNewcomerWelfareData(*type, count) : 0;
+}
+
+std::int32_t UserScoreInfo::GetNewcomerWelfareData(NewcomerWelfareTaskType taskType) {
+  const auto key = CounterKey(taskType);
+  return key ? ReadInt(*key) : 0;
+}
+
+std::int32_t UserScoreInfo::GetNewcomerWelfareData(std::string_view taskType) {
+  const auto type = TaskTypeFromText(taskType);
+  return type ? GetNewcomerWelfareData(*type) : 0;
+}
+
+void UserScoreInfo::CheckInstalledCount() {
+  const Links& links = GetLinks();
+  if (!links.offerWallOffers) return;
+  const std::optional<std::vector<Offer>> offers = links.offerWallOffers();
+  if (!offers) return;
+  std::int32_t installed = 0;
+  for (const Offer& offer : *offers) {
+    if (offer.invitedType != 0 || bridge::PlatformUtil::GetInstance().IsInstalled(offer.pkgName)) ++installed;
+  }
+  const std::int32_t added = installed - NewcomerWelfareInstall();
+  if (added > 0) AddNewcomerWelfareData(NewcomerWelfareTaskType::install, added);
+}
+
+std::optional<std::string_view> UserScoreInfo::TaskTypeText(NewcomerWelfareTaskType taskType) {
+  switch (taskType) {
+    case TaskType::game_level:
+      return "game_level";
+    case TaskType::install:
+      return "install";
+    case TaskType::ad_num:
+      return "ad_num";
+    case TaskType::invite:
+      return "invite";
+  }
+  return std::nullopt;
+}
+
+std::optional<UserScoreInfo::NewcomerWelfareTaskType> UserScoreInfo::TaskTypeFromText(std::string_view text) {
+  for (TaskType type : {TaskType::game_level, TaskType::install, TaskType::ad_num, TaskType::invite}) {
+    if (TaskTypeText(type) == text) return type;
+  }
+  return std::nullopt;
+}
+
+std::int32_t UserScoreInfo::NewcomerWelfareGame_level() {
+  return ReadInt(kGameLevelCounterKey);
+}
+void UserScoreInfo::SetNewcomerWelfareGame_level(std::int32_t value) {
+  WriteInt(kGameLevelCounterKey, value);
+}
+std::int32_t UserScoreInfo::NewcomerWelfareInstall() {
+  return ReadInt(kInstallCounterKey);
+}
+void UserScoreInfo::SetNewcomerWelfareInstall(std::int32_t value) {
+  WriteInt(kInstallCounterKey, value);
+}
+std::int32_t UserScoreInfo::NewcomerWelfareAd_num() {
+  return ReadInt(kAdNumCounterKey);
+}
+void UserScoreInfo::SetNewcomerWelfareAd_num(std::int32_t value) {
+  WriteInt(kAdNumCounterKey, value);
+}
+std::int32_t UserScoreInfo::NewcomerWelfareInvite() {
+  return ReadInt(kInviteCounterKey);
+}
+void UserScoreInfo::SetNewcomerWelfareInvite(std::int32_t value) {
+  WriteInt(kInviteCounterKey, value);
+}
+std::int32_t UserScoreInfo::GameLevel() {
+  return ReadInt(kGameLevelKey);
+}
+void UserScoreInfo::SetGameLevel(std::int32_t value) {
+  WriteInt(kGameLevelKey, value);
+}
+
+}  // namespace reward
