@@ -17,10 +17,22 @@ std::shared_ptr<IStartScreens>& ScreenLinks::StartScreens() {
   return s;
 }
 
+std::shared_ptr<IGameScreenControl>& ScreenLinks::GameScreenControl() {
+  static std::shared_ptr<IGameScreenControl> s;
+  return s;
+}
+
+std::shared_ptr<IFlowScreens>& ScreenLinks::FlowScreens() {
+  static std::shared_ptr<IFlowScreens> s;
+  return s;
+}
+
 void ScreenLinks::Reset() {
   GameScreen().reset();
   Achievement().reset();
   StartScreens().reset();
+  GameScreenControl().reset();
+  FlowScreens().reset();
 }
 
 }  // namespace game

@@ -50,10 +50,42 @@ class IStartScreens {
   virtual void ShowMain() = 0;
 };
 
+// What the screens between games need of the game screen. The game screen installs it.
+class IGameScreenControl {
+ public:
+  virtual ~IGameScreenControl() = default;
+  // Whether a game screen object exists.
+  virtual bool Exists() = 0;
+  // Destroys the game screen object at once, or at the end of the frame.
+  virtual void Destroy(bool atEndOfFrame) = 0;
+  // Shows a new game screen (the old one must be gone); the caller then brings the bursts and
+  // explosions to the front.
+  virtual void Show() = 0;
+  // Of the level in play: bubbles left at its end, its end bonus, its goal.
+  virtual std::int32_t RemainCount() = 0;
+  virtual std::int32_t EndBonus() = 0;
+  virtual std::int32_t Goal() = 0;
+};
+
+// What the game screen needs of the screens between games (intro, mask, pause, win, revival).
+// The flow screens install it.
+class IFlowScreens {
+ public:
+  virtual ~IFlowScreens() = default;
+  virtual void ShowNewLevel(std::int32_t level, std::int32_t goal) = 0;
+  virtual void HideMask() = 0;
+  virtual void ShowPause() = 0;
+  virtual void HidePause() = 0;
+  virtual void ShowWin() = 0;
+  virtual void ShowRevival() = 0;
+};
+
 struct ScreenLinks {
   static std::shared_ptr<IGameScreen>& GameScreen();
   static std::shared_ptr<IAchievementCounter>& Achievement();
   static std::shared_ptr<IStartScreens>& StartScreens();
+  static std::shared_ptr<IGameScreenControl>& GameScreenControl();
+  static std::shared_ptr<IFlowScreens>& FlowScreens();
   static void Reset();
 };
 
