@@ -15,11 +15,14 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
+#include "platform/data/resources.h"
 #include "platform/driver/headless_script.h"
 #include "platform/platform.h"
 #include "reward/core/sdk_gaming.h"
 
 namespace {
+
+constexpr std::string_view kGameScene = "scenes/Game";
 
 volatile std::sig_atomic_t gStop = 0;
 void OnSignal(int) {
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
   game::RegisterScreenComponents();
   // The reward layer's host object exists before anything reaches the device side.
   reward::SDKGaming::Create();
+  if (!platform::Resources::LoadScene(kGameScene)) platform::Log::Error("cannot load the game scene");
 
   std::optional<platform::HeadlessDriver> driver;
   if (!args.script.empty()) {
