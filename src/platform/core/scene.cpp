@@ -503,26 +503,42 @@ void GameObject::SetActive(bool value) {
   if (now != activeInHierarchy_) UpdateActiveInHierarchy(now);
 }
 
-// Cascades a change of active-in-hierarchy through the subtree, in pre-order: Awake+OnEnable when
-// activating, OnDisable (and the end of the object's tasks) when deactivating.
+// Cascades a change of active-in-hierarchy through the subtree, in pre-order. Activating first
+// marks the whole subtree active, then runs Awake+OnEnable object by object, so a component waking
+// up already finds the objects below it active (as a freshly loaded or copied tree is). Deactivating
+// runs OnDisable and ends the object's tasks.
 void GameObject::UpdateActiveInHierarchy(bool activating) {
+  if (activating) {
+    std::vector<Ref<GameObject>> order;
+    MarkActivated(order);
+    for (auto& g : order) {
+      GameObject* go = g.Get();
+      if (!go || !go->activeInHierarchy_) continue;  // a callback switched it off meanwhile
+      std::vector<Ref<Component>> comps;
+      comps.reserve(go->components_.size());
+      for (auto& c : go->components_) comps.emplace_back(c.get());
+      for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!g || !go->activeInHierarchy_) break;
+        if (!c || c->destroyed_) continue;
+        go->Attach(c);
+      }
+    }
+    return;
+  }
   Ref<GameObject> self(this);
-  activeInHierarchy_ = activating;
+  activeInHierarchy_ = false;
   std::vector<Ref<Component>> comps;
   comps.reserve(components_.size());
   for (auto& c : components_) comps.emplace_back(c.get());
   for (auto& r : comps) {
     Component* c = r.Get();
     if (!c || c->destroyed_ || !self) continue;
-    if (activeInHierarchy_ != activating) break;  // a callback flipped us back
-    if (activating) {
-      Attach(c);
-    } else {
-      if (Engine::HasCurrent()) Engine::Current().tasks().StopAll(*c);
-      if (c->enabledState_) {
-        c->enabledState_ = false;
-        c->CallHook(Component::kOnDisable);
-      }
+    if (activeInHierarchy_) break;  // a callback flipped us back
+    if (Engine::HasCurrent()) Engine::Current().tasks().StopAll(*c);
+    if (c->enabledState_) {
+      c->enabledState_ = false;
+      c->CallHook(Component::kOnDisable);
     }
   }
   if (!self) return;
@@ -531,10 +547,16 @@ void GameObject::UpdateActiveInHierarchy(bool activating) {
   for (auto& ch : children_) kids.emplace_back(ch.get());
   for (auto& k : kids) {
     GameObject* ch = k.Get();
-    if (!ch || !self || activeInHierarchy_ != activating) continue;
-    bool want = ch->activeSelf_ && activating;
-    if (ch->activeInHierarchy_ != want) ch->UpdateActiveInHierarchy(want);
+    if (!ch || !self || activeInHierarchy_) continue;
+    if (ch->activeInHierarchy_) ch->UpdateActiveInHierarchy(false);
   }
+}
+
+void GameObject::MarkActivated(std::vector<Ref<GameObject>>& order) {
+  activeInHierarchy_ = true;
+  order.emplace_back(this);
+  for (auto& ch : children_)
+    if (ch->activeSelf_ && !ch->activeInHierarchy_) ch->MarkActivated(order);
 }
 
 int GameObject::SendMessage(std::string_view method) {

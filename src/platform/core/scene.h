@@ -302,6 +302,7 @@ class GameObject : public Object {
   static std::unique_ptr<GameObject> CloneDetached(const GameObject& src, CloneMap& map);
   void JoinScene(int scene);
   void UpdateActiveInHierarchy(bool activating);
+  void MarkActivated(std::vector<Ref<GameObject>>& order);
   bool ParentActive() const;
 
   std::string name_;

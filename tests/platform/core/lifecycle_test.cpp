@@ -89,6 +89,31 @@ TEST_F(LifecycleTest, AwakeWaitsUntilTheObjectIsActive) {
   EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
 }
 
+// A copied tree wakes as a whole: a component's Awake already finds the objects below it active,
+// and one it switches off there never wakes.
+class LooksDown : public Component {
+ public:
+  void Awake() override {
+    GameObject* kid = GameObject::Find("Kid");
+    Trace(std::string("find ") + (kid ? "Kid" : "nothing"));
+    if (GameObject* off = GameObject::Find("Off")) off->SetActive(false);
+  }
+};
+
+TEST_F(LifecycleTest, ACopiedTreeIsActiveBeforeItsComponentsWake) {
+  auto tmpl = GameObject::CreateDetached("Root");
+  tmpl->AddComponent<LooksDown>();
+  GameObject::Create("Kid", &tmpl->transform())->AddComponent<Probe>()->tag = "kid";
+  GameObject::Create("Off", &tmpl->transform())->AddComponent<Probe>()->tag = "off";
+  GameObject* copy = Instantiate(*tmpl);
+  EXPECT_EQ(trace, (std::vector<std::string>{"find Kid", "kid.Awake", "kid.OnEnable"}));
+  EXPECT_FALSE(copy->transform().Find("Off")->gameObject().activeSelf());
+  trace.clear();
+  copy->SetActive(false);
+  copy->SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"kid.OnDisable", "kid.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButKeepsItsObject) {
   GameObject* go = GameObject::Create("go");
   auto* p = AddProbe(go, "p");
