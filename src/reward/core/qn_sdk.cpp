@@ -1,0 +1,269 @@
+#include "reward/core/qn_sdk.h"
+
+#include <exception>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/data/date_time.h"
+#include "platform/data/json.h"
+#include "platform/data/settings.h"
+#include "reward/core/double_extensions.h"
+#include "reward/core/frame_const.h"
+#include "reward/core/sdk_config.h"
+#include "reward/core/time_mgr.h"
+#include "reward/core/user_score_info.h"
+
+namespace reward {
+
+namespace {
+
+QnSDK::Links& StoredLinks() {
+  static auto* links = new QnSDK::Links();
+  return *links;
+}
+
+std::set<std::string, std::less<>>& LoggedSkips() {
+  static auto* logged = new std::set<std::string, std::less<>>();
+  return *logged;
+}
+
+// Runs the hook, or notes once per process that its feature is not there.
+template <class F, class... Args>
+void RunOrSkip(const F& hook, std::string_view step, Args&&... args) {
+  if (hook) {
+    hook(std::forward<Args>(args)...);
+    return;
+  }
+  auto& logged = LoggedSkips();
+  if (logged.find(step) != logged.end()) return;
+  logged.emplace(step);
+  platform::Log::Info("QnSDK: " + std::string(step) + " not linked, skipped");
+}
+
+std::vector<std::string> SplitBars(std::string_view reply) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t bar = reply.find(bridge::kSeparator, start);
+    if (bar == std::string_view::npos) {
+      parts.emplace_back(reply.substr(start));
+      return parts;
+    }
+    parts.emplace_back(reply.substr(start, bar - start));
+    start = bar + bridge::kSeparator.size();
+  }
+}
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// Part 1 of a success reply. Neither the text nor the reader's message is logged: the record
+// carries the access token.
+std::optional<LoginInfo> ReadLoginPart(const std::vector<std::string>& parts, std::string_view who) {
+  if (parts.size() >= 2) {
+    auto login = platform::json::Read<LoginInfo>(parts[1]);
+    if (login) return std::move(*login.value);
+  }
+  platform::Log::Error("QnSDK: " + std::string(who) + " reply without a readable login record");
+  return std::nullopt;
+}
+
+bridge::PlatformUtil* Bridge() {
+  try {
+    return &bridge::PlatformUtil::GetInstance();
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("QnSDK: platform bridge unavailable: ") + e.what());
+    return nullptr;
+  }
+}
+
+// Shared by every login: the entry configuration's advertisement limits go to the device side,
+// its marquee to the notice bar.
+void OnEntryConfig(const std::optional<QnSDK::EntryConfig>& config) {
+  if (!config) return;
+  if (bridge::PlatformUtil* platformUtil = Bridge())
+    platformUtil->SetAdLimitConfig(config->dailyAdLimit, config->userDailyAdNum);
+  if (config->marquee) RunOrSkip(QnSDK::GetLinks().noticeReqCallBack, "scrolling notice", *config->marquee);
+}
+
+struct LoginAction {
+  QnSDK::LoginSuccess success;
+  QnSDK::LoginFail fail;
+  bool isAutoInitScoreInfo = false;
+  platform::DateTime callTime;
+
+  void operator()(const std::string& reply) const {
+    const std::vector<std::string> parts = SplitBars(reply);
+    const double elapsed = (platform::DateTime::Now() - callTime).TotalSeconds();
+    const QnSDK::Links& links = QnSDK::GetLinks();
+    if (parts[0] == bridge::kFailureStatus) {
+      platform::Log::Warning("QnSDK: login failed");
+      Fail(elapsed);
+      return;
+    }
+    if (parts[0] != bridge::kSuccessStatus) {
+      platform::Log::Warning("QnSDK: login reply with an unknown status ignored");
+      return;
+    }
+    // A success without a usable record counts as a failure: nothing half-stored.
+    std::optional<LoginInfo> login = ReadLoginPart(parts, "login");
+    if (!login) {
+      Fail(elapsed);
+      return;
+    }
+    RunOrSkip(links.trackLogin, "login report", elapsed, true);
+    FrameConst::loginInfo = std::move(*login);
+    if (parts.size() >= 3) FrameConst::AdHeader = parts[2];
+    AccountDto& account = FrameConst::loginInfo->accountDto;
+    TimeMgr::Instance().SyncTime(account.currentTimeStamp / 1000);
+    QnSDK::ResetSceneCurrentLevel();
+
+    account.countryCode = UpperAscii(account.countryCode);
+    const QnSDK::CurrencyTable& table = QnSDK::Currencys();
+    if (auto row = table.find(account.countryCode); row != table.end()) {
+      account.currency = row->second[0];
+      account.symbol = row->second[1];
+    }
+    platform::Log::Info("QnSDK: login ok, user " + std::to_string(account.userId) + ", country " +
+                        account.countryCode + ", currency " + account.currency);
+
+    if (isAutoInitScoreInfo) UserScoreInfo::InitUserScoreInfo();
+    const SceneConfig& sceneCfg = SDKConfig::Instance().sceneCfg;
+    if (QnSDK::SceneEntrance(SceneType::OfflineBox) && sceneCfg.isAutoPopOfflineBox)
+      RunOrSkip(links.offlineBoxAutoShow, "offline box");
+    if (QnSDK::SceneEntrance(SceneType::SignIn) && sceneCfg.isAutoPopSignIn)
+      RunOrSkip(links.signInAutoShow, "sign-in");
+    if (FrameConst::loginInfo->configDto.gameScenesMap.client_json == 1)
+      RunOrSkip(links.getClientConfig, "client configuration");
+    RunOrSkip(links.getEntryConfig, "entry configuration", OnEntryConfig);
+    // A copy: the actions above or the caller may replace the stored record.
+    const LoginInfo current = *FrameConst::loginInfo;
+    if (success) success(current);
+  }
+
+  void Fail(double elapsed) const {
+    if (fail) fail();
+    RunOrSkip(QnSDK::GetLinks().trackLogin, "login report", elapsed, false);
+  }
+};
+
+}  // namespace
+
+const QnSDK::CurrencyTable& QnSDK::Currencys() {
+  // Rows 1, 2, 4, 9, 14, 15 and 16 have a withdrawal screen of their own.
+  static const CurrencyTable table = {
+      {"ID", {std::string(DoubleExtensions::kIdrCurrencyCode), "Rp"}},
+      {"TH", {std::string(kThbCurrencyCode), "฿"}},
+      {"MY", {"MYR", "RM"}},
+      {"BR", {std::string(kBrlCurrencyCode), "R$"}},
+      {"VN", {"VND", "₫"}},
+      {"JP", {"JPY", "¥"}},
+      {"US", {"USD", "US"}},
+      {"KR", {"KRW", "₩"}},
+      {"RU", {std::string(kRubCurrencyCode), "₽"}},
+      {"MX", {"MXN", "$"}},
+      {"CO", {"COP", "$"}},
+      {"AR", {"ARS", "$"}},
+      {"IN", {"INR", "₹"}},
+      {"PH", {std::string(kPhpCurrencyCode), "₱"}},
+      {"NG", {std::string(kNgnCurrencyCode), "₦"}},
+      {"TR", {std::string(kTryCurrencyCode), "₺"}},
+      {"CN", {"CNY", "¥"}},
+  };
+  return table;
+}
+
+void QnSDK::InstallLinks(Links links) {
+  StoredLinks() = std::move(links);
+}
+
+QnSDK::Links& QnSDK::MutableLinks() {
+  return StoredLinks();
+}
+
+const QnSDK::Links& QnSDK::GetLinks() {
+  return StoredLinks();
+}
+
+void QnSDK::Reset() {
+  StoredLinks() = Links{};
+  LoggedSkips().clear();
+}
+
+void QnSDK::SDKInit(LoginSuccess success, LoginFail fail, bool isAutoInitScoreInfo) {
+  const platform::DateTime callTime = platform::DateTime::Now();
+  platform::Settings& store = platform::Settings::Current();
+  if (!store.HasKey(kFirstLaunchDayKey)) store.SetInt(kFirstLaunchDayKey, callTime.DayOfYear());
+  bridge::PlatformUtil* platformUtil = Bridge();
+  if (!platformUtil) return;
+  platformUtil->SDKInit(LoginAction{std::move(success), std::move(fail), isAutoInitScoreInfo, callTime});
+}
+
+void QnSDK::LoginAgain(LoginSuccess success, LoginFail fail) {
+  bridge::PlatformUtil* platformUtil = Bridge();
+  if (!platformUtil) return;
+  platformUtil->LoginAgain([success = std::move(success), fail = std::move(fail)](const std::string& reply) {
+    const std::vector<std::string> parts = SplitBars(reply);
+    if (parts[0] == bridge::kFailureStatus) {
+      if (fail) fail();
+      return;
+    }
+    if (parts[0] != bridge::kSuccessStatus) return;
+    std::optional<LoginInfo> login = ReadLoginPart(parts, "second login");
+    if (!login) {
+      if (fail) fail();
+      return;
+    }
+    if (success) success(*login);
+  });
+}
+
+void QnSDK::RequestIDFA(bridge::TextAction action) {
+  if (bridge::PlatformUtil* platformUtil = Bridge()) platformUtil->RequestIDFA(std::move(action));
+}
+
+void QnSDK::ResetSceneCurrentLevel() {
+  const int today = TimeMgr::Instance().NowTime().DayOfYear();
+  platform::Settings& store = platform::Settings::Current();
+  if (today == store.GetInt(kLastResetDayKey, 0)) return;
+  platform::Log::Info("QnSDK: new day " + std::to_string(today) + ", daily played counts reset");
+  store.SetInt(kLastResetDayKey, today);
+  const Links& links = GetLinks();
+  RunOrSkip(links.resetBubbleBoxLevel, "bubble box played count");
+  RunOrSkip(links.resetFloatBoxLevel, "floating box played count");
+  RunOrSkip(links.resetPopupBoxLevel, "pop-up box played count");
+  RunOrSkip(links.resetSlotLevel, "slot machine played count");
+  RunOrSkip(links.resetScratchCardLevel, "scratch card played count");
+  RunOrSkip(links.resetOfflineBoxLevel, "offline box played count");
+  RunOrSkip(links.resetNewWheelLevel, "new lucky wheel played count");
+}
+
+bool QnSDK::SceneEntrance(SceneType type) {
+  if (!FrameConst::loginInfo) return false;
+  const GameScenesMap& switches = FrameConst::loginInfo->configDto.gameScenesMap;
+  switch (type) {
+    case SceneType::FloatBox:
+      return switches.Openbox__float == 1;
+    case SceneType::BubbleBox:
+      return switches.Openbox__bubble == 1;
+    case SceneType::PopupBox:
+      return switches.Openbox__popup == 1;
+    case SceneType::OfflineBox:
+      return switches.Openbox__offline == 1;
+    case SceneType::Slot:
+      return switches.Slot == 1;
+    case SceneType::ScratchCard:
+      return switches.LuckyScratch == 1;
+    default:
+      return false;
+  }
+}
+
+}  // namespace reward

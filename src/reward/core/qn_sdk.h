@@ -1,0 +1,99 @@
+#pragma once
+// The reward layer's entry: logs the player in through the device side and, on success, stores the
+// login record and advertisement header, synchronises the clock, resets the daily counters, sets
+// the account's currency and starts the work that needs the login. Also answers whether the server
+// has switched a reward scene on.
+//
+// Features above the core that the login starts reach it through Links, which their owners
+// install; an empty member skips its step (with one log line per process).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bridge/platform_util.h"
+#include "reward/core/login_info.h"
+#include "reward/core/scene_type.h"
+
+namespace reward {
+
+class QnSDK {
+ public:
+  using LoginSuccess = std::function<void(const LoginInfo&)>;
+  using LoginFail = std::function<void()>;
+
+  // The scrolling notice of the entry configuration's announcements.
+  struct Marquee {
+    std::string content;
+    std::int64_t interval = 0;
+  };
+  // What the login reads of the entry configuration.
+  struct EntryConfig {
+    std::int32_t dailyAdLimit = 0;
+    std::int32_t userDailyAdNum = 0;
+    // Absent when the configuration has no announcements or they have no marquee.
+    std::optional<Marquee> marquee;
+  };
+  using EntryConfigFinish = std::function<void(const std::optional<EntryConfig>&)>;
+
+  struct Links {
+    // The login report with the seconds since the call.
+    std::function<void(double elapsedSeconds, bool success)> trackLogin;
+    // The automatic openings, without a listener.
+    std::function<void()> offlineBoxAutoShow;
+    std::function<void()> signInAutoShow;
+    // Today's played count back to 0, one per daily model, called in this order.
+    std::function<void()> resetBubbleBoxLevel;
+    std::function<void()> resetFloatBoxLevel;
+    std::function<void()> resetPopupBoxLevel;
+    std::function<void()> resetSlotLevel;
+    std::function<void()> resetScratchCardLevel;
+    std::function<void()> resetOfflineBoxLevel;
+    std::function<void()> resetNewWheelLevel;
+    // The remote client configuration fetch, without actions.
+    std::function<void()> getClientConfig;
+    // The entry configuration: `finish` runs when it arrives (at once when cached), with nothing
+    // when the request failed.
+    std::function<void(EntryConfigFinish finish)> getEntryConfig;
+    // The scrolling-notice model's ReqCallBack.
+    std::function<void(const Marquee&)> noticeReqCallBack;
+  };
+
+  // Stored settings: the local day of year of the first SDKInit ever, and the synchronised day of
+  // year of the last daily reset.
+  static constexpr std::string_view kFirstLaunchDayKey = "reward.firstLaunchDay";
+  static constexpr std::string_view kLastResetDayKey = "reward.lastResetDay";
+
+  // Currency codes with a withdrawal screen of their own; the dispatch compares against these.
+  static constexpr std::string_view kThbCurrencyCode = "THB";
+  static constexpr std::string_view kBrlCurrencyCode = "BRL";
+  static constexpr std::string_view kRubCurrencyCode = "RUB";
+  static constexpr std::string_view kPhpCurrencyCode = "PHP";
+  static constexpr std::string_view kNgnCurrencyCode = "NGN";
+  static constexpr std::string_view kTryCurrencyCode = "TRY";
+
+  // Upper-case country code -> {currency code, currency symbol}.
+  using CurrencyTable = std::map<std::string, std::array<std::string, 2>, std::less<>>;
+  static const CurrencyTable& Currencys();
+
+  static void InstallLinks(Links links);
+  static Links& MutableLinks();
+  static const Links& GetLinks();
+  // Forgets the links and which skipped steps were logged (tests).
+  static void Reset();
+
+  // Returns at once; later at most one of the actions runs. Either may be empty.
+  static void SDKInit(LoginSuccess success, LoginFail fail, bool isAutoInitScoreInfo);
+  // Logs in again and hands the new record to `success` without storing anything.
+  static void LoginAgain(LoginSuccess success, LoginFail fail);
+  static void RequestIDFA(bridge::TextAction action);
+  // Once per synchronised day of year: every daily model's played count back to 0.
+  static void ResetSceneCurrentLevel();
+  // False without a login record and for scene types without a switch.
+  static bool SceneEntrance(SceneType type);
+};
+
+}  // namespace reward

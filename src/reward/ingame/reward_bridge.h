@@ -1,0 +1,64 @@
+#pragma once
+// The puzzle game's one road into the reward layer. So far it starts the reward layer; the game
+// reaches it through game::GameServices::RewardBridge() once InstallGameRewardBridge has run.
+//
+// The balance reports and the currency mall's coin rate belong to features not built yet; they
+// reach the facade through Links (an empty member skips its step, with one log line per process).
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "game/panels/game_services.h"
+
+namespace reward {
+
+class RewardBridge {
+ public:
+  struct Links {
+    // Every balance report (amount, total bonus) of the reward layer.
+    std::function<void(double amount, double bonus)> diamondUpdate;
+    // The currency mall's custom-coin rate.
+    std::function<void(double rate)> setGameCoinRate;
+  };
+
+  static constexpr double kGameCoinRate = 10000;
+  // Stored settings of the passed-levels counter.
+  static constexpr std::string_view kDayOfYearKey = "reward.bridge.dayOfYear";
+  static constexpr std::string_view kLevelsTodayKey = "reward.bridge.levelsToday";
+
+  // Made on first use, kept for the run.
+  static RewardBridge& Instance();
+  // The login started by InitSDK has succeeded: the reward layer is ready.
+  static bool HasInit();
+
+  static void InstallLinks(Links links);
+  static Links& MutableLinks();
+  // A fresh facade, HasInit false, no links (tests).
+  static void Reset();
+
+  // Full start of the reward layer. Later at most one of the actions runs; either may be empty.
+  // Each call adds one more balance handler, as a retry does.
+  void InitSDK(std::function<void()> success, std::function<void()> fail);
+
+  std::int32_t DayOfYear() const { return dayOfYear; }
+  std::int32_t LevelsToday() const { return levelsToday; }
+
+ private:
+  // Starts the passed-levels count again on a new day of the game clock.
+  void RollDay();
+
+  std::int32_t dayOfYear = 0;
+  std::int32_t levelsToday = 0;
+};
+
+// The game's view of the facade.
+class GameRewardBridge : public game::IRewardBridge {
+ public:
+  void InitSDK(std::function<void()> success, std::function<void()> fail) override;
+};
+
+// Points game::GameServices::RewardBridge() at the facade; call once at start-up, before the
+// loading screen starts the reward layer.
+void InstallGameRewardBridge();
+
+}  // namespace reward

@@ -1,0 +1,459 @@
+#include "reward/core/qn_sdk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bridge/offdevice/platform_util_default.h"
+#include "bridge/platform_util.h"
+#include "platform/core/log.h"
+#include "platform/data/date_time.h"
+#include "platform/data/json.h"
+#include "platform/data/settings.h"
+#include "reward/core/double_extensions.h"
+#include "reward/core/frame_const.h"
+#include "reward/core/sdk_config.h"
+#include "reward/core/time_mgr.h"
+#include "reward/core/user_score_info.h"
+#include "support/engine_fixture.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using platform::DateTime;
+using platform::DateTimeKind;
+using reward::FrameConst;
+using reward::QnSDK;
+using reward::SceneType;
+
+// Keeps the login actions so a test answers them when it likes.
+class FakeDevice : public bridge::PlatformUtilDefault {
+ public:
+  void SDKInit(bridge::TextAction callback) override { logins.push_back(std::move(callback)); }
+  void LoginAgain(bridge::TextAction callback) override { secondLogins.push_back(std::move(callback)); }
+  void SetAdLimitConfig(std::int32_t dailyAdLimit, std::int32_t userDailyAdNum) override {
+    adLimits.emplace_back(dailyAdLimit, userDailyAdNum);
+    if (trace) trace->push_back("SetAdLimitConfig");
+  }
+  void RequestIDFA(bridge::TextAction callback) override { idfa.push_back(std::move(callback)); }
+
+  std::vector<bridge::TextAction> logins;
+  std::vector<bridge::TextAction> secondLogins;
+  std::vector<bridge::TextAction> idfa;
+  std::vector<std::pair<std::int32_t, std::int32_t>> adLimits;
+  std::vector<std::string>* trace = nullptr;
+};
+
+constexpr const char* kHeader = R"({"sign":"HEADER-SECRET"})";
+constexpr const char* kToken = "TOKEN-SECRET";
+// 2026-03-01 10:00:00.999 UTC
+constexpr std::int64_t kServerMs = 1'772'359'200'999;
+
+std::string LoginJson(std::int64_t stampMs, const std::string& country = "th",
+                      const std::string& extraSwitches = "") {
+  return R"({"accountDto":{"accessToken":")" + std::string(kToken) + R"(","countryCode":")" + country +
+         R"(","userId":42,"currentTimeStamp":)" + std::to_string(stampMs) +
+         R"(,"currency":"SRV","symbol":"S"},"configDto":{"gameScenesMap":{"Openbox__offline":1,"client_json":1,"Balance":1)" +
+         extraSwitches + "}}}";
+}
+
+std::string Reply(const std::string& login, bool withHeader = true) {
+  return std::string(bridge::kSuccessStatus) + "|" + login + (withHeader ? std::string("|") + kHeader : "");
+}
+
+class QnSDKTest : public testsupport::EngineTest {
+ protected:
+  QnSDKTest() {
+    platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir / "settings.db"));
+    platform::WallClock::SetCurrent(clock);
+    reward::TimeMgr::RealtimeSource() = [this] { return realtime; };
+    bridge::PlatformUtil::SetInstance(device);
+    QnSDK::Reset();
+    reward::UserScoreInfo::Reset();
+    reward::SDKConfig::Instance().sceneCfg.isAutoPopOfflineBox = true;
+    reward::SDKConfig::Instance().sceneCfg.isAutoPopSignIn = true;
+  }
+  ~QnSDKTest() override {
+    QnSDK::Reset();
+    reward::UserScoreInfo::Reset();
+    reward::SDKConfig::Reset();
+    reward::TimeMgr::Reset();
+    reward::TimeMgr::RealtimeSource() = [] { return 0.0; };
+    FrameConst::loginInfo.reset();
+    FrameConst::AdHeader.reset();
+    bridge::PlatformUtil::SetInstance(nullptr);
+    platform::WallClock::SetCurrent(nullptr);
+    platform::Settings::SetCurrent(nullptr);
+  }
+
+  // Every link records its call in `trace`; the entry configuration is kept for the test to give.
+  void LinkEverything() {
+    QnSDK::Links links;
+    auto note = [this](const char* name) { return [this, name] { trace.push_back(name); }; };
+    links.trackLogin = [this](double elapsed, bool ok) {
+      trace.push_back(ok ? "trackLogin ok" : "trackLogin fail");
+      elapsedSeen.push_back(elapsed);
+    };
+    links.offlineBoxAutoShow = note("offlineBox");
+    links.signInAutoShow = note("signIn");
+    links.resetBubbleBoxLevel = note("reset bubble");
+    links.resetFloatBoxLevel = note("reset float");
+    links.resetPopupBoxLevel = note("reset popup");
+    links.resetSlotLevel = note("reset slot");
+    links.resetScratchCardLevel = note("reset scratch");
+    links.resetOfflineBoxLevel = note("reset offline");
+    links.resetNewWheelLevel = note("reset wheel");
+    links.getClientConfig = note("clientConfig");
+    links.getEntryConfig = [this](QnSDK::EntryConfigFinish finish) {
+      trace.push_back("entryConfig");
+      if (cachedEntry) {
+        finish(*cachedEntry);
+      } else {
+        pendingEntry = std::move(finish);
+      }
+    };
+    links.noticeReqCallBack = [this](const QnSDK::Marquee& m) {
+      trace.push_back("notice " + m.content + " " + std::to_string(m.interval));
+    };
+    QnSDK::InstallLinks(std::move(links));
+    reward::UserScoreInfo::Links score;
+    score.reqBonusPool = [this](auto) { trace.push_back("balance"); };
+    reward::UserScoreInfo::InstallLinks(std::move(score));
+    device->trace = &trace;
+  }
+
+  void Start(bool autoScore = true) {
+    QnSDK::SDKInit(
+        [this](const reward::LoginInfo& info) {
+          trace.push_back("success");
+          successes.push_back(info);
+        },
+        [this] {
+          trace.push_back("fail");
+          ++fails;
+        },
+        autoScore);
+  }
+  // Answers the last login call.
+  void Answer(const std::string& reply) {
+    ASSERT_FALSE(device->logins.empty());
+    device->logins.back()(reply);
+  }
+  bool LogsContain(std::string_view text) const {
+    for (const auto& r : logs.Records())
+      if (r.message.find(text) != std::string::npos) return true;
+    return false;
+  }
+  platform::Settings& Store() { return platform::Settings::Current(); }
+
+  testsupport::ScopedTempDir dir;
+  testsupport::ScopedTz tz{"JST-9"};
+  std::shared_ptr<platform::FakeWallClock> clock =
+      std::make_shared<platform::FakeWallClock>(DateTime(2026, 3, 1, 20, 0, 0, 0, DateTimeKind::Utc));
+  double realtime = 100;
+  std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
+  std::vector<std::string> trace;
+  std::vector<double> elapsedSeen;
+  std::vector<reward::LoginInfo> successes;
+  int fails = 0;
+  std::optional<QnSDK::EntryConfig> cachedEntry;
+  QnSDK::EntryConfigFinish pendingEntry;
+};
+
+TEST_F(QnSDKTest, SuccessReplyStoresTheLoginAndStartsItsWorkInOrder) {
+  LinkEverything();
+  Start();
+  EXPECT_TRUE(device->logins.size() == 1 && trace.empty());
+  clock->Advance(platform::TimeSpan::FromMilliseconds(1500));
+  Answer(Reply(LoginJson(kServerMs)));
+
+  const std::vector<std::string> expected = {"trackLogin ok", "reset bubble",  "reset float",   "reset popup",
+                                             "reset slot",    "reset scratch", "reset offline", "reset wheel",
+                                             "balance",       "offlineBox",    "clientConfig",  "entryConfig",
+                                             "success"};
+  EXPECT_EQ(trace, expected);  // sign-in has no switch, so it never opens by itself
+  ASSERT_EQ(elapsedSeen.size(), 1u);
+  EXPECT_DOUBLE_EQ(elapsedSeen[0], 1.5);
+
+  ASSERT_TRUE(FrameConst::loginInfo);
+  const reward::AccountDto& account = FrameConst::loginInfo->accountDto;
+  EXPECT_EQ(account.userId, 42);
+  EXPECT_EQ(account.countryCode, "TH");
+  EXPECT_EQ(account.currency, QnSDK::kThbCurrencyCode);
+  EXPECT_EQ(account.symbol, "฿");
+  ASSERT_EQ(FrameConst::AdHeader, std::optional<std::string>(kHeader));
+  ASSERT_EQ(successes.size(), 1u);
+  EXPECT_EQ(successes[0].accountDto.currency, "THB");
+  EXPECT_EQ(fails, 0);
+
+  // The clock takes the whole second: the 999 ms are dropped.
+  EXPECT_EQ(reward::TimeMgr::Instance().NowTime(), DateTime(2026, 3, 1, 10, 0, 0));
+  EXPECT_EQ(Store().GetInt(QnSDK::kLastResetDayKey), 60);
+
+  // The advertisement limits reach the device only once the entry configuration arrives.
+  EXPECT_TRUE(device->adLimits.empty());
+  ASSERT_TRUE(pendingEntry);
+  pendingEntry(QnSDK::EntryConfig{30, 4, QnSDK::Marquee{"big win", 15}});
+  ASSERT_EQ(device->adLimits.size(), 1u);
+  EXPECT_EQ(device->adLimits[0], std::make_pair(30, 4));
+  EXPECT_EQ(trace.back(), "notice big win 15");
+
+  // Neither the header nor the access token reaches the log.
+  EXPECT_FALSE(LogsContain("HEADER-SECRET"));
+  EXPECT_FALSE(LogsContain(kToken));
+}
+
+TEST_F(QnSDKTest, ALaterLoginWithACachedEntryConfigurationPassesTheLimitsBeforeSuccess) {
+  LinkEverything();
+  cachedEntry = QnSDK::EntryConfig{10, 2, std::nullopt};
+  Start();
+  Answer(Reply(LoginJson(kServerMs)));
+  const std::vector<std::string> tail(trace.end() - 3, trace.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"entryConfig", "SetAdLimitConfig", "success"}));
+
+  // A failed entry request hands over nothing: no limits.
+  cachedEntry.reset();
+  Start();
+  Answer(Reply(LoginJson(kServerMs)));
+  pendingEntry(std::nullopt);
+  EXPECT_EQ(device->adLimits.size(), 1u);
+}
+
+TEST_F(QnSDKTest, ReplyPartsAndCountries) {
+  struct Case {
+    const char* name;
+    std::string country;
+    bool header;
+    const char* currency;
+    const char* symbol;
+    const char* countryAfter;
+  };
+  for (const Case& c : {
+           Case{"indonesia, lower case", "id", true, "IDR", "Rp", "ID"},
+           Case{"nigeria, mixed case", "nG", true, "NGN", "₦", "NG"},
+           Case{"no row keeps the server's", "fr", true, "SRV", "S", "FR"},
+           Case{"two parts keep the old header", "BR", false, "BRL", "R$", "BR"},
+       }) {
+    SCOPED_TRACE(c.name);
+    FrameConst::AdHeader = "previous";
+    Start();
+    Answer(Reply(LoginJson(kServerMs, c.country), c.header));
+    ASSERT_TRUE(FrameConst::loginInfo);
+    EXPECT_EQ(FrameConst::loginInfo->accountDto.countryCode, c.countryAfter);
+    EXPECT_EQ(FrameConst::loginInfo->accountDto.currency, c.currency);
+    EXPECT_EQ(FrameConst::loginInfo->accountDto.symbol, c.symbol);
+    EXPECT_EQ(FrameConst::AdHeader, c.header ? std::string(kHeader) : std::string("previous"));
+  }
+  EXPECT_EQ(successes.size(), 4u);
+}
+
+TEST_F(QnSDKTest, CurrencyTableMatchesTheMoneyFormatAndScreens) {
+  const QnSDK::CurrencyTable& table = QnSDK::Currencys();
+  EXPECT_EQ(table.size(), 17u);
+  EXPECT_EQ(table.at("ID")[0], reward::DoubleExtensions::kIdrCurrencyCode);
+  std::set<std::string> codes;
+  for (const auto& [country, row] : table) {
+    EXPECT_EQ(country, [](std::string s) {
+      for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return s;
+    }(country));
+    EXPECT_FALSE(row[1].empty()) << country;
+    codes.insert(row[0]);
+  }
+  for (std::string_view screen :
+       {QnSDK::kThbCurrencyCode, QnSDK::kBrlCurrencyCode, QnSDK::kRubCurrencyCode, QnSDK::kPhpCurrencyCode,
+        QnSDK::kNgnCurrencyCode, QnSDK::kTryCurrencyCode}) {
+    EXPECT_EQ(codes.count(std::string(screen)), 1u) << screen;
+  }
+  EXPECT_EQ(table.at("US")[1], "US");  // the row whose symbol is its key
+}
+
+TEST_F(QnSDKTest, FailureCallsFailBeforeTheReportAndStoresNothing) {
+  LinkEverything();
+  reward::LoginInfo previous;
+  previous.accountDto.userId = 7;
+  FrameConst::loginInfo = previous;
+  FrameConst::AdHeader = "old";
+  const DateTime clockBefore = reward::TimeMgr::Instance().NowTime();
+  Start();
+  Answer(std::string(bridge::kFailureStatus) + "|" + LoginJson(kServerMs) + "|" + kHeader);
+  EXPECT_EQ(trace, (std::vector<std::string>{"fail", "trackLogin fail"}));
+  EXPECT_EQ(fails, 1);
+  EXPECT_TRUE(successes.empty());
+  EXPECT_EQ(FrameConst::loginInfo->accountDto.userId, 7);
+  EXPECT_EQ(FrameConst::AdHeader, std::optional<std::string>("old"));
+  EXPECT_FALSE(Store().HasKey(QnSDK::kLastResetDayKey));
+  EXPECT_EQ(reward::TimeMgr::Instance().NowTime(), clockBefore);
+}
+
+TEST_F(QnSDKTest, UnknownStatusIsIgnoredAndABrokenSuccessFails) {
+  LinkEverything();
+  struct Case {
+    const char* name;
+    std::string reply;
+    int fails;
+    const char* report;
+  };
+  for (const Case& c : {
+           Case{"unknown status", "maybe|" + LoginJson(kServerMs), 0, nullptr},
+           Case{"empty reply", "", 0, nullptr},
+           Case{"success without a record", std::string(bridge::kSuccessStatus), 1, "trackLogin fail"},
+           Case{"record not an object", std::string(bridge::kSuccessStatus) + "|[1,2]|" + kHeader, 1,
+                "trackLogin fail"},
+           Case{"record not JSON", std::string(bridge::kSuccessStatus) + "|{\"accountDto\":" + kToken, 1,
+                "trackLogin fail"},
+       }) {
+    SCOPED_TRACE(c.name);
+    trace.clear();
+    fails = 0;
+    logs.Clear();
+    Start();
+    Answer(c.reply);
+    EXPECT_EQ(fails, c.fails);
+    EXPECT_TRUE(successes.empty());
+    EXPECT_FALSE(FrameConst::loginInfo);
+    EXPECT_FALSE(FrameConst::AdHeader);
+    EXPECT_EQ(trace.size(), c.report ? 2u : 0u);
+    if (c.report) {
+      EXPECT_EQ(trace.back(), c.report);
+    }
+    EXPECT_EQ(logs.Count(platform::LogType::Error), c.fails);
+    EXPECT_FALSE(LogsContain(kToken));
+    EXPECT_FALSE(LogsContain("HEADER-SECRET"));
+  }
+}
+
+TEST_F(QnSDKTest, FirstLaunchDayIsTheLocalDayOfTheVeryFirstCall) {
+  // 20:00 UTC on 1 March is already 2 March at UTC+9.
+  Start();
+  EXPECT_EQ(Store().GetInt(QnSDK::kFirstLaunchDayKey), 61);
+  Answer(std::string(bridge::kFailureStatus));
+  clock->Advance(platform::TimeSpan(3, 0, 0, 0));
+  Start();
+  Answer(Reply(LoginJson(kServerMs)));
+  EXPECT_EQ(Store().GetInt(QnSDK::kFirstLaunchDayKey), 61);
+}
+
+TEST_F(QnSDKTest, DailyResetRunsOnlyOnANewServerDay) {
+  LinkEverything();
+  auto resets = [this] {
+    std::size_t n = 0;
+    for (const auto& t : trace) n += t == "reset bubble" ? 1 : 0;
+    return n;
+  };
+  Start();
+  Answer(Reply(LoginJson(kServerMs)));
+  EXPECT_EQ(resets(), 1u);
+  Start();
+  Answer(Reply(LoginJson(kServerMs + 13 * 3600 * 1000)));  // 23:00 the same day
+  EXPECT_EQ(resets(), 1u);
+  Start();
+  Answer(Reply(LoginJson(kServerMs + 14 * 3600 * 1000)));  // past midnight UTC
+  EXPECT_EQ(resets(), 2u);
+  EXPECT_EQ(Store().GetInt(QnSDK::kLastResetDayKey), 61);
+
+  // The synchronised clock moving on alone also counts as a new day at the next reset.
+  realtime += 24 * 3600;
+  QnSDK::ResetSceneCurrentLevel();
+  EXPECT_EQ(resets(), 3u);
+  EXPECT_EQ(Store().GetInt(QnSDK::kLastResetDayKey), 62);
+}
+
+TEST_F(QnSDKTest, SceneEntranceReadsOneSwitchPerListedScene) {
+  for (int t = 0; t <= 16; ++t) EXPECT_FALSE(QnSDK::SceneEntrance(static_cast<SceneType>(t))) << t;
+
+  struct Case {
+    SceneType type;
+    std::int32_t reward::GameScenesMap::*field;
+  };
+  const Case listed[] = {
+      {SceneType::FloatBox, &reward::GameScenesMap::Openbox__float},
+      {SceneType::BubbleBox, &reward::GameScenesMap::Openbox__bubble},
+      {SceneType::PopupBox, &reward::GameScenesMap::Openbox__popup},
+      {SceneType::OfflineBox, &reward::GameScenesMap::Openbox__offline},
+      {SceneType::Slot, &reward::GameScenesMap::Slot},
+      {SceneType::ScratchCard, &reward::GameScenesMap::LuckyScratch},
+  };
+  for (const Case& c : listed) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    for (std::int32_t value : {0, 1, 2, -1}) {
+      FrameConst::loginInfo.emplace();
+      FrameConst::loginInfo->configDto.gameScenesMap.*c.field = value;
+      EXPECT_EQ(QnSDK::SceneEntrance(c.type), value == 1) << value;
+      // No other listed scene follows this switch.
+      for (const Case& other : listed) {
+        if (other.type != c.type) {
+          EXPECT_FALSE(QnSDK::SceneEntrance(other.type));
+        }
+      }
+    }
+  }
+  // Scene types without a row stay closed, whatever the switches.
+  FrameConst::loginInfo.emplace();
+  auto doc = platform::json::ToValue(FrameConst::loginInfo->configDto.gameScenesMap);
+  for (auto& [name, value] : doc.items()) value = 1;
+  platform::json::FromValue(doc, FrameConst::loginInfo->configDto.gameScenesMap);
+  ASSERT_EQ(FrameConst::loginInfo->configDto.gameScenesMap.Checkin, 1);
+  for (SceneType t : {SceneType::None, SceneType::SignIn, SceneType::Turntable, SceneType::Balance,
+                      SceneType::Achievement, SceneType::Loading, SceneType::AdLimit})
+    EXPECT_FALSE(QnSDK::SceneEntrance(t)) << static_cast<int>(t);
+}
+
+TEST_F(QnSDKTest, WithoutAutoScoreInfoNoBalanceIsRequested) {
+  LinkEverything();
+  Start(false);
+  Answer(Reply(LoginJson(kServerMs)));
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "balance"), 0);
+  EXPECT_EQ(successes.size(), 1u);
+}
+
+TEST_F(QnSDKTest, UnlinkedStepsAreSkippedWithOneLineEach) {
+  for (int i = 0; i < 2; ++i) {
+    Start();
+    Answer(Reply(LoginJson(kServerMs + i * 86'400'000LL)));
+  }
+  EXPECT_EQ(successes.size(), 2u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "entry configuration not linked"), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "offline box not linked"), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "bubble box played count not linked"), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "login report not linked"), 1u);
+}
+
+TEST_F(QnSDKTest, LoginAgainHandsOverTheRecordWithoutStoringIt) {
+  std::vector<std::int64_t> users;
+  int failed = 0;
+  auto again = [&] {
+    QnSDK::LoginAgain([&](const reward::LoginInfo& info) { users.push_back(info.accountDto.userId); },
+                      [&] { ++failed; });
+    return device->secondLogins.back();
+  };
+  again()(Reply(LoginJson(kServerMs)));
+  EXPECT_EQ(users, std::vector<std::int64_t>{42});
+  EXPECT_FALSE(FrameConst::loginInfo);
+  EXPECT_FALSE(FrameConst::AdHeader);
+  EXPECT_FALSE(Store().HasKey(QnSDK::kLastResetDayKey));
+
+  again()(std::string(bridge::kFailureStatus));
+  again()("other|x");
+  again()(std::string(bridge::kSuccessStatus) + "|nope");
+  EXPECT_EQ(failed, 2);
+  EXPECT_EQ(users.size(), 1u);
+}
+
+TEST_F(QnSDKTest, RequestIdfaPassesTheActionToTheBridge) {
+  std::string got;
+  QnSDK::RequestIDFA([&](const std::string& id) { got = id; });
+  ASSERT_EQ(device->idfa.size(), 1u);
+  device->idfa[0]("ad-id");
+  EXPECT_EQ(got, "ad-id");
+}
+
+}  // namespace
