@@ -19,6 +19,7 @@
 #include "platform/driver/headless_script.h"
 #include "platform/platform.h"
 #include "reward/core/sdk_gaming.h"
+#include "reward/ingame/reward_bridge.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   game::RegisterScreenComponents();
   // The reward layer's host object exists before anything reaches the device side.
   reward::SDKGaming::Create();
+  reward::InstallGameRewardBridge();
   if (!platform::Resources::LoadScene(kGameScene)) platform::Log::Error("cannot load the game scene");
 
   std::optional<platform::HeadlessDriver> driver;
