@@ -8,22 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "frame/audio/buttons.h"
-#include "frame/locale/localization.h"
-#include "game/board/game_manager.h"
-#include "game/screens/screens_registry.h"
+#include "app/startup.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
-#include "platform/data/resources.h"
 #include "platform/driver/headless_script.h"
 #include "platform/platform.h"
-#include "reward/core/sdk_gaming.h"
-#include "reward/ingame/reward_bridge.h"
 
 namespace {
-
-constexpr std::string_view kGameScene = "scenes/Game";
 
 volatile std::sig_atomic_t gStop = 0;
 void OnSignal(int) {
@@ -95,14 +87,7 @@ int main(int argc, char** argv) {
 
   platform::Engine engine;
   platform::PlatformServices services(engine, args.platform);
-  frame::RegisterLocaleComponents();
-  frame::RegisterAudioComponents();
-  game::RegisterBoardComponents();
-  game::RegisterScreenComponents();
-  // The reward layer's host object exists before anything reaches the device side.
-  reward::SDKGaming::Create();
-  reward::InstallGameRewardBridge();
-  if (!platform::Resources::LoadScene(kGameScene)) platform::Log::Error("cannot load the game scene");
+  app::StartGame();
 
   std::optional<platform::HeadlessDriver> driver;
   if (!args.script.empty()) {

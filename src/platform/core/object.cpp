@@ -18,9 +18,10 @@ struct Table {
   int nextInstanceId = 1;
 };
 
+// Never destroyed: objects held by other statics (cached templates) release their handles at exit.
 Table& T() {
-  static Table t;
-  return t;
+  static auto* t = new Table();
+  return *t;
 }
 
 }  // namespace
