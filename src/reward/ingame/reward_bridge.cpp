@@ -105,8 +105,28 @@ void RewardBridge::RollDay() {
   UserScoreInfo::SetGameLevel(0);
 }
 
+void RewardBridge::AdPlay(const std::string& adPlacement, AdType adType, std::function<void()> success,
+                          std::function<void()> fail) {
+  AdModel::Callbacks table;
+  table[adCallbackType::loadShow] = [] {};
+  table[adCallbackType::loadFail] = [fail = std::move(fail)] {
+    if (fail) fail();
+  };
+  table[adCallbackType::close] = [success = std::move(success)] {
+    if (success) success();
+  };
+  table[adCallbackType::playFinish] = [] {};
+  AdModel::Play(adPlacement, adType, BannerType::size_smart, std::move(table));
+}
+
 void GameRewardBridge::InitSDK(std::function<void()> success, std::function<void()> fail) {
   RewardBridge::Instance().InitSDK(std::move(success), std::move(fail));
+}
+
+void GameRewardBridge::AdPlay(const std::string& placement, int adType, std::function<void()> success,
+                              std::function<void()> fail) {
+  RewardBridge::Instance().AdPlay(placement, static_cast<AdType>(adType), std::move(success),
+                                  std::move(fail));
 }
 
 void InstallGameRewardBridge() {

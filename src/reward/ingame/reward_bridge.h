@@ -6,9 +6,11 @@
 // reach the facade through Links (an empty member skips its step, with one log line per process).
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "game/panels/game_services.h"
+#include "reward/core/ad_model.h"
 
 namespace reward {
 
@@ -39,6 +41,10 @@ class RewardBridge {
   // Full start of the reward layer. Later at most one of the actions runs; either may be empty.
   // Each call adds one more balance handler, as a retry does.
   void InitSDK(std::function<void()> success, std::function<void()> fail);
+  // Plays an advertisement with a smart banner: `fail` when it cannot load, `success` when it
+  // closes, whatever the reward outcome. Either may be empty.
+  void AdPlay(const std::string& adPlacement, AdType adType, std::function<void()> success,
+              std::function<void()> fail);
 
   std::int32_t DayOfYear() const { return dayOfYear; }
   std::int32_t LevelsToday() const { return levelsToday; }
@@ -55,6 +61,8 @@ class RewardBridge {
 class GameRewardBridge : public game::IRewardBridge {
  public:
   void InitSDK(std::function<void()> success, std::function<void()> fail) override;
+  void AdPlay(const std::string& placement, int adType, std::function<void()> success,
+              std::function<void()> fail) override;
 };
 
 // Points game::GameServices::RewardBridge() at the facade; call once at start-up, before the

@@ -23,6 +23,7 @@
 #include "platform/java/java_messages.h"
 #include "platform/java/java_side.h"
 #include "platform/java/simulated_android.h"
+#include "reward/core/ad_model.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/qn_sdk.h"
 #include "reward/core/sdk_config.h"
@@ -47,8 +48,16 @@ class ScriptedDevice : public bridge::PlatformUtilDefault {
     if (!reply.empty()) callback(reply);
   }
   void RequestIDFA(bridge::TextAction) override { ++idfaRequests; }
+  // Every ad answers the scripted events at once, in order.
+  void PlayAd(const std::string&, const std::string& adType, const std::string&,
+              bridge::TextAction callback) override {
+    playedTypes.push_back(adType);
+    for (const std::string& e : adEvents) callback(e);
+  }
 
   std::string reply;
+  std::vector<std::string> adEvents;
+  std::vector<std::string> playedTypes;
   int logins = 0;
   int idfaRequests = 0;
 };
@@ -66,6 +75,7 @@ class RewardBridgeTest : public testsupport::EngineTest {
   ~RewardBridgeTest() override {
     if (reward::SDKGaming::instance) platform::DestroyImmediate(&reward::SDKGaming::instance->gameObject());
     game::GameServices::RewardBridge().reset();
+    reward::AdModel::Reset();
     RewardBridge::Reset();
     reward::QnSDK::Reset();
     reward::UserScoreInfo::Reset();
@@ -209,6 +219,34 @@ TEST_F(RewardBridgeTest, StartAnchorsTheGameClockAndRollsThePassedLevelsOverOnAN
     EXPECT_EQ(store.GetInt(RewardBridge::kDayOfYearKey), 60);
     EXPECT_EQ(store.GetInt(RewardBridge::kLevelsTodayKey), c.levelsAfter);
     EXPECT_EQ(reward::UserScoreInfo::GameLevel(), c.storedDay == 60 ? 7 : 0);
+  }
+}
+
+// The game's ad call: success when the ad closes (rewarded or not), failure only when it cannot load.
+TEST_F(RewardBridgeTest, GameAdPlaysSucceedOnCloseAndFailOnLoadFailure) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> events;
+    int successes;
+    int fails;
+  };
+  for (const Case& c : {
+           Case{"watched", {"loadShow", "rewardFinish", "close"}, 1, 0},
+           Case{"closed early", {"loadShow", "close"}, 1, 0},
+           Case{"cannot load", {"loadFail"}, 0, 1},
+           Case{"still playing", {"loadShow", "playFinish"}, 0, 0},
+       }) {
+    SCOPED_TRACE(c.name);
+    auto device = UseScriptedDevice("");
+    device->adEvents = c.events;
+    reward::InstallGameRewardBridge();
+    int successes = 0;
+    int fails = 0;
+    game::GameServices::RewardBridge()->AdPlay(
+        "revival", 2, [&] { ++successes; }, [&] { ++fails; });
+    EXPECT_EQ(device->playedTypes, std::vector<std::string>{"2"});
+    EXPECT_EQ(successes, c.successes);
+    EXPECT_EQ(fails, c.fails);
   }
 }
 

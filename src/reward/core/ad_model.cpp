@@ -1,0 +1,286 @@
+#include "reward/core/ad_model.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <memory>
+#include <set>
+
+#include "bridge/platform_util.h"
+#include "platform/core/log.h"
+#include "platform/ui/canvas.h"
+#include "reward/core/sdk_config.h"
+#include "reward/core/user_score_info.h"
+
+namespace reward {
+
+bool AdModel::isReward = false;
+std::int32_t AdModel::showBannerCount = 0;
+std::vector<std::string> AdModel::CurrentNativeEntrances;
+std::string AdModel::CurrentTopEntrance{AdModel::kNoEntrance};
+std::vector<std::pair<std::string, AdModel::NativeAction>> AdModel::CurrentNativeActions;
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kAdTypeNames{"reward", "Interstitial", "reward2"};
+constexpr std::array<std::string_view, 4> kBannerTypeNames{"size_32050", "size_32090", "size_30050",
+                                                           "size_smart"};
+constexpr std::array<std::string_view, 9> kCallbackNames{"loadShow",   "loadFail",     "close",
+                                                         "click",      "willShow",     "willShowFail",
+                                                         "playFinish", "rewardFinish", "adLimit"};
+
+template <std::size_t N>
+std::optional<std::string_view> NameAt(const std::array<std::string_view, N>& names, std::int32_t value) {
+  if (value < 0 || static_cast<std::size_t>(value) >= N) return std::nullopt;
+  return names[static_cast<std::size_t>(value)];
+}
+
+std::string NameOrNumber(std::optional<std::string_view> name, std::int32_t value) {
+  return name ? std::string(*name) : std::to_string(value);
+}
+
+struct Store {
+  AdModel::Links links;
+  std::set<std::string, std::less<>> loggedSkips;
+  std::optional<bool> isShowNative;
+  // Identifies the most recent play; answers of older plays leave its overlay alone.
+  std::uint64_t latestPlay = 0;
+};
+
+Store& S() {
+  static auto* store = new Store();
+  return *store;
+}
+
+// The class's first use decides whether native advertisements are in use.
+void FirstUse() {
+  Store& s = S();
+  if (s.isShowNative) return;
+  const auto& topOn = SDKConfig::Instance().loginConfig.topOnConfig;
+  s.isShowNative = topOn && topOn->nativeUnitId != LoginConfig::kCommonDefault;
+}
+
+template <class F, class... Args>
+void RunOrSkip(const F& hook, std::string_view step, Args&&... args) {
+  if (hook) {
+    hook(std::forward<Args>(args)...);
+    return;
+  }
+  auto& logged = S().loggedSkips;
+  if (logged.find(step) != logged.end()) return;
+  logged.emplace(step);
+  platform::Log::Info("AdModel: " + std::string(step) + " not linked, skipped");
+}
+
+bridge::PlatformUtil* Bridge() {
+  try {
+    return &bridge::PlatformUtil::GetInstance();
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("AdModel: platform bridge unavailable: ") + e.what());
+    return nullptr;
+  }
+}
+
+void ShowAdView(SceneType type, std::string_view step) {
+  RunOrSkip(S().links.showView, step, type);
+}
+void HideAdView(SceneType type, std::string_view step) {
+  RunOrSkip(S().links.hideView, step, type);
+}
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+auto FindNativeAction(std::string_view entrance) {
+  auto& actions = AdModel::CurrentNativeActions;
+  return std::find_if(actions.begin(), actions.end(),
+                      [entrance](const auto& e) { return e.first == entrance; });
+}
+
+// One play: its type, its remaining actions and whether it was counted for the newcomer tasks.
+struct PlayState {
+  std::uint64_t id = 0;
+  AdType adType = AdType::reward;
+  AdModel::Callbacks callbacks;
+  bool counted = false;
+
+  void OnAnswer(const std::string& answer) {
+    Store& s = S();
+    const bool latest = id == s.latestPlay;
+    if (latest) HideAdView(SceneType::AdLoad, "loading view hide");
+    const auto event = AdCallbackTypeFromName(answer);
+    if (!event) {
+      platform::Log::Warning("AdModel: unknown advertisement event '" + answer + "' ignored");
+      return;
+    }
+    if (*event == adCallbackType::adLimit && (adType == AdType::reward || adType == AdType::reward2)) {
+      platform::Log::Info("AdModel: daily advertisement limit reached");
+      ShowAdView(SceneType::AdLimit, "advertisement limit view");
+    }
+    if ((*event == adCallbackType::playFinish || *event == adCallbackType::rewardFinish) && !counted) {
+      counted = true;
+      if (latest) AdModel::isReward = true;
+      UserScoreInfo::AddNewcomerWelfareData(UserScoreInfo::NewcomerWelfareTaskType::ad_num, 1);
+    }
+    auto it = callbacks.find(*event);
+    if (it == callbacks.end() || !it->second) return;
+    // Out of the map before it runs, so an answer arriving while it runs cannot run it again.
+    std::function<void()> action = std::move(it->second);
+    callbacks.erase(it);
+    action();
+  }
+};
+
+}  // namespace
+
+std::optional<std::string_view> AdTypeName(AdType type) {
+  return NameAt(kAdTypeNames, static_cast<std::int32_t>(type));
+}
+
+std::optional<std::string_view> BannerTypeName(BannerType type) {
+  return NameAt(kBannerTypeNames, static_cast<std::int32_t>(type));
+}
+
+std::optional<std::string_view> AdCallbackTypeName(adCallbackType type) {
+  return NameAt(kCallbackNames, static_cast<std::int32_t>(type));
+}
+
+std::optional<adCallbackType> AdCallbackTypeFromName(std::string_view name) {
+  for (std::size_t i = 0; i < kCallbackNames.size(); ++i) {
+    if (kCallbackNames[i] == name) return static_cast<adCallbackType>(i);
+  }
+  return std::nullopt;
+}
+
+const std::vector<std::string>& AdModel::BannerFilter() {
+  // Value names of the SceneType views that never touch the banner.
+  static const auto* filter =
+      new std::vector<std::string>{"Log", "Loading", "FloatBox", "BubbleBox", "AdLoad"};
+  return *filter;
+}
+
+const std::vector<std::string>& AdModel::NativeFilter() {
+  static const auto* filter = new std::vector<std::string>{
+      std::string(kToastCanvasName), std::string(kGuideCanvasName), std::string(kLogCanvasName)};
+  return *filter;
+}
+
+bool AdModel::IsShowNative() {
+  FirstUse();
+  return *S().isShowNative;
+}
+
+void AdModel::InstallLinks(Links links) {
+  S().links = std::move(links);
+}
+
+const AdModel::Links& AdModel::GetLinks() {
+  return S().links;
+}
+
+void AdModel::Reset() {
+  Store& s = S();
+  s.links = {};
+  s.loggedSkips.clear();
+  s.isShowNative.reset();
+  s.latestPlay = 0;
+  isReward = false;
+  showBannerCount = 0;
+  CurrentNativeEntrances.clear();
+  CurrentTopEntrance = std::string(kNoEntrance);
+  CurrentNativeActions.clear();
+}
+
+void AdModel::Play(const std::string& adPlacement, AdType adType, BannerType bannerType,
+                   Callbacks callbacks) {
+  FirstUse();
+  platform::Log::Info("AdModel: Play " + adPlacement + " " +
+                      NameOrNumber(AdTypeName(adType), static_cast<std::int32_t>(adType)));
+  isReward = false;
+  auto play = std::make_shared<PlayState>();
+  play->id = ++S().latestPlay;
+  play->adType = adType;
+  play->callbacks = std::move(callbacks);
+  ShowAdView(SceneType::AdLoad, "loading view");
+  bridge::PlatformUtil* platformUtil = Bridge();
+  if (!platformUtil) {
+    // No answer will ever come to close the overlay.
+    HideAdView(SceneType::AdLoad, "loading view hide");
+    return;
+  }
+  platformUtil->PlayAd(adPlacement, std::to_string(static_cast<std::int32_t>(adType)),
+                       NameOrNumber(BannerTypeName(bannerType), static_cast<std::int32_t>(bannerType)),
+                       [play](const std::string& answer) { play->OnAnswer(answer); });
+}
+
+void AdModel::ShowBanner(std::string_view entrance) {
+  FirstUse();
+  if (Contains(BannerFilter(), entrance)) return;
+  if (showBannerCount < 1) ++showBannerCount;
+  if (showBannerCount > 0) {
+    if (bridge::PlatformUtil* platformUtil = Bridge()) platformUtil->ShowBanner();
+  }
+}
+
+void AdModel::HideBanner(std::string_view entrance) {
+  FirstUse();
+  if (Contains(BannerFilter(), entrance)) return;
+  --showBannerCount;
+  if (bridge::PlatformUtil* platformUtil = Bridge()) platformUtil->HideBanner();
+}
+
+void AdModel::ShowNative(const std::string& entrance, const platform::GraphicRaycaster* raycaster,
+                         NativeAction isShow) {
+  if (!IsShowNative()) return;
+  if (raycaster) CurrentTopEntrance = raycaster->gameObject().name();
+  const bool named = entrance != kNoEntrance;
+  if (named) {
+    platform::Log::Info("AdModel: ShowNative " + entrance);
+    CurrentNativeEntrances.push_back(CurrentTopEntrance);
+    if (isShow && FindNativeAction(entrance) == CurrentNativeActions.end())
+      CurrentNativeActions.emplace_back(entrance, std::move(isShow));
+  }
+  bool shown = false;
+  if (bridge::PlatformUtil* platformUtil = Bridge()) shown = platformUtil->ShowNativeAd(entrance);
+  NativeAction action;
+  if (named) {
+    auto it = FindNativeAction(entrance);
+    if (it != CurrentNativeActions.end()) action = it->second;
+  } else if (!CurrentNativeActions.empty()) {
+    action = CurrentNativeActions.back().second;
+  }
+  if (action) action(shown);
+}
+
+void AdModel::HideNative(const std::string& entrance) {
+  FirstUse();
+  if (CurrentNativeEntrances.empty()) return;
+  const bool named = entrance != kNoEntrance;
+  if (named) {
+    platform::Log::Info("AdModel: HideNative " + entrance);
+    auto it = FindNativeAction(entrance);
+    if (it != CurrentNativeActions.end()) CurrentNativeActions.erase(it);
+    CurrentNativeEntrances.pop_back();
+    CurrentTopEntrance =
+        CurrentNativeEntrances.empty() ? std::string(kNoEntrance) : CurrentNativeEntrances.back();
+  } else {
+    platform::Log::Info("AdModel: HideNative (covered)");
+  }
+  if (bridge::PlatformUtil* platformUtil = Bridge()) platformUtil->HideNativeAd(named);
+}
+
+void AdModel::CheckNativeTop(const std::string& topName) {
+  FirstUse();
+  if (CurrentNativeEntrances.empty()) return;
+  const std::string name = Contains(NativeFilter(), topName) ? std::string(kNoEntrance) : topName;
+  if (name == CurrentTopEntrance) return;
+  CurrentTopEntrance = name;
+  if (name == CurrentNativeEntrances.back()) {
+    ShowNative(std::string(kNoEntrance), nullptr);
+  } else {
+    HideNative(std::string(kNoEntrance));
+  }
+}
+
+}  // namespace reward
