@@ -1,14 +1,135 @@
 #include "reward/core/config_manager.h"
 
-#include <memory>
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "frame/net/net_utils.h"
+#include "frame/net/reward_link.h"
+#include "platform/core/log.h"
+#include "platform/core/task.h"
+#include "platform/system/open_url.h"
+#include "reward/core/frame_const.h"
+#include "reward/core/reward_views.h"
+#include "reward/core/sdk_report.h"
 
 namespace reward {
 
 namespace {
+
+constexpr std::string_view kCodeMember = "code";
+constexpr std::string_view kMessageMember = "msg";
+constexpr std::string_view kDataMember = "data";
+constexpr std::string_view kMaterialsFailLog = "offer-wall materials failed: ";
+constexpr std::string_view kOkSpinItemType = "OkSpin";
+constexpr std::string_view kMirrovelItemType = "Mirrovel";
+
 std::unique_ptr<ConfigManager>& Slot() {
   static auto* slot = new std::unique_ptr<ConfigManager>();
   return *slot;
 }
+
+// Shared by every caller of GetOkSpinMaterials for the life of the process.
+struct MaterialsState {
+  std::optional<ConfigManager::MaterialsArray> okSpinMaterialsArray;
+  bool isOkSpinLoading = false;
+  std::vector<ConfigManager::MaterialsFinish> materialsFinish;
+};
+
+MaterialsState& Materials() {
+  static auto* state = new MaterialsState();
+  return *state;
+}
+
+std::string& StoredMaterialsUrl() {
+  static auto* url = new std::string(ConfigManager::kOkSpinMaterialsUrl);
+  return *url;
+}
+
+ConfigManager::ReportHook& StoredReportHook() {
+  static auto* hook = new ConfigManager::ReportHook();
+  return *hook;
+}
+
+void OpenWithPlatform(const std::string& url) {
+  // Only well-formed http and https links are launched, never through a shell.
+  if (!platform::UrlOpener::Open(url)) platform::Log::Warning("scene ad link refused");
+}
+
+std::function<void(const std::string&)>& StoredOpenLinkHook() {
+  static auto* hook = new std::function<void(const std::string&)>(OpenWithPlatform);
+  return *hook;
+}
+
+// Each waiting action runs once; one that asks again waits for the next round.
+void FinishMaterials(const std::optional<ConfigManager::MaterialsArray>& materials) {
+  MaterialsState& state = Materials();
+  std::vector<ConfigManager::MaterialsFinish> waiting = std::move(state.materialsFinish);
+  state.materialsFinish.clear();
+  for (const auto& action : waiting) action(materials);
+}
+
+void OnMaterialsReply(const std::string& text) {
+  Materials().isOkSpinLoading = false;
+  auto root = platform::json::Parse(text);
+  if (!root || !root->is_object()) {
+    platform::Log::Error(std::string(kMaterialsFailLog) + "reply is not a JSON object");
+    return FinishMaterials(std::nullopt);
+  }
+  auto code = root->find(kCodeMember);
+  if (code == root->end() || !code->is_number_integer()) {
+    platform::Log::Error(std::string(kMaterialsFailLog) + "no status code");
+    return FinishMaterials(std::nullopt);
+  }
+  if (code->get<std::int64_t>() != 0) {
+    auto message = root->find(kMessageMember);
+    platform::Log::Info(std::string(kMaterialsFailLog) +
+                        (message != root->end() && message->is_string() ? message->get<std::string>() : ""));
+    return FinishMaterials(std::nullopt);
+  }
+  auto data = root->find(kDataMember);
+  if (data == root->end() || !data->is_array()) {
+    platform::Log::Error(std::string(kMaterialsFailLog) + "no data array");
+    return FinishMaterials(std::nullopt);
+  }
+  ConfigManager::MaterialsArray materials;
+  platform::json::FromValue(*data, materials);
+  Materials().okSpinMaterialsArray = std::move(materials);
+  FinishMaterials(Materials().okSpinMaterialsArray);
+}
+
+bridge::PlatformUtil* Bridge() {
+  try {
+    return &bridge::PlatformUtil::GetInstance();
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("ConfigManager: platform bridge unavailable: ") + e.what());
+    return nullptr;
+  }
+}
+
+// The banner widget checks the home placement itself when it is activated.
+void ShowBannerWidget() {
+  if (platform::GameObject* banner = QnBannerItem::Instance.Get()) banner->SetActive(true);
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+void ReportSceneAd(std::string_view sceneType, std::string_view itemType, const std::string& item) {
+  const bridge::TextMap values{{std::string(ConfigManager::kSceneKey), std::string(sceneType)},
+                               {std::string(ConfigManager::kItemTypeKey), std::string(itemType)},
+                               {std::string(ConfigManager::kItemKey), item}};
+  if (const auto& hook = StoredReportHook()) {
+    hook(ConfigManager::kSceneAdEvent, values);
+    return;
+  }
+  SDKExtendsReport::Report(ConfigManager::kSceneAdEvent, values);
+}
+
 }  // namespace
 
 ConfigManager& ConfigManager::Instance() {
@@ -19,6 +140,187 @@ ConfigManager& ConfigManager::Instance() {
 
 void ConfigManager::Reset() {
   Slot().reset();
+  Materials() = MaterialsState{};
+  StoredMaterialsUrl() = std::string(kOkSpinMaterialsUrl);
+  StoredReportHook() = nullptr;
+  StoredOpenLinkHook() = OpenWithPlatform;
+}
+
+std::string& ConfigManager::MaterialsUrl() {
+  return StoredMaterialsUrl();
+}
+
+ConfigManager::ReportHook& ConfigManager::ReportSceneAdHook() {
+  return StoredReportHook();
+}
+
+std::function<void(const std::string& url)>& ConfigManager::OpenLinkHook() {
+  return StoredOpenLinkHook();
+}
+
+const std::optional<ConfigManager::MaterialsArray>& ConfigManager::CachedMaterials() {
+  return Materials().okSpinMaterialsArray;
+}
+
+bool ConfigManager::IsOkSpinLoading() {
+  return Materials().isOkSpinLoading;
+}
+
+void ConfigManager::GetConfig(ConfigSuccess success, TextAction fail) {
+  frame::NetUtils::GetConfig(
+      [success = std::move(success)](const ConfigModel& config) {
+        ConfigManager& self = Instance();
+        self._configModel = config;
+        if (success) success(config);
+        self.OnConfig(config);
+      },
+      std::move(fail));
+}
+
+void ConfigManager::OnConfig(const ConfigModel& config) {
+  if (config.okSpin) {
+    const OKSpin& spin = *config.okSpin;
+    homeItem = spin.home;
+    offerWallItem = spin.offerwall;
+    std::vector<std::string> placementIds;
+    auto add = [&placementIds](const std::string& id) {
+      if (std::find(placementIds.begin(), placementIds.end(), id) == placementIds.end())
+        placementIds.push_back(id);
+    };
+    bool bannerSet = false;
+    if (spin.home && spin.home->isShow == 1) {
+      const OKSpinPlacement& home = *spin.home;
+      add(home.Placement);
+      auto banner = std::make_shared<OKSpin>(spin);
+      banner->type = QnOtherItemType::OkSpin;
+      banner->images = home.images;
+      banner->time = home.time;
+      bannerItem = banner;
+      bannerSet = true;
+      if (home.isApi == 1) {
+        GetOkSpinMaterials(spin.AppKey,
+                           [banner, placement = home.Placement](const std::optional<MaterialsArray>&) {
+                             auto urls = GetOkSpinUrls(placement);
+                             if (urls && !urls->empty()) banner->images = std::move(*urls);
+                             ShowBannerWidget();
+                           });
+      } else {
+        ShowBannerWidget();
+      }
+    }
+    if (spin.offerwall && spin.offerwall->isShow == 1) {
+      add(spin.offerwall->Placement);
+      // Fetched now so the offer wall finds the pictures cached.
+      if (spin.offerwall->isApi == 1) GetOkSpinMaterials(spin.AppKey, nullptr);
+    }
+    if (config.sceneAd && !config.sceneAd->OKSpinPlacement.empty()) add(config.sceneAd->OKSpinPlacement);
+    if (!placementIds.empty()) {
+      if (bridge::PlatformUtil* platformUtil = Bridge()) platformUtil->InitOKSpin(spin.AppKey, placementIds);
+    }
+    if (bannerSet) return;
+  }
+  if (config.mirrovel) {
+    auto banner = std::make_shared<Mirrovel>(*config.mirrovel);
+    banner->type = QnOtherItemType::Mirrovel;
+    bannerItem = banner;
+    ShowBannerWidget();
+  }
+}
+
+void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsFinish finish) {
+  MaterialsState& state = Materials();
+  if (state.okSpinMaterialsArray) {
+    if (finish) finish(state.okSpinMaterialsArray);
+    return;
+  }
+  if (finish) state.materialsFinish.push_back(std::move(finish));
+  if (state.isOkSpinLoading) return;
+  platform::Component* host = frame::RewardLinks::RequestHost();
+  if (!host) {
+    platform::Log::Error(std::string(kMaterialsFailLog) + "no request host");
+    FinishMaterials(std::nullopt);
+    return;
+  }
+  state.isOkSpinLoading = true;
+  auto onFail = [](const std::string& error) {
+    Materials().isOkSpinLoading = false;
+    platform::Log::Info(std::string(kMaterialsFailLog) + error);
+    FinishMaterials(std::nullopt);
+  };
+  platform::StartTask(*host, frame::NetUtils::SendGetRequest(
+                                 MaterialsUrl(), frame::QueryPairs{{std::string(kAppKeyQuery), appKey}},
+                                 OnMaterialsReply, onFail));
+}
+
+std::optional<std::vector<std::string>> ConfigManager::GetOkSpinUrls(std::string_view placement) {
+  const auto& materials = Materials().okSpinMaterialsArray;
+  if (!materials) return std::nullopt;
+  const std::string country =
+      FrameConst::loginInfo ? LowerAscii(FrameConst::loginInfo->accountDto.countryCode) : std::string();
+  for (const OKSpinMaterials& row : *materials) {
+    if (row.placement_id != placement) continue;
+    if (row.country_code.empty() || LowerAscii(row.country_code).find(country) != std::string::npos)
+      return row.urls;
+  }
+  return std::nullopt;
+}
+
+std::string ConfigManager::GetOkSpinOfferWallUrl() const {
+  if (offerWallItem && offerWallItem->isApi == 1) {
+    auto urls = GetOkSpinUrls(offerWallItem->Placement);
+    if (urls && !urls->empty()) return urls->front();
+  }
+  return std::string(kDefaultOfferWallUrl);
+}
+
+bool ConfigManager::IsTimeToShowSceneAd(std::string_view sceneType) {
+  if (!_configModel || !_configModel->sceneAd) return false;
+  const SceneAd& sceneAd = *_configModel->sceneAd;
+  if (sceneAd.OKSpinPlacement.empty() && sceneAd.ClickURL.empty()) return false;
+  const std::string name(sceneType);
+  const std::int32_t total = ++firstSceneOpenTime[name];
+  std::int32_t& since = ++sceneOpenTime[name];
+  std::int32_t first = 0;
+  std::int32_t every = 0;
+  if (sceneType == kFloatBoxScene) {
+    first = sceneAd.FloatBoxFirstInterstitial;
+    every = sceneAd.FloatBoxInterstitial;
+  } else if (sceneType == kBubbleBoxScene) {
+    first = sceneAd.BubbleBoxFirstInterstitial;
+    every = sceneAd.BubbleBoxInterstitial;
+  } else {
+    return false;
+  }
+  if (first >= 1) {
+    if (total < first) return false;
+    if (total == first && ShowSceneAd(sceneType, sceneAd.OKSpinPlacement, sceneAd.ClickURL)) {
+      since = 0;
+      return true;
+    }
+  }
+  if (every >= 1 && since >= every && ShowSceneAd(sceneType, sceneAd.OKSpinPlacement, sceneAd.ClickURL)) {
+    since = 0;
+    return true;
+  }
+  return false;
+}
+
+bool ConfigManager::ShowSceneAd(std::string_view sceneType, const std::string& placement,
+                                const std::string& clickURL) {
+  bridge::PlatformUtil* platformUtil = Bridge();
+  if (platformUtil && platformUtil->IsOKSpinReady(placement)) {
+    platformUtil->OpenOKSpin(placement);
+    ReportSceneAd(sceneType, kOkSpinItemType, placement);
+    return true;
+  }
+  if (clickURL.empty()) return false;
+  ReportSceneAd(sceneType, kMirrovelItemType, clickURL);
+  if (const auto& open = StoredOpenLinkHook()) {
+    open(clickURL);
+  } else {
+    platform::Log::Info("scene advertisement link opener not linked");
+  }
+  return true;
 }
 
 }  // namespace reward

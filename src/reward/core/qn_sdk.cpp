@@ -11,8 +11,10 @@
 #include "platform/data/json.h"
 #include "platform/data/settings.h"
 #include "reward/core/double_extensions.h"
+#include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/sdk_config.h"
+#include "reward/core/sdk_report.h"
 #include "reward/core/time_mgr.h"
 #include "reward/core/user_score_info.h"
 
@@ -20,8 +22,14 @@ namespace reward {
 
 namespace {
 
+// The login report and the configuration fetches are the core's own, so they are linked from the start.
 QnSDK::Links& StoredLinks() {
-  static auto* links = new QnSDK::Links();
+  static auto* links = [] {
+    auto* fresh = new QnSDK::Links();
+    fresh->trackLogin = SDKReport::TrackLogin;
+    SetDefaultConfigLinks(*fresh);
+    return fresh;
+  }();
   return *links;
 }
 

@@ -1,0 +1,176 @@
+#include "reward/core/enter_sdk_config_manager.h"
+
+#include <memory>
+#include <utility>
+
+#include "frame/net/net_utils.h"
+#include "frame/net/reward_link.h"
+#include "platform/core/log.h"
+#include "platform/core/task.h"
+#include "reward/core/config_manager.h"
+#include "reward/core/frame_const.h"
+
+namespace reward {
+
+namespace {
+
+constexpr std::string_view kCodeMember = "code";
+constexpr std::string_view kMessageMember = "msg";
+constexpr std::string_view kDataMember = "data";
+constexpr std::string_view kFailLog = "entry configuration failed: ";
+
+std::unique_ptr<EnterSDKConfigManager>& Slot() {
+  static auto* slot = new std::unique_ptr<EnterSDKConfigManager>();
+  return *slot;
+}
+
+struct DefaultPacing {
+  std::string_view gameCode;
+  std::int32_t firstTimes;
+  std::int32_t lockTimes;
+  std::int32_t lockInterval;
+};
+
+// Pacing of the boxes when the server has no row for them; every other scene opens unpaced.
+constexpr DefaultPacing kDefaultPacing[] = {
+    {"Openbox__float", 2, 2, 30},
+    {"Openbox__offline", 0, 0, 30},
+    {"Openbox__bubble", 5, 5, 30},
+    {"Openbox__popup", 5, 5, 30},
+};
+
+}  // namespace
+
+EnterSDKConfigManager& EnterSDKConfigManager::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<EnterSDKConfigManager>();
+  return *slot;
+}
+
+void EnterSDKConfigManager::Reset() {
+  Slot().reset();
+}
+
+void EnterSDKConfigManager::GetConfig(Finish finish) {
+  if (finish) onFinish.push_back(std::move(finish));
+  if (_wtEnterSdkConfig) {
+    Finished(_wtEnterSdkConfig);
+    return;
+  }
+  if (isLoading) return;
+  platform::Component* host = frame::RewardLinks::RequestHost();
+  if (!host) {
+    platform::Log::Error(std::string(kFailLog) + "no request host");
+    Finished(std::nullopt);
+    return;
+  }
+  isLoading = true;
+  // The manager may be reset (tests) while the request is out; the reply then finds a new one.
+  auto onReply = [](const std::string& text) { Instance().OnReply(text); };
+  auto onFail = [](const std::string& error) {
+    EnterSDKConfigManager& self = Instance();
+    self.isLoading = false;
+    platform::Log::Info(std::string(kFailLog) + error);
+    self.Finished(std::nullopt);
+  };
+  platform::StartTask(
+      *host, frame::NetUtils::SendPostRequest(FrameConst::ServerHost() + std::string(kEntryConfigPath),
+                                              std::string(kEntryConfigBody), onReply, onFail));
+}
+
+void EnterSDKConfigManager::OnReply(const std::string& text) {
+  isLoading = false;
+  auto root = platform::json::Parse(text);
+  if (!root || !root->is_object()) {
+    platform::Log::Error(std::string(kFailLog) + "reply is not a JSON object");
+    Finished(std::nullopt);
+    return;
+  }
+  auto code = root->find(kCodeMember);
+  auto message = root->find(kMessageMember);
+  const std::string messageText =
+      message != root->end() && message->is_string() ? message->get<std::string>() : std::string();
+  if (code == root->end() || !code->is_number_integer()) {
+    platform::Log::Error(std::string(kFailLog) + "no status code");
+    Finished(std::nullopt);
+    return;
+  }
+  if (code->get<std::int64_t>() != 0) {
+    platform::Log::Info(std::string(kFailLog) + messageText);
+    Finished(std::nullopt);
+    return;
+  }
+  auto data = root->find(kDataMember);
+  if (data == root->end() || !data->is_object()) {
+    platform::Log::Error(std::string(kFailLog) + "no data object");
+    Finished(std::nullopt);
+    return;
+  }
+  QnEnterSdkConfig config;
+  platform::json::FromValue(*data, config);
+  if (config.gameSceneConfigList) {
+    for (const QnGameSceneConfig& row : *config.gameSceneConfigList) {
+      if (!row.gameCode) {
+        platform::Log::Warning("entry configuration: pacing row without a game code skipped");
+        continue;
+      }
+      AdGameCodeConfigs.insert_or_assign(*row.gameCode, row);
+    }
+  }
+  _wtEnterSdkConfig = std::move(config);
+  Finished(_wtEnterSdkConfig);
+}
+
+void EnterSDKConfigManager::Finished(const std::optional<QnEnterSdkConfig>& config) {
+  // Taken out first: an action that asks again is queued for the next round, not this one.
+  std::vector<Finish> waiting = std::move(onFinish);
+  onFinish.clear();
+  const std::optional<QnEnterSdkConfig> given = config;
+  for (const Finish& action : waiting) action(given);
+}
+
+void EnterSDKConfigManager::RemoveConfig() {
+  _wtEnterSdkConfig.reset();
+}
+
+QnGameSceneConfig EnterSDKConfigManager::GetGameSceneConfig(std::string_view gameCode) const {
+  auto row = AdGameCodeConfigs.find(gameCode);
+  if (row != AdGameCodeConfigs.end()) return row->second;
+  QnGameSceneConfig fallback;
+  fallback.levelMaxPerRound = 1;
+  fallback.levelMaxPerDay = -1;
+  for (const DefaultPacing& pacing : kDefaultPacing) {
+    if (pacing.gameCode != gameCode) continue;
+    fallback.firstTimes = pacing.firstTimes;
+    fallback.lockTimes = pacing.lockTimes;
+    fallback.lockInterval = pacing.lockInterval;
+  }
+  return fallback;
+}
+
+std::int32_t EnterSDKConfigManager::GetDailyAdLimit() const {
+  return _wtEnterSdkConfig ? _wtEnterSdkConfig->dailyAdLimit : 0;
+}
+
+void SetDefaultConfigLinks(QnSDK::Links& links) {
+  links.getClientConfig = [] { ConfigManager::Instance().GetConfig(nullptr, nullptr); };
+  links.getEntryConfig = [](QnSDK::EntryConfigFinish finish) {
+    EnterSDKConfigManager::Instance().GetConfig(
+        [finish = std::move(finish)](const std::optional<QnEnterSdkConfig>& config) {
+          if (!finish) return;
+          if (!config) {
+            finish(std::nullopt);
+            return;
+          }
+          QnSDK::EntryConfig entry;
+          entry.dailyAdLimit = config->dailyAdLimit;
+          entry.userDailyAdNum = config->userDailyAdNum;
+          if (config->announceConfig && config->announceConfig->marquee)
+            entry.marquee = QnSDK::Marquee{config->announceConfig->marquee->content,
+                                           config->announceConfig->marquee->interval};
+          finish(entry);
+        });
+  };
+}
+
+}  // namespace reward
