@@ -16,6 +16,8 @@
 #include "platform/platform.h"
 #include "platform/ui/selectable.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/sdk_config.h"
+#include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,6 +43,9 @@ TEST(DesktopGame, StartsLogsInAndPlaysALevel) {
   bridge::PlatformUtil::SetInstance(nullptr);
 
   ASSERT_TRUE(app::StartGame());
+  // The servers are a loopback port that refuses: the desktop stand-in is not running here.
+  bgtest::RefusingPort servers;
+  reward::SDKConfig::Instance().loginConfig.customHost = servers.Url("");
   engine.Step(240);
   EXPECT_TRUE(reward::FrameConst::loginInfo.has_value()) << "logged in over the simulated device";
   platform::Button* play = ButtonAt("Canvas/UIRoot/UIMain(Clone)/Play");
