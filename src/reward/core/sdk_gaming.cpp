@@ -6,12 +6,21 @@
 #include "frame/locale/language_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/methods.h"
+#include "platform/data/date_time.h"
 #include "platform/data/json.h"
+#include "platform/data/settings.h"
+#include "platform/system/screen.h"
+#include "platform/text/date_format.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "reward/core/ad_model.h"
 #include "reward/core/config_manager.h"
+#include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
+#include "reward/core/sdk_report.h"
 #include "reward/core/time_mgr.h"
 #include "reward/core/timer_manager.h"
 
@@ -20,6 +29,20 @@ namespace reward {
 platform::Ref<SDKGaming> SDKGaming::instance;
 
 namespace {
+
+std::string LocalNowText() {
+  return platform::text::FormatDate(platform::DateTime::Now());
+}
+
+// One action for every day change: the fresh limits go to the device side.
+void PassAdLimits(const std::optional<QnEnterSdkConfig>& config) {
+  if (!config) return;
+  try {
+    bridge::PlatformUtil::GetInstance().SetAdLimitConfig(config->dailyAdLimit, config->userDailyAdNum);
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("platform bridge unavailable: ") + e.what());
+  }
+}
 
 void InstallBridgeHost() {
   bridge::BridgeHost link;
@@ -72,6 +95,7 @@ SDKGaming& SDKGaming::Create() {
 void SDKGaming::Awake() {
   instance = this;
   platform::DontDestroyOnLoad(&gameObject());
+  platform::Settings::Current().SetString(kStartTimeKey, LocalNowText());
   FrameConst::InstallFrameLinks();
   InstallBridgeHost();
   try {
@@ -80,6 +104,49 @@ void SDKGaming::Awake() {
     // Without the device classes there is no bridge; the game runs without the reward side.
     platform::Log::Error(std::string("platform bridge unavailable: ") + e.what());
   }
+  platform::StartTask(*this, OnlineLoop());
+  screenCenter = {platform::Screen::Width() * 0.5f, platform::Screen::Height() * 0.5f};
+}
+
+platform::Task SDKGaming::OnlineLoop() {
+  for (;;) {
+    co_await platform::WaitForSeconds(1.0f);
+    OnlineSecond();
+  }
+}
+
+void SDKGaming::OnlineSecond() {
+  platform::Settings& store = platform::Settings::Current();
+  const int seconds = store.GetInt(kOnlineSecondsKey, 0) + 1;
+  store.SetInt(kOnlineSecondsKey, seconds);
+  if (dayMarker == 0) dayMarker = TimeMgr::Instance().NowTime().DayOfYear();
+  const int minutes = seconds / 60;
+  if (store.GetInt(kLastReportedMinuteKey, 0) >= minutes) return;
+  store.SetInt(kLastReportedMinuteKey, minutes);
+  SDKReport::TrackOnlineTime(minutes);
+  const int today = TimeMgr::Instance().NowTime().DayOfYear();
+  if (today == dayMarker) return;
+  dayMarker = today;
+  EnterSDKConfigManager::Instance().RemoveConfig();
+  EnterSDKConfigManager::Instance().GetConfig(PassAdLimits);
+}
+
+void SDKGaming::OnApplicationFocus(bool hasFocus) {
+  platform::Log::Info(std::string("SDKGaming: focus ") + (hasFocus ? "gained" : "lost"));
+  if (!hasFocus) platform::Settings::Current().SetString(kLeaveTimeKey, LocalNowText());
+}
+
+std::string SDKGaming::TopEntrance() const {
+  std::vector<platform::RaycastResult> hits;
+  platform::EventSystem::RaycastAll(screenCenter, hits);
+  for (const platform::RaycastResult& hit : hits) {
+    const platform::GraphicRaycaster* raycaster = hit.module.Get();
+    if (!raycaster) continue;
+    const std::string& name = raycaster->gameObject().name();
+    if (name == kIgnoredCanvas1 || name == kIgnoredCanvas2) continue;
+    return name;
+  }
+  return std::string(AdModel::kNoEntrance);
 }
 
 void SDKGaming::OnDestroy() {
@@ -88,6 +155,9 @@ void SDKGaming::OnDestroy() {
 
 void SDKGaming::Update() {
   TimerManager::Instance().DoUpdate();
+  // The ray costs a frame only while some page holds a native advertisement.
+  if (AdModel::CurrentNativeEntrances.empty()) return;
+  AdModel::CheckNativeTop(TopEntrance());
 }
 
 std::string SDKGaming::bindCallBack(bridge::TextAction action) {

@@ -11,12 +11,15 @@
 #include "bridge/platform_util.h"
 #include "frame/locale/language_manager.h"
 #include "platform/core/log.h"
+#include "platform/data/date_time.h"
 #include "platform/data/files.h"
 #include "platform/data/json.h"
 #include "platform/data/resources.h"
+#include "platform/data/settings.h"
 #include "platform/java/fake_java_side.h"
 #include "platform/java/java_messages.h"
 #include "platform/java/simulated_android.h"
+#include "reward/core/ad_model.h"
 #include "reward/core/config_manager.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/login_info.h"
@@ -250,6 +253,73 @@ TEST(TimeUtilTest, ConvertsUnixTimes) {
   // The fraction of a millisecond is dropped.
   EXPECT_EQ(reward::TimeUtil::ToTimeStamp(platform::DateTime(platform::DateTime::UnixEpochTicks + 15'000)),
             1);
+}
+
+class SDKGamingLoopTest : public SDKGamingTest {
+ protected:
+  SDKGamingLoopTest() {
+    platform::Settings::SetCurrent(store);
+    platform::WallClock::SetCurrent(wall);
+  }
+  ~SDKGamingLoopTest() override {
+    platform::WallClock::SetCurrent(nullptr);
+    platform::Settings::SetCurrent(nullptr);
+  }
+  // The online minutes reported so far, in order.
+  static std::vector<std::string> Reported(const platform::FakeJavaSide& fake) {
+    std::vector<std::string> minutes;
+    for (const auto& call : fake.CallsTo("ReportEvent")) {
+      if (call.args.empty() || platform::Describe(call.args.front()).find("online_time") == std::string::npos)
+        continue;
+      minutes.push_back(platform::Describe(call.args[1]));
+    }
+    return minutes;
+  }
+  testsupport::ScopedTempDir dir;
+  std::shared_ptr<platform::Settings> store = std::make_shared<platform::Settings>(dir / "settings.db");
+  std::shared_ptr<platform::FakeWallClock> wall = std::make_shared<platform::FakeWallClock>(
+      platform::DateTime(2026, 5, 4, 10, 0, 0, 0, platform::DateTimeKind::Utc));
+};
+
+TEST_F(SDKGamingLoopTest, OnlineMinutesAreReportedOnceEachAcrossLaunches) {
+  auto fake = UseFakeDevice();
+  store->SetInt(SDKGaming::kOnlineSecondsKey, 55);  // an earlier launch
+  SDKGaming::Create();
+  EXPECT_FALSE(store->GetString(SDKGaming::kStartTimeKey).empty());
+  Step(60 * 4 + 2);  // 4 s: the first minute completes
+  EXPECT_EQ(store->GetInt(SDKGaming::kOnlineSecondsKey), 59);
+  Step(60);
+  EXPECT_EQ(store->GetInt(SDKGaming::kLastReportedMinuteKey), 1);
+  ASSERT_EQ(Reported(*fake).size(), 1u);
+  EXPECT_NE(Reported(*fake)[0].find("\"1\""), std::string::npos) << Reported(*fake)[0];
+  Step(60 * 59);
+  EXPECT_EQ(Reported(*fake).size(), 1u);  // nothing within the minute
+  Step(60 * 2);
+  EXPECT_EQ(Reported(*fake).size(), 2u);
+  EXPECT_EQ(store->GetInt(SDKGaming::kLastReportedMinuteKey), 2);
+}
+
+TEST_F(SDKGamingLoopTest, LeavingKeepsTheLastLeaveTime) {
+  UseFakeDevice();
+  SDKGaming& host = SDKGaming::Create();
+  host.OnApplicationFocus(false);
+  const std::string first = store->GetString(SDKGaming::kLeaveTimeKey);
+  wall->Advance(platform::TimeSpan(0, 5, 0));
+  host.OnApplicationFocus(true);
+  EXPECT_EQ(store->GetString(SDKGaming::kLeaveTimeKey), first);
+  host.OnApplicationFocus(false);
+  EXPECT_NE(store->GetString(SDKGaming::kLeaveTimeKey), first);
+  EXPECT_FALSE(first.empty());
+}
+
+TEST_F(SDKGamingLoopTest, NoNativeEntranceMeansNoTopCheck) {
+  UseFakeDevice();
+  reward::AdModel::Reset();
+  SDKGaming::Create();
+  reward::AdModel::CurrentTopEntrance = "unchanged";
+  Step(3);
+  EXPECT_EQ(reward::AdModel::CurrentTopEntrance, "unchanged");
+  reward::AdModel::Reset();
 }
 
 }  // namespace
