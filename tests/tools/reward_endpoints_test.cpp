@@ -1,0 +1,51 @@
+#include "standin/reward_endpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "support/standin_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+class RewardEndpointsTest : public bgtest::StandinTest {
+ protected:
+  void SetUp() override {
+    bgtest::StandinTest::SetUp();
+    standin::InstallRewardEndpoints(Backend());
+  }
+  json Post(const std::string& path) {
+    httplib::Client client("127.0.0.1", Backend().Port());
+    client.set_read_timeout(10, 0);
+    auto res = client.Post(path, "{}", "application/json");
+    EXPECT_TRUE(res);
+    return res ? json::parse(res->body, nullptr, false) : json();
+  }
+};
+
+// The desktop's answers come from the seed data in tools/data.
+TEST_F(RewardEndpointsTest, ConfigurationsComeFromTheSeedData) {
+  json enter = Post("/main/sdk/enter/config");
+  EXPECT_EQ(enter["code"], 0);
+  EXPECT_EQ(enter["data"]["dailyAdLimit"], 50);
+  EXPECT_TRUE(enter["data"]["gameSceneConfigList"].is_array());
+
+  json client = Post("/main/client/config");
+  EXPECT_EQ(client["code"], 0);
+  ASSERT_TRUE(client["data"]["config"].is_string());
+  EXPECT_TRUE(json::parse(client["data"]["config"].get<std::string>()).is_object());
+}
+
+TEST_F(RewardEndpointsTest, MissingSeedMembersAnswerEmptyObjects) {
+  Backend().WithState([](standin::State& state) {
+    state.erase("enter_config");
+    state.erase("client_config");
+  });
+  EXPECT_EQ(Post("/main/sdk/enter/config")["data"], json::object());
+  EXPECT_EQ(Post("/main/client/config")["data"]["config"], "{}");
+}
+
+}  // namespace
