@@ -17,6 +17,7 @@
 #include "reward/core/config_manager.h"
 #include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/reward_audio.h"
 #include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
@@ -98,6 +99,9 @@ void SDKGaming::Awake() {
   platform::Settings::Current().SetString(kStartTimeKey, LocalNowText());
   FrameConst::InstallFrameLinks();
   InstallBridgeHost();
+  platform::GameObject* audio = platform::GameObject::Create(std::string(AudioManager::kObjectName));
+  platform::DontDestroyOnLoad(audio);
+  audio->AddComponent<AudioManager>();
   try {
     bridge::PlatformUtil::GetInstance().InitApplovinMax();
   } catch (const std::exception& e) {
