@@ -4,6 +4,7 @@
 
 #include "bridge/platform_util.h"
 #include "platform/data/settings.h"
+#include "reward/core/coin_system.h"
 #include "reward/core/frame_const.h"
 
 namespace reward {
@@ -13,7 +14,12 @@ namespace {
 using TaskType = UserScoreInfo::NewcomerWelfareTaskType;
 
 UserScoreInfo::Links& StoredLinks() {
-  static auto* links = new UserScoreInfo::Links();
+  // The custom-coin total comes from the coin system unless a test or a later layer replaces it.
+  static auto* links = [] {
+    auto* made = new UserScoreInfo::Links();
+    SetDefaultCoinLinks(*made);
+    return made;
+  }();
   return *links;
 }
 
