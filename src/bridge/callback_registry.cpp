@@ -13,18 +13,22 @@ std::string CallbackRegistry::Bind(TextAction action) {
   return id;
 }
 
-void CallbackRegistry::Dispatch(std::string_view message) {
-  std::vector<std::string_view> parts;
+std::vector<std::string> SplitBars(std::string_view text) {
+  std::vector<std::string> parts;
   std::size_t start = 0;
   while (true) {
-    std::size_t bar = message.find(kSeparator, start);
+    const std::size_t bar = text.find(kSeparator, start);
     if (bar == std::string_view::npos) {
-      parts.push_back(message.substr(start));
-      break;
+      parts.emplace_back(text.substr(start));
+      return parts;
     }
-    parts.push_back(message.substr(start, bar - start));
+    parts.emplace_back(text.substr(start, bar - start));
     start = bar + kSeparator.size();
   }
+}
+
+void CallbackRegistry::Dispatch(std::string_view message) {
+  const std::vector<std::string> parts = SplitBars(message);
   const std::string id(parts[0]);
   std::string payload(parts.size() >= 2 ? parts[1] : kDefaultText);
   for (std::size_t i = 2; i < parts.size() && i < 4; ++i) {

@@ -7,10 +7,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/platform_util.h"
 
 namespace bridge {
+
+// The parts of a device message or answer at every "|", empty parts kept.
+std::vector<std::string> SplitBars(std::string_view text);
 
 class CallbackRegistry {
  public:

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "bridge/callback_registry.h"
 #include "bridge/platform_util.h"
 #include "frame/net/net_utils.h"
 #include "frame/net/reward_link.h"
@@ -25,20 +26,6 @@ bridge::PlatformUtil* Bridge() {
   } catch (const std::exception& e) {
     platform::Log::Error(std::string("coin system: platform bridge unavailable: ") + e.what());
     return nullptr;
-  }
-}
-
-std::vector<std::string> SplitBars(std::string_view reply) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t bar = reply.find(bridge::kSeparator, start);
-    if (bar == std::string_view::npos) {
-      parts.emplace_back(reply.substr(start));
-      return parts;
-    }
-    parts.emplace_back(reply.substr(start, bar - start));
-    start = bar + bridge::kSeparator.size();
   }
 }
 
@@ -68,7 +55,7 @@ bridge::TextAction RecordReply(std::string operation, ScoreSysModel::Success<T> 
                                ScoreSysModel::Fail fail) {
   return [operation = std::move(operation), success = std::move(success),
           fail = std::move(fail)](const std::string& reply) {
-    const std::vector<std::string> parts = SplitBars(reply);
+    const std::vector<std::string> parts = bridge::SplitBars(reply);
     const Status status = StatusOf(parts, operation);
     if (status == Status::failure) {
       if (fail) fail();
@@ -89,7 +76,7 @@ bridge::TextAction CreditsReply(std::string operation, ScoreSysModel::Success<Co
   // Without a success action the record is not read at all.
   if (!success) {
     return [fail = std::move(fail), operation](const std::string& reply) {
-      if (StatusOf(SplitBars(reply), operation) == Status::failure && fail) fail();
+      if (StatusOf(bridge::SplitBars(reply), operation) == Status::failure && fail) fail();
     };
   }
   return RecordReply<CoinSysCreditsModel>(std::move(operation), std::move(success), std::move(fail));
@@ -197,7 +184,7 @@ void ScoreSysModel::GetUserCoinInfoSysCode(const std::string& sysCode, const std
   if (!platformUtil) return;
   platformUtil->GetUserCoinInfoSysCode(
       sysCode, coinCode, [success = std::move(success), fail = std::move(fail)](const std::string& reply) {
-        const std::vector<std::string> parts = SplitBars(reply);
+        const std::vector<std::string> parts = bridge::SplitBars(reply);
         const Status status = StatusOf(parts, "balance by coin code");
         if (status == Status::failure) {
           if (fail) fail();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/callback_registry.h"
 #include "platform/core/log.h"
 #include "platform/data/date_time.h"
 #include "platform/data/json.h"
@@ -51,20 +52,6 @@ void RunOrSkip(const F& hook, std::string_view step, Args&&... args) {
   platform::Log::Info("QnSDK: " + std::string(step) + " not linked, skipped");
 }
 
-std::vector<std::string> SplitBars(std::string_view reply) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t bar = reply.find(bridge::kSeparator, start);
-    if (bar == std::string_view::npos) {
-      parts.emplace_back(reply.substr(start));
-      return parts;
-    }
-    parts.emplace_back(reply.substr(start, bar - start));
-    start = bar + bridge::kSeparator.size();
-  }
-}
-
 std::string UpperAscii(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -108,7 +95,7 @@ struct LoginAction {
   platform::DateTime callTime;
 
   void operator()(const std::string& reply) const {
-    const std::vector<std::string> parts = SplitBars(reply);
+    const std::vector<std::string> parts = bridge::SplitBars(reply);
     const double elapsed = (platform::DateTime::Now() - callTime).TotalSeconds();
     const QnSDK::Links& links = QnSDK::GetLinks();
     if (parts[0] == bridge::kFailureStatus) {
@@ -218,7 +205,7 @@ void QnSDK::LoginAgain(LoginSuccess success, LoginFail fail) {
   bridge::PlatformUtil* platformUtil = Bridge();
   if (!platformUtil) return;
   platformUtil->LoginAgain([success = std::move(success), fail = std::move(fail)](const std::string& reply) {
-    const std::vector<std::string> parts = SplitBars(reply);
+    const std::vector<std::string> parts = bridge::SplitBars(reply);
     if (parts[0] == bridge::kFailureStatus) {
       if (fail) fail();
       return;
