@@ -19,18 +19,6 @@ std::unique_ptr<LanguageManager>& Slot() {
   return *slot;
 }
 
-std::vector<std::string> SplitDash(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t dash = text.find('-', start);
-    parts.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-    if (dash == std::string::npos) break;
-    start = dash + 1;
-  }
-  return parts;
-}
-
 bool Blank(std::string_view s) {
   for (unsigned char c : s) {
     if (!std::isspace(c)) return false;

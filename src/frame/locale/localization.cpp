@@ -56,18 +56,6 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   }
 }
 
-std::vector<std::string> SplitDash(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t dash = text.find('-', start);
-    parts.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-    if (dash == std::string::npos) break;
-    start = dash + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 Localization& Localization::Instance() {

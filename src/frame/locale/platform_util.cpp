@@ -26,4 +26,16 @@ void PlatformUtilOffDevice::GetLanguagesAndCountry(StringCallback callback) {
   platform::Log::Info("PlatformUtil: no device side; the languages and country never come");
 }
 
+std::vector<std::string> SplitDash(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t dash = text.find('-', start);
+    parts.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
+    if (dash == std::string::npos) break;
+    start = dash + 1;
+  }
+  return parts;
+}
+
 }  // namespace frame

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -28,5 +29,8 @@ class PlatformUtilOffDevice : public PlatformUtil {
  public:
   void GetLanguagesAndCountry(StringCallback callback) override;
 };
+
+// The parts of the device's "lang-COUNTRY" answer at every '-', empty parts kept.
+std::vector<std::string> SplitDash(const std::string& text);
 
 }  // namespace frame
