@@ -6,8 +6,17 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 
 namespace testsupport {
+
+// Forgets all process-wide state when made and when destroyed.
+struct FreshProcessState {
+  FreshProcessState() { platform::ProcessState::ResetAll(); }
+  ~FreshProcessState() { platform::ProcessState::ResetAll(); }
+  FreshProcessState(const FreshProcessState&) = delete;
+  FreshProcessState& operator=(const FreshProcessState&) = delete;
+};
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -16,6 +25,7 @@ class EngineTest : public ::testing::Test {
 
   void Step(int frames = 1) { engine.Step(frames); }
 
+  FreshProcessState fresh;    // first, so the reset after the test comes after the engine is gone
   platform::LogCapture logs;  // before the engine, so it outlives the engine's teardown logging
   platform::Engine engine;
 };

@@ -2,11 +2,14 @@
 // A multicast action: handlers called in the order added. Safe against handlers that add or remove
 // handlers while it is invoked (added ones are first called by the next invoke; removed ones are not
 // called again). A handler is known by the token Add returns, or by an owner key given when adding;
-// removing by owner takes the last entry added with that owner.
+// removing by owner takes the last entry added with that owner. Connect returns a connection that
+// removes its handler when destroyed, for listeners whose owner may die before the action.
 #include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -15,10 +18,73 @@ namespace platform {
 
 using ActionToken = std::uint64_t;
 
+// Removes one handler from its action when destroyed or disconnected; harmless when the action is
+// already gone. Move-only.
+class ScopedConnection {
+ public:
+  ScopedConnection() = default;
+  explicit ScopedConnection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
+  ScopedConnection(ScopedConnection&& o) noexcept : disconnect_(std::exchange(o.disconnect_, nullptr)) {}
+  ScopedConnection& operator=(ScopedConnection&& o) noexcept {
+    if (this != &o) {
+      Disconnect();
+      disconnect_ = std::exchange(o.disconnect_, nullptr);
+    }
+    return *this;
+  }
+  ScopedConnection(const ScopedConnection&) = delete;
+  ScopedConnection& operator=(const ScopedConnection&) = delete;
+  ~ScopedConnection() { Disconnect(); }
+
+  void Disconnect() {
+    if (auto d = std::exchange(disconnect_, nullptr)) d();
+  }
+  // Keeps the handler for the action's lifetime.
+  void Release() { disconnect_ = nullptr; }
+  bool Connected() const { return static_cast<bool>(disconnect_); }
+
+ private:
+  std::function<void()> disconnect_;
+};
+
 template <class... Args>
 class Action {
  public:
   using Handler = std::function<void(Args...)>;
+
+  Action() = default;
+  // A copy has the handlers but not the connections: those still belong to the original.
+  Action(const Action& o) : entries_(o.entries_), next_(o.next_) {}
+  Action& operator=(const Action& o) {
+    if (this != &o) {
+      entries_ = o.entries_;
+      next_ = o.next_;
+    }
+    return *this;
+  }
+  Action(Action&& o) noexcept : entries_(std::move(o.entries_)), next_(o.next_), self_(std::move(o.self_)) {
+    if (self_) *self_ = this;
+  }
+  Action& operator=(Action&& o) noexcept {
+    if (this != &o) {
+      entries_ = std::move(o.entries_);
+      next_ = o.next_;
+      self_ = std::move(o.self_);
+      if (self_) *self_ = this;
+    }
+    return *this;
+  }
+  ~Action() = default;
+
+  // Adds a handler that stays until the returned connection is destroyed or disconnected.
+  [[nodiscard]] ScopedConnection Connect(Handler h) {
+    ActionToken t = Add(std::move(h));
+    if (!self_) self_ = std::make_shared<Action*>(this);
+    std::weak_ptr<Action*> self = self_;
+    return ScopedConnection([self, t] {
+      if (auto s = self.lock()) (*s)->Remove(t);
+    });
+  }
 
   ActionToken Add(Handler h, const void* owner = nullptr, std::uintptr_t member = 0) {
     ActionToken t = next_++;
@@ -90,6 +156,7 @@ class Action {
   std::vector<Entry> entries_;
   ActionToken next_ = 1;
   int depth_ = 0;
+  std::shared_ptr<Action*> self_;  // what connections hold to find this action while it lives
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,31 @@
 using namespace platform;
 
 namespace {
+
+TEST(CoreAction, ScopedConnectionEndsWithItsOwnerAndOutlivesTheAction) {
+  int calls = 0;
+  auto a = std::make_unique<Action<>>();
+  {
+    ScopedConnection c = a->Connect([&] { ++calls; });
+    a->Invoke();
+  }
+  a->Invoke();  // the owner is gone: not called again
+  EXPECT_EQ(calls, 1);
+
+  ScopedConnection kept = a->Connect([&] { ++calls; });
+  Action<> moved = std::move(*a);  // the connection follows the action it was made on
+  moved.Invoke();
+  EXPECT_EQ(calls, 2);
+  kept.Disconnect();
+  moved.Invoke();
+  EXPECT_EQ(calls, 2);
+
+  ScopedConnection late = moved.Connect([&] { ++calls; });
+  a.reset();
+  { Action<> dying = std::move(moved); }
+  late.Disconnect();  // the action died first: nothing to do, nothing touched
+  EXPECT_FALSE(late.Connected());
+}
 
 TEST(CoreAction, OrderAndChangesDuringInvoke) {
   Action<int> a;
