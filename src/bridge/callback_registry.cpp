@@ -28,14 +28,14 @@ std::vector<std::string> SplitBars(std::string_view text) {
 }
 
 void CallbackRegistry::Dispatch(std::string_view message) {
-  const std::vector<std::string> parts = SplitBars(message);
-  const std::string id(parts[0]);
-  std::string payload(parts.size() >= 2 ? parts[1] : kDefaultText);
-  for (std::size_t i = 2; i < parts.size() && i < 4; ++i) {
-    payload += kSeparator;
-    payload += parts[i];
-  }
-  platform::Log::Info("SDKCallBack id=" + id + " first=" + std::string(parts.size() >= 2 ? parts[1] : "") +
+  // The id is up to the first bar; the payload is all the rest, so a bar inside a device's JSON
+  // payload does not cut it.
+  const std::size_t bar = message.find(kSeparator);
+  const std::string id(message.substr(0, bar));
+  const std::string payload =
+      bar == std::string_view::npos ? std::string(kDefaultText) : std::string(message.substr(bar + kSeparator.size()));
+  const std::vector<std::string> parts = SplitBars(payload);
+  platform::Log::Info("SDKCallBack id=" + id + " first=" + (bar == std::string_view::npos ? "" : parts[0]) +
                       " length=" + std::to_string(payload.size()));
   auto it = callBackDic.find(id);
   if (it == callBackDic.end()) {

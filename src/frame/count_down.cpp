@@ -87,6 +87,7 @@ void CountDown::Restart() {
 void CountDown::Stop() {
   remaining = 0;
   tick_ = 0;
+  finishPending_ = false;  // a stopped countdown never finishes
   Refresh(full);
   if (offline_) stampOnStart_ = true;
 }
@@ -102,6 +103,7 @@ void CountDown::Resume() {
 
 void CountDown::Reset() {
   tick_ = 0;
+  finishPending_ = false;
   stashedFull_ = -1;
   remaining = 0;
 }

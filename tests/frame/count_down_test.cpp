@@ -229,4 +229,27 @@ TEST_F(CountDownTest, AnOfflineCountdownStampsItsStartsAndFinishes) {
   EXPECT_EQ(stored["box"], kNow + 109) << "Stop makes the next start record the time again";
 }
 
+TEST_F(CountDownTest, AStoppedOrResetCountdownNeverRunsItsPendingFinish) {
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "Reset" : "Stop");
+    int finishes = 0;
+    std::vector<OfflineCall> credited;
+    CountDown* plain = CountDownManager::Add(reset ? "plain-r" : "plain-s", 1, nullptr,
+                                             [&](CountDown&) { ++finishes; });
+    CountDown* offline = CountDownManager::AddOffline(
+        reset ? "off-r" : "off-s", 1, 0, nullptr,
+        [&](CountDown&, int periods, bool atStart) { credited.push_back({periods, atStart}); });
+    for (CountDown* cd : {plain, offline}) {
+      cd->SetDelayFinish(true);
+      cd->Start();
+    }
+    Steps(10);  // both reached 0; their finish is due on the next step
+    for (CountDown* cd : {plain, offline}) reset ? cd->Reset() : cd->Stop();
+    Steps(5);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_TRUE(credited.empty()) << "no period is credited";
+    EXPECT_FALSE(plain->IsRunning());
+  }
+}
+
 }  // namespace

@@ -84,6 +84,18 @@ TEST_F(FrameWaitToolTest, ConditionalWaits) {
   EXPECT_EQ(fired.back(), "timeout");
 }
 
+TEST_F(FrameWaitToolTest, TimedWaitsNeverTakeACallersConditionalKey) {
+  FrameWaitTool& tool = FrameWaitTool::I();
+  for (int i = 0; i < 50; ++i) tool.AddWait([] {}, 10.0f);  // timed waits running over small keys
+  std::vector<std::int32_t> done;
+  for (std::int32_t uuid : {0, 1, 2, 7, 50, -1, 2147483647}) {
+    tool.AddWait(
+        uuid, [&done, uuid] { done.push_back(uuid); }, nullptr, [] { return true; }, 1.0f);
+  }
+  Step();
+  EXPECT_EQ(done, (std::vector<std::int32_t>{0, 1, 2, 7, 50, -1, 2147483647}));
+}
+
 TEST_F(FrameWaitToolTest, WaitsAddedDuringAStepCountFromTheNextAndThrowsAreContained) {
   FrameWaitTool& tool = FrameWaitTool::I();
   std::vector<std::string> fired;

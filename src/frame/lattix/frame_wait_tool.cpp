@@ -29,9 +29,8 @@ FrameWaitTool& FrameWaitTool::I() {
 }
 
 void FrameWaitTool::AddWait(std::function<void()> onComplete, float awaitTime) {
-  // Keys are internal; a running counter that skips the caller-chosen uuids in use.
-  std::int32_t key = ++nextKey_;
-  while (Holds(key)) key = ++nextKey_;
+  std::int64_t key = nextKey_++;
+  while (Holds(key)) key = nextKey_++;
   WaitRecord r;
   r.key = key;
   r.onComplete = std::move(onComplete);
@@ -100,7 +99,7 @@ void FrameWaitTool::Update() {
       finished_.push_back(r.key);
     }
   }
-  for (std::int32_t key : finished_) running_.Erase(key);
+  for (std::int64_t key : finished_) running_.Erase(key);
   finished_.clear();
 }
 

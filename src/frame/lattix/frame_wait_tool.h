@@ -37,7 +37,7 @@ class FrameWaitTool : public platform::Component {
  private:
   enum class Kind : std::int32_t { Timed = 0, Conditional = 1 };
   struct WaitRecord {
-    std::int32_t key = 0;
+    std::int64_t key = 0;
     std::function<void()> onComplete;
     std::function<void()> onFailed;
     std::function<bool()> condition;
@@ -46,14 +46,17 @@ class FrameWaitTool : public platform::Component {
     Kind kind = Kind::Timed;
   };
 
-  bool Holds(std::int32_t key) const { return running_.Contains(key) || pending_.Contains(key); }
+  // Timed waits take keys above every 32-bit uuid, so they never block a caller's conditional wait.
+  static constexpr std::int64_t kFirstTimedKey = std::int64_t{1} << 32;
+
+  bool Holds(std::int64_t key) const { return running_.Contains(key) || pending_.Contains(key); }
   // Runs one callback; false (with an error line) when it threw.
   static bool Guarded(const std::function<void()>& fn);
 
-  std::vector<std::int32_t> finished_;
-  platform::OrderedMap<std::int32_t, WaitRecord> running_;
-  platform::OrderedMap<std::int32_t, WaitRecord> pending_;
-  std::int32_t nextKey_ = 0;
+  std::vector<std::int64_t> finished_;
+  platform::OrderedMap<std::int64_t, WaitRecord> running_;
+  platform::OrderedMap<std::int64_t, WaitRecord> pending_;
+  std::int64_t nextKey_ = kFirstTimedKey;
 };
 
 }  // namespace frame

@@ -202,6 +202,7 @@ int Localization::getLanguageIdx() {
 }
 
 void Localization::setLanguage(std::string_view lang) {
+  langs::Init();  // without the sheet no column matches, and the stored choice would be lost
   const std::string code = applyLanguage(std::string(lang));
   platform::Settings::Current().SetString(kSettingsKey, code);
 }

@@ -1,8 +1,12 @@
 #include "reward/core/double_extensions.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/log.h"
 
 #include "platform/text/number_format.h"
 #include "reward/core/frame_const.h"
@@ -18,28 +22,35 @@ const Culture& Named(std::string_view name) {
   return culture ? *culture : Culture::Invariant();
 }
 
-// Truncation toward zero; saturates out of range and reads NaN as 0 instead of being undefined.
-std::int32_t TruncateToInt32(double x) {
-  if (std::isnan(x)) return 0;
-  if (x >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-    return std::numeric_limits<std::int32_t>::max();
-  }
-  if (x <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-    return std::numeric_limits<std::int32_t>::min();
-  }
-  return static_cast<std::int32_t>(x);
+// The amount's first 15 significant decimal digits: a double carries no more, and cutting its
+// binary value instead would turn 0.29 (0.28999...) into 0.28.
+struct Decimal {
+  double value = 0;    // the amount read back from those digits
+  std::string digits;  // 15 digits, the first non-zero unless the amount is 0
+  int pointAt = 0;     // digits before the decimal point (may be negative or above 15)
+};
+
+Decimal ToDecimal(double amount) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(amount));
+  Decimal d;
+  d.value = std::copysign(std::strtod(buf, nullptr), amount);
+  const std::string text(buf);
+  const std::size_t e = text.find('e');
+  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+  d.pointAt = std::atoi(text.c_str() + e + 1) + 1;
+  return d;
 }
 
-// `scaled` is the amount already multiplied by 10^decimals. The division is done in single
-// precision on purpose: the shown texts carry that precision.
-double Cut(double scaled, float divisor) {
-  const float whole = static_cast<float>(TruncateToInt32(scaled));
-  return static_cast<double>(whole / divisor);
-}
-
-// Amount divided by `unit`, cut to 2 decimals.
-double CutScaled(double amount, double unit) {
-  return Cut(amount / unit * 100.0, 100.0f);
+// |amount| / 10^unitExponent with the digits beyond `decimals` dropped (toward zero), sign kept.
+double Cut(double amount, int unitExponent, int decimals) {
+  if (!std::isfinite(amount)) return amount;
+  const Decimal d = ToDecimal(amount);
+  const int point = d.pointAt - unitExponent;
+  const int keep = std::min(static_cast<int>(d.digits.size()), point + decimals);
+  if (keep <= 0) return std::copysign(0.0, amount);
+  const std::string text = d.digits.substr(0, static_cast<std::size_t>(keep)) + "e" + std::to_string(point - keep);
+  return std::copysign(std::strtod(text.c_str(), nullptr), amount);
 }
 
 std::string Format(double value, std::string_view format, const Culture& culture) {
@@ -63,27 +74,35 @@ std::string DoubleExtensions::ToCurrencyString(double amount, bool isAdjust) {
     return ToIDRString(amount);
   }
   const Culture& culture = Culture::Current();
-  if (amount < 0.001) return Format(amount, kTierFormats[0], culture);
-  if (amount < 0.01) return Format(Cut(amount * 1000.0, 1000.0f), kTierFormats[1], culture);
-  if (amount < 1000) return Format(Cut(amount * 100.0, 100.0f), kTierFormats[2], culture);
-  if (amount < 1e6) return Format(CutScaled(amount, 1e3), kTierFormats[3], culture);
-  if (amount < 1e9) return Format(CutScaled(amount, 1e6), kTierFormats[4], culture);
-  if (amount < 1e12) return Format(CutScaled(amount, 1e9), kTierFormats[5], culture);
-  if (amount < 1e15) return Format(CutScaled(amount, 1e12), kTierFormats[6], culture);
-  if (amount < 1e18) return Format(CutScaled(amount, 1e15), kTierFormats[7], culture);
-  return Format(amount / 1e18, kTierFormats[8], culture);
+  if (!std::isfinite(amount)) return Format(amount, kTierFormats[0], culture);
+  // The tier is chosen by the 15-digit value, so 999.9999999999999 shows as 1K, not 999.99.
+  const double v = ToDecimal(amount).value;
+  if (v < 0.001) return Format(amount, kTierFormats[0], culture);
+  if (v < 0.01) return Format(Cut(v, 0, 3), kTierFormats[1], culture);
+  if (v < 1000) return Format(Cut(v, 0, 2), kTierFormats[2], culture);
+  if (v < 1e6) return Format(Cut(v, 3, 2), kTierFormats[3], culture);
+  if (v < 1e9) return Format(Cut(v, 6, 2), kTierFormats[4], culture);
+  if (v < 1e12) return Format(Cut(v, 9, 2), kTierFormats[5], culture);
+  if (v < 1e15) return Format(Cut(v, 12, 2), kTierFormats[6], culture);
+  if (v < 1e18) return Format(Cut(v, 15, 2), kTierFormats[7], culture);
+  return Format(v / 1e18, kTierFormats[8], culture);
 }
 
 std::string DoubleExtensions::ToIDRString(double amount) {
   const Culture& culture = idCultureInfo();
-  if (amount < 1) return Format(amount, kTierFormats[0], culture);
-  if (amount < 1e6) return platform::text::FormatNumber(TruncateToInt32(amount), kIdrIntegerFormat, culture);
-  if (amount < 1e9) return Format(CutScaled(amount, 1e6), kIdrMillionsFormat, culture);
-  return Format(CutScaled(amount, 1e9), kIdrBillionsFormat, culture);
+  if (!std::isfinite(amount)) return Format(amount, kTierFormats[0], culture);
+  const double v = ToDecimal(amount).value;
+  if (v < 1) return Format(amount, kTierFormats[0], culture);
+  if (v < 1e6) return Format(Cut(v, 0, 0), kIdrIntegerFormat, culture);
+  if (v < 1e9) return Format(Cut(v, 6, 2), kIdrMillionsFormat, culture);
+  return Format(Cut(v, 9, 2), kIdrBillionsFormat, culture);
 }
 
-std::optional<double> DoubleExtensions::ParseToDouble(std::string_view amount) {
-  return platform::text::ParseDouble(amount, zhCultureInfo());
+double DoubleExtensions::ParseToDouble(std::string_view amount) {
+  if (auto v = platform::text::ParseDouble(amount, zhCultureInfo())) return *v;
+  // The text itself is not logged: it may be a player's balance.
+  platform::Log::Warning("DoubleExtensions: a money text that is not a number reads as 0");
+  return 0;
 }
 
 }  // namespace reward

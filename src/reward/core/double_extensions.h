@@ -1,5 +1,6 @@
 #pragma once
-// Money amounts as text. Amounts are cut (never rounded) to a few decimals and large ones are
+// Money amounts as text. Amounts are cut (never rounded) in decimal digits, at the 15 significant
+// digits a double holds, to a few decimals; large ones are
 // scaled by powers of 1000 with a unit suffix; the rupiah has its own format. Texts are written in
 // the device's current culture, the rupiah's in its own culture.
 #include <array>
@@ -31,8 +32,8 @@ class DoubleExtensions {
   // Without a login record the tiers apply.
   static std::string ToCurrencyString(double amount, bool isAdjust);
   static std::string ToIDRString(double amount);
-  // Reads a money text in the fixed reading culture; nothing when it is not a number.
-  static std::optional<double> ParseToDouble(std::string_view amount);
+  // Reads a money text in the fixed reading culture; 0, with a warning, when it is not a number.
+  static double ParseToDouble(std::string_view amount);
 
   static const platform::text::Culture& idCultureInfo();
   static const platform::text::Culture& zhCultureInfo();

@@ -18,7 +18,7 @@ class FrameConst {
   static constexpr std::string_view kCoinPath = "/coin";
   static constexpr std::string_view kCommonPath = "/common";
   static constexpr std::string_view kAccountPath = "/account";
-  static constexpr std::string_view kPayPath = "/pay";
+  static constexpr std::string_view kPayPath = "/payment";
   static constexpr std::string_view kAttributionPath = "/attribution";
 
   // Absent until the first successful login.

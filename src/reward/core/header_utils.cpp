@@ -1,7 +1,6 @@
 #include "reward/core/header_utils.h"
 
 #include <atomic>
-#include <cctype>
 #include <cstdint>
 
 #include "platform/core/log.h"
@@ -10,7 +9,6 @@
 #include "platform/text/hash.h"
 #include "platform/text/number_format.h"
 #include "platform/text/url.h"
-#include "platform/text/utf8.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/sdk_config.h"
 
@@ -37,12 +35,6 @@ const std::string& SigningSecret() {
         "HeaderUtils: no header signing secret configured; the server will reject signatures");
   }
   return secret;
-}
-
-// The form escape of one character: '+' for a space, else the platform's percent escaping.
-std::string FormEscape(std::string_view character) {
-  if (character == " ") return "+";
-  return platform::text::EscapeUrl(character);
 }
 
 }  // namespace
@@ -80,23 +72,6 @@ std::string HeaderUtils::ToMD5(std::string_view text) {
   return out;
 }
 
-std::string HeaderUtils::UrlEncode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t start = i;
-    platform::text::DecodeUtf8(text, i);  // an invalid sequence counts as one character
-    const std::string_view character = text.substr(start, i - start);
-    std::string escaped = FormEscape(character);
-    if (escaped.size() > 1) {
-      for (char& c : escaped) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      out += escaped;
-    } else {
-      out.append(character);
-    }
-  }
-  return out;
-}
+std::string HeaderUtils::UrlEncode(std::string_view text) { return platform::text::EscapeForSigning(text); }
 
 }  // namespace reward

@@ -29,8 +29,8 @@ class HeaderUtils {
   static void ChangeHeader();
   // Lower-case hex MD5 of the escaped text; "" when no digest can be made.
   static std::string ToMD5(std::string_view text);
-  // Per character: its percent escape in upper case when it has one, else the character itself;
-  // a space stays a space.
+  // Letters, digits, * - . _ and the space stay; every other byte is %XX in upper case. The stand-in
+  // server checks signatures with the same routine.
   static std::string UrlEncode(std::string_view text);
 };
 

@@ -74,9 +74,9 @@ void RewardBridge::InitSDK(std::function<void()> success, std::function<void()> 
     RunOrSkip(Shared().links.diamondUpdate, "balance report", amount, bonus);
   });
   QnSDK::SDKInit(
-      [success = std::move(success)](const LoginInfo& login) {
-        platform::Log::Info("RewardBridge: reward layer ready, user " +
-                            std::to_string(login.accountDto.userId));
+      [success = std::move(success)](const LoginInfo&) {
+        // The event alone: the user id stays out of the log.
+        platform::Log::Info("RewardBridge: reward layer ready");
         if (success) success();
         Shared().hasInit = true;
         QnSDK::RequestIDFA([](const std::string&) {});

@@ -222,6 +222,14 @@ TEST_F(LocalizationTest, LocalizationSwitchReappliesComponentsAndTextsAndTheRewa
   EXPECT_EQ(kept->text(), "Hello");  // texts stay registered
 }
 
+TEST_F(LocalizationTest, SetLanguageBeforeTheSheetIsLoadedLoadsItFirst) {
+  Localization::setLanguage("portuguese");  // nothing has read the sheet yet
+  EXPECT_EQ(store->GetString(Localization::kSettingsKey), "portuguese");
+  EXPECT_EQ(Localization::getLanguage(), "portuguese");
+  Step();  // a device answer must not take the choice back
+  EXPECT_EQ(Localization::getLanguage(), "portuguese");
+}
+
 TEST_F(LocalizationTest, LocalizationEveryColumnSwitchesTheRewardSideByTheTable) {
   const auto& header = [] {
     Localization::initLocale(kNoneMarker);

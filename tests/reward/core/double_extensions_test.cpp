@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/text/culture.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/login_info.h"
@@ -52,7 +53,12 @@ TEST_F(DoubleExtensionsTest, TiersCutAndScaleInTheCurrentCulture) {
            Case{0.00999, "0.009", "0,009"},
            Case{0.01, "0.01", "0,01"},
            Case{0.999, "0.99", "0,99"},
-           Case{0.29, "0.28", "0,28"},  // the cut works on the binary value, 28.999...
+           Case{0.29, "0.29", "0,29"},  // cut in decimal digits, not on the binary 0.28999...
+           Case{2.3, "2.3", "2,3"},
+           Case{4350, "4.35K", "4,35K"},
+           Case{0.57, "0.57", "0,57"},
+           Case{999.9999999999999, "1K", "1K"},  // 15 significant digits decide the tier
+           Case{3e9 - 0.001, "2.99B", "2,99B"},  // beyond a 32-bit int on the way
            Case{12.349, "12.34", "12,34"},
            Case{999.999, "999.99", "999,99"},
            Case{1000, "1K", "1K"},  // bounds are exclusive
@@ -129,20 +135,24 @@ TEST_F(DoubleExtensionsTest, RupiahAccountsGetTheirOwnFormatOnlyWhenAdjusted) {
 TEST_F(DoubleExtensionsTest, ParsingUsesTheFixedCulture) {
   struct Case {
     std::string text;
-    std::optional<double> value;
+    double value;
+    bool warns;
   };
   for (const Case& c : {
-           Case{"12.34", 12.34},
-           Case{"1,234.5", 1234.5},
-           Case{" -7 ", -7},
-           Case{"0", 0},
-           Case{"", std::nullopt},
-           Case{"abc", std::nullopt},
-           Case{"12.3K", std::nullopt},
+           Case{"12.34", 12.34, false},
+           Case{"1,234.5", 1234.5, false},
+           Case{" -7 ", -7, false},
+           Case{"0", 0, false},
+           Case{"", 0, true},
+           Case{"abc", 0, true},
+           Case{"12.3K", 0, true},
        }) {
     SCOPED_TRACE(c.text);
     UseCulture("pt-BR");  // the device culture must not matter
+    platform::LogCapture logs;
     EXPECT_EQ(DoubleExtensions::ParseToDouble(c.text), c.value);
+    EXPECT_EQ(logs.Count(platform::LogType::Warning), c.warns ? 1u : 0u);
+    if (c.warns) EXPECT_FALSE(logs.Contains("abc")) << "the text is not logged";
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/data/resources.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_gaming.h"
+#include "standin/services.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -127,6 +128,13 @@ TEST_F(SDKConfigTest, LoginInfoMapsTheLoginReply) {
   EXPECT_EQ(info->configDto.gameScenesMap.Balance, 1);
   EXPECT_EQ(info->configDto.gameScenesMap.online_shop, 1);
   EXPECT_EQ(info->configDto.gameScenesMap.Slot, 0);
+}
+
+TEST(FrameConstPaths, EveryServerPathIsServedByTheStandIn) {
+  for (std::string_view path : {FrameConst::kMainPath, FrameConst::kCoinPath, FrameConst::kCommonPath,
+                                FrameConst::kAccountPath, FrameConst::kPayPath, FrameConst::kAttributionPath}) {
+    EXPECT_TRUE(standin::ServiceOfPath(std::string(path) + "/x")) << path;
+  }
 }
 
 }  // namespace

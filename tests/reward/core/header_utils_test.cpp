@@ -163,7 +163,8 @@ TEST(HeaderUtilsEscaping, EachCharacterIsEscapedAloneInUpperCase) {
     std::string escaped;
   };
   for (const Case& c : {
-           Case{"Az09-_.~", "Az09-_.~"},
+           Case{"Az09-_.*", "Az09-_.*"},
+           Case{"~!'()", "%7E%21%27%28%29"},
            Case{"a/b", "a%2Fb"},
            Case{"a b  c", "a b  c"},
            Case{"=&+%?", "%3D%26%2B%25%3F"},

@@ -140,6 +140,12 @@ TEST_F(RewardBridgeTest, GameStartsTheRewardLayerOverTheSimulatedDevice) {
   EXPECT_EQ(fails, 0);
   EXPECT_FALSE(readyDuringSuccess);  // the flag follows the caller's action
   EXPECT_TRUE(RewardBridge::HasInit());
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "reward layer ready"), 1u);
+  for (const auto& r : logs.Records()) {
+    if (r.message.find("reward layer ready") != std::string::npos) {
+      EXPECT_EQ(r.message, "RewardBridge: reward layer ready") << "names the event alone";
+    }
+  }
   ASSERT_TRUE(reward::FrameConst::loginInfo);
   EXPECT_EQ(reward::FrameConst::loginInfo->accountDto.countryCode, "MY");
   EXPECT_EQ(reward::FrameConst::loginInfo->accountDto.currency, "MYR");
