@@ -93,27 +93,29 @@ TimeHandle& TimeHandle::Instance() {
   return *handle;
 }
 
-TimeHandle::TimeHandle()
-    : startTime_(
-          platform::DateTime(platform::DateTime::UnixEpochTicks, platform::DateTimeKind::Utc).ToLocalTime()) {
-}
-
+// Every conversion goes through the exact instant, so a zone whose offset changed since 1970 (summer
+// time, a new standard offset) gives no hour of error.
 double TimeHandle::GetTimestamp() const {
-  return (platform::DateTime::Now() - startTime_).TotalMilliseconds();
+  return (platform::DateTime::UtcNow() - platform::DateTime::UnixEpoch()).TotalMilliseconds();
 }
 
 platform::DateTime TimeHandle::GetDateTimeByTimestamp(double timeStamp) const {
-  return startTime_.AddMilliseconds(timeStamp);
+  return platform::DateTime::UnixEpoch().AddMilliseconds(timeStamp).ToLocalTime();
 }
 
 double TimeHandle::GetTimeSince1970(platform::DateTime dateTime) const {
-  return (dateTime - startTime_).TotalMilliseconds();
+  return (dateTime.ToUniversalTime() - platform::DateTime::UnixEpoch()).TotalMilliseconds();
 }
 
 double TimeHandle::GetTimeStampByZone(std::string_view zone) const {
-  std::optional<platform::DateTime> there = platform::ConvertTimeToZone(platform::DateTime::Now(), zone);
-  if (!there) return 0;
-  return (*there - platform::DateTime(1970, 1, 1)).TotalMilliseconds();
+  const platform::DateTime now = platform::DateTime::UtcNow();
+  std::optional<platform::DateTime> there = platform::ConvertTimeToZone(now, zone);
+  if (!there) {
+    platform::Log::Error("TimeHandle: unknown time zone '" + std::string(zone) + "'; using UTC");
+    return (now - platform::DateTime::UnixEpoch()).TotalMilliseconds();
+  }
+  // The zone's wall-clock time read as if it were UTC.
+  return (there->SpecifyKind(platform::DateTimeKind::Utc) - platform::DateTime::UnixEpoch()).TotalMilliseconds();
 }
 
 std::string TimeHandle::ParseSecond(int second) {

@@ -53,14 +53,14 @@ class TimeHandle {
   double GetTimestamp() const;
   platform::DateTime GetDateTimeByTimestamp(double timeStamp) const;
   double GetTimeSince1970(platform::DateTime dateTime) const;
-  // Now in the zone `zone` (an IANA id) minus 1970-01-01, in milliseconds; 0 for an unknown zone.
+  // Now in the zone `zone` (an IANA id) as a wall-clock time minus 1970-01-01, in milliseconds; an
+  // unknown zone logs an error and gives the UTC value.
   double GetTimeStampByZone(std::string_view zone) const;
   // "m:ss" with the minutes padded to two places up to 599 seconds: 605 gives "10:05".
   static std::string ParseSecond(int second);
 
  private:
-  TimeHandle();
-  platform::DateTime startTime_;
+  TimeHandle() = default;
 };
 
 }  // namespace reward

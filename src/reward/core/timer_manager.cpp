@@ -89,7 +89,7 @@ void TimerManager::Pass(Table& table, std::mutex& lock, float now, std::vector<s
     if (it == table.end()) continue;
     Tick& t = it->second;
     const bool last = t.count == 1;
-    t.count -= 1;
+    if (t.count != 0) t.count -= 1;  // an endless timer stays at 0 rather than counting down forever
     t.start = now + t.interval;
     if (last) removals.push_back(id);
   }
@@ -147,6 +147,12 @@ void TimerManager::DeleteTimer(std::int32_t tid) {
     std::lock_guard<std::mutex> guard(deltaTickDicLocker);
     deltaTickDic.erase(tid);
   }
+}
+
+std::optional<std::int32_t> TimerManager::RunsLeft(std::int32_t tid) const {
+  if (auto it = tickDict.find(tid); it != tickDict.end()) return it->second.count;
+  if (auto it = deltaTickDic.find(tid); it != deltaTickDic.end()) return it->second.count;
+  return std::nullopt;
 }
 
 bool TimerManager::ContainTimer(std::int32_t tid) const {

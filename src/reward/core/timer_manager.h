@@ -4,6 +4,7 @@
 // and only where a caller ticks it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -38,6 +39,8 @@ class TimerManager {
   void SetFixTimerStatus(std::int32_t tid, bool value);
   void DeleteTimer(std::int32_t tid);
   bool ContainTimer(std::int32_t tid) const;
+  // The timer's runs left (0 for an endless one); nothing when neither table holds it.
+  std::optional<std::int32_t> RunsLeft(std::int32_t tid) const;
   void PauseAllTimer();
   void RecoverAllTimer();
   void CancelAllTime();

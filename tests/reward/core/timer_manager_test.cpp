@@ -64,9 +64,12 @@ TEST_F(TimerManagerTest, CountsAndFirstRuns) {
 
 TEST_F(TimerManagerTest, ZeroIntervalRunsEveryFrame) {
   int runs = 0;
-  timers().CallActionDelta([&] { ++runs; }, 0, 0, 0);
+  const std::int32_t endless = timers().CallActionDelta([&] { ++runs; }, 0, 0, 0);
+  const std::int32_t three = timers().CallActionDelta([] {}, 0, 3, 0);
   Frames(10);
   EXPECT_EQ(runs, 10);
+  EXPECT_EQ(timers().RunsLeft(endless), 0) << "an endless count never counts down, so it cannot overflow";
+  EXPECT_EQ(timers().RunsLeft(three), std::nullopt);
 }
 
 TEST_F(TimerManagerTest, InvalidArgumentsAreRejected) {
@@ -178,6 +181,26 @@ TEST(TimeHandleTest, ParseSecondPadsSmallParts) {
   for (auto [second, text] : cases) EXPECT_EQ(reward::TimeHandle::ParseSecond(second), text) << second;
 }
 
+TEST(TimeHandleTest, StampsAreExactInstantsWhereTheOffsetChangedSince1970) {
+  // New York is UTC-5 on 1970-01-01 but UTC-4 in July: a local 1970 would put an hour in between.
+  testsupport::ScopedTz tz("America/New_York");
+  const platform::DateTime noon(2026, 7, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
+  auto wall = std::make_shared<platform::FakeWallClock>(noon);
+  platform::WallClock::SetCurrent(wall);
+  reward::TimeHandle& handle = reward::TimeHandle::Instance();
+  const double utcMs = static_cast<double>(noon.ToUnixMilliseconds());
+  EXPECT_DOUBLE_EQ(handle.GetTimestamp(), utcMs);
+  EXPECT_EQ(handle.GetDateTimeByTimestamp(utcMs), platform::DateTime(2026, 7, 1, 8, 0, 0));
+  EXPECT_DOUBLE_EQ(handle.GetTimeSince1970(noon), utcMs);
+  EXPECT_DOUBLE_EQ(handle.GetTimeSince1970(platform::DateTime(2026, 7, 1, 8, 0, 0, 0, platform::DateTimeKind::Local)),
+                   utcMs);
+  EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("America/New_York"), utcMs - 4 * 3600e3) << "the zone's wall clock";
+  platform::LogCapture logs;
+  EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("No/Such_Zone"), utcMs);
+  EXPECT_EQ(logs.Count(platform::LogType::Error, "No/Such_Zone"), 1u);
+  platform::WallClock::SetCurrent(nullptr);
+}
+
 TEST(TimeHandleTest, StampsAreUnixMillisecondsOfLocalTime) {
   testsupport::ScopedTz tz("America/Sao_Paulo");
   const platform::DateTime noon(2026, 7, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
@@ -189,7 +212,7 @@ TEST(TimeHandleTest, StampsAreUnixMillisecondsOfLocalTime) {
   EXPECT_EQ(handle.GetDateTimeByTimestamp(utcMs), platform::DateTime(2026, 7, 1, 9, 0, 0));
   // Tokyo is 12 hours ahead of Sao Paulo in July.
   EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("Asia/Tokyo"), utcMs + 9 * 3600e3);
-  EXPECT_EQ(handle.GetTimeStampByZone("No/Such_Zone"), 0);
+  EXPECT_EQ(handle.GetTimeStampByZone("No/Such_Zone"), utcMs) << "an unknown zone gives the UTC value";
   platform::WallClock::SetCurrent(nullptr);
 }
 
