@@ -1,10 +1,24 @@
 #include "reward/core/frame_const.h"
 
 #include "frame/net/reward_link.h"
+#include "platform/text/date_format.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_gaming.h"
 
 namespace reward {
+
+namespace {
+constexpr std::string_view kInvariantDateFormat = "MM/dd/yyyy HH:mm:ss";
+}
+
+std::string FrameConst::WriteInvariantDate(platform::DateTime value) {
+  return platform::text::FormatDate(value, kInvariantDateFormat);
+}
+
+std::optional<platform::DateTime> FrameConst::ReadInvariantDate(std::string_view text) {
+  return platform::text::ParseDateExact(text, kInvariantDateFormat, platform::text::Culture::Invariant(),
+                                        platform::DateTimeKind::Local);
+}
 
 std::optional<LoginInfo> FrameConst::loginInfo;
 std::optional<std::string> FrameConst::AdHeader;

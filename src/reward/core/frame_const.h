@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/date_time.h"
 #include "reward/core/login_info.h"
 
 namespace reward {
@@ -20,6 +21,14 @@ class FrameConst {
   static constexpr std::string_view kAccountPath = "/account";
   static constexpr std::string_view kPayPath = "/payment";
   static constexpr std::string_view kAttributionPath = "/attribution";
+
+  // Stored local times of this launch's start and the last leave, for the offline box.
+  static constexpr std::string_view SDK_GAME_START_TIME = "sdk_game_start_time";
+  static constexpr std::string_view SDK_GAME_PAUSE_TIME = "sdk_game_pause_time";
+  // Stored dates are text in the invariant culture's general form, MM/dd/yyyy HH:mm:ss; the reader
+  // gives nothing for a text of another form.
+  static std::string WriteInvariantDate(platform::DateTime value);
+  static std::optional<platform::DateTime> ReadInvariantDate(std::string_view text);
 
   // Absent until the first successful login.
   static std::optional<LoginInfo> loginInfo;

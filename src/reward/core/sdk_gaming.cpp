@@ -32,7 +32,7 @@ platform::Ref<SDKGaming> SDKGaming::instance;
 namespace {
 
 std::string LocalNowText() {
-  return platform::text::FormatDate(platform::DateTime::Now());
+  return FrameConst::WriteInvariantDate(platform::DateTime::Now());
 }
 
 // One action for every day change: the fresh limits go to the device side.
@@ -96,7 +96,7 @@ SDKGaming& SDKGaming::Create() {
 void SDKGaming::Awake() {
   instance = this;
   platform::DontDestroyOnLoad(&gameObject());
-  platform::Settings::Current().SetString(kStartTimeKey, LocalNowText());
+  platform::Settings::Current().SetString(FrameConst::SDK_GAME_START_TIME, LocalNowText());
   FrameConst::InstallFrameLinks();
   InstallBridgeHost();
   platform::GameObject* audio = platform::GameObject::Create(std::string(AudioManager::kObjectName));
@@ -137,7 +137,7 @@ void SDKGaming::OnlineSecond() {
 
 void SDKGaming::OnApplicationFocus(bool hasFocus) {
   platform::Log::Info(std::string("SDKGaming: focus ") + (hasFocus ? "gained" : "lost"));
-  if (!hasFocus) platform::Settings::Current().SetString(kLeaveTimeKey, LocalNowText());
+  if (!hasFocus) platform::Settings::Current().SetString(FrameConst::SDK_GAME_PAUSE_TIME, LocalNowText());
 }
 
 std::string SDKGaming::TopEntrance() const {

@@ -28,8 +28,6 @@ class SDKGaming : public platform::Component {
   // The name the device side addresses messages to.
   static constexpr std::string_view kObjectName = "SDKGaming";
   // Stored settings: times as local date and time in the invariant format, counts as integers.
-  static constexpr std::string_view kStartTimeKey = "reward.startTime";
-  static constexpr std::string_view kLeaveTimeKey = "reward.leaveTime";
   static constexpr std::string_view kOnlineSecondsKey = "reward.onlineSeconds";
   static constexpr std::string_view kLastReportedMinuteKey = "reward.lastReportedMinute";
   // Canvases the native check looks through: overlays that never own a page.

@@ -152,7 +152,9 @@ TEST_F(DoubleExtensionsTest, ParsingUsesTheFixedCulture) {
     platform::LogCapture logs;
     EXPECT_EQ(DoubleExtensions::ParseToDouble(c.text), c.value);
     EXPECT_EQ(logs.Count(platform::LogType::Warning), c.warns ? 1u : 0u);
-    if (c.warns) EXPECT_FALSE(logs.Contains("abc")) << "the text is not logged";
+    if (c.warns) {
+      EXPECT_FALSE(logs.Contains("abc")) << "the text is not logged";
+    }
   }
 }
 

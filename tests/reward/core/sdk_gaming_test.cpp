@@ -285,7 +285,9 @@ TEST_F(SDKGamingLoopTest, OnlineMinutesAreReportedOnceEachAcrossLaunches) {
   auto fake = UseFakeDevice();
   store->SetInt(SDKGaming::kOnlineSecondsKey, 55);  // an earlier launch
   SDKGaming::Create();
-  EXPECT_FALSE(store->GetString(SDKGaming::kStartTimeKey).empty());
+  const auto start = reward::FrameConst::ReadInvariantDate(store->GetString(reward::FrameConst::SDK_GAME_START_TIME));
+  ASSERT_TRUE(start) << store->GetString(reward::FrameConst::SDK_GAME_START_TIME);
+  EXPECT_EQ(start->Ticks(), platform::DateTime::Now().Ticks()) << "the local time now, read back by the shared reader";
   Step(60 * 4 + 2);  // 4 s: the first minute completes
   EXPECT_EQ(store->GetInt(SDKGaming::kOnlineSecondsKey), 59);
   Step(60);
@@ -303,13 +305,14 @@ TEST_F(SDKGamingLoopTest, LeavingKeepsTheLastLeaveTime) {
   UseFakeDevice();
   SDKGaming& host = SDKGaming::Create();
   host.OnApplicationFocus(false);
-  const std::string first = store->GetString(SDKGaming::kLeaveTimeKey);
+  const std::string first = store->GetString(reward::FrameConst::SDK_GAME_PAUSE_TIME);
   wall->Advance(platform::TimeSpan(0, 5, 0));
   host.OnApplicationFocus(true);
-  EXPECT_EQ(store->GetString(SDKGaming::kLeaveTimeKey), first);
+  EXPECT_EQ(store->GetString(reward::FrameConst::SDK_GAME_PAUSE_TIME), first);
   host.OnApplicationFocus(false);
-  EXPECT_NE(store->GetString(SDKGaming::kLeaveTimeKey), first);
+  EXPECT_NE(store->GetString(reward::FrameConst::SDK_GAME_PAUSE_TIME), first);
   EXPECT_FALSE(first.empty());
+  EXPECT_TRUE(reward::FrameConst::ReadInvariantDate(first));
 }
 
 TEST_F(SDKGamingLoopTest, NoNativeEntranceMeansNoTopCheck) {
