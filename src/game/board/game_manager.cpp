@@ -79,9 +79,14 @@ void GameManager::Load() {
   std::optional<std::string> text = platform::Files::ReadText(path);
   auto doc = text ? platform::json::Parse(*text) : platform::json::Parsed<platform::json::Value>{};
   if (!doc || !doc->is_object()) {
-    // The bad file stays as it is until the next save replaces it; play starts afresh.
+    // Keep a copy before play starts afresh: the next save replaces the file, and with it the only
+    // record of the progress.
+    std::filesystem::path bad = path;
+    bad += ".bad";
+    const bool kept = text && platform::Files::WriteText(bad, *text);
     platform::Log::Warning("GameManager.Load: unreadable save file " + path.string() +
                            (doc.error.empty() ? std::string() : ": " + doc.error) +
+                           (kept ? "; kept as " + bad.string() : std::string("; no copy could be kept")) +
                            "; starting from the first level");
     return;
   }
@@ -106,7 +111,7 @@ void GameManager::Save() {
   const std::filesystem::path path = SavePath();
   // The write is atomic, so a failure leaves the last good file; the next save tries again.
   if (!platform::Files::WriteText(path, platform::json::Write(gm->gameData.ToSaved())))
-    platform::Log::Warning("GameManager.Save: could not write " + path.string());
+    platform::Log::Error("GameManager.Save: could not write " + path.string());
 }
 
 std::int32_t GameManager::GetConfigLevel(std::int32_t level) const {
@@ -183,6 +188,11 @@ std::vector<LevelData> GameManager::LoadLevels(std::string_view path) {
       l.colourCounts.resize(LevelData::kColours, 0);
     }
     if (!l.boardPath.empty()) l.board = platform::Resources::LoadTemplate(l.boardPath);
+  }
+  // Levels past the list repeat from the third entry on; with fewer than two there is no cycle.
+  if (list->levels.size() < 2) {
+    platform::Log::Error("GameManager: the level list at " + std::string(path) + " has " +
+                         std::to_string(list->levels.size()) + " entries; at least 2 are needed");
   }
   return std::move(list->levels);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -168,12 +169,27 @@ TEST_F(GameManagerTest, LoadTakesWhatTheFileGivesAndKeepsTheRest) {
   }
 }
 
-TEST_F(GameManagerTest, AnUnreadableFileIsReplacedByTheNextSave) {
+TEST_F(GameManagerTest, AnUnreadableFileIsKeptAsBadBeforeTheNextSaveReplacesIt) {
   data.Write(std::string(GameManager::kSaveFileName), "{not json");
   GameManager* gm = MakeManager();
+  EXPECT_EQ(gm->gameData.levelIndex, 0);
+  EXPECT_EQ(logs.Count(platform::LogType::Warning, "unreadable save file"), 1u);
   gm->gameData.levelIndex = 1;
   GameManager::Save();
   EXPECT_EQ(ReadSave(), R"({"levelIndex":1,"score":0,"soundOn":true,"vibrateOn":true})");
+  std::filesystem::path bad = SaveFile();
+  bad += ".bad";
+  std::ifstream in(bad, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{not json") << "the progress survives";
+}
+
+TEST_F(GameManagerTest, AFailedWriteIsAnError) {
+  GameManager* gm = MakeManager();
+  std::filesystem::create_directories(SaveFile());  // a folder where the file should go
+  gm->gameData.levelIndex = 2;
+  GameManager::Save();
+  EXPECT_EQ(logs.Count(platform::LogType::Error, "could not write"), 1u);
+  std::filesystem::remove_all(SaveFile());
 }
 
 TEST_F(GameManagerTest, NoFileStartsAtTheFirstLevelWithBothSwitchesOn) {
@@ -373,6 +389,10 @@ TEST_F(GameManagerTest, LevelRowsGetFiveColourCountsAndTheirBoards) {
   EXPECT_EQ(levels[1].board->name(), "B");
   EXPECT_FALSE(levels[2].board);
   EXPECT_TRUE(GameManager::LoadLevels("levels/none").empty());
+  assets.Write("levels/one.json", R"({"levels": [{"level": 1, "goal": 10}]})");
+  logs.Clear();
+  EXPECT_EQ(GameManager::LoadLevels("levels/one").size(), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Error, "at least 2"), 1u) << "a list of one has no cycle";
 
   // A manager given a path loads its list when it is made.
   GameManager* gm = MakeManager([](GameManager& m) { m.levelsPath = "levels/list"; });
