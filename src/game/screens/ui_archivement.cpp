@@ -115,11 +115,11 @@ void UIArchivement::ArchivementShowFail() {
   claimed_.at(static_cast<std::size_t>(currentBox_)) = true;
 }
 
-int UIArchivement::FirstReachedUnclaimed() const {
+int UIArchivement::FirstReachedUnclaimed(bool skipPending) const {
   const int points = PlayerData::I().AchieveStep();
   for (int i = 0; i < kBoxes; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    if (points >= steps[k] && !claimed_[k]) return i;
+    if (points >= steps[k] && !claimed_[k] && !(skipPending && pending_[k])) return i;
   }
   return -1;
 }
@@ -149,18 +149,24 @@ platform::Task UIArchivement::RewardRoutine() {
   co_await platform::NextFrame{};
   UIArchivement* c = I();
   if (!c) co_return;
-  const int box = c->FirstReachedUnclaimed();
+  // A box already asked for is skipped, so two pops in a row ask for one reward, not two.
+  const int box = c->FirstReachedUnclaimed(true);
   if (box < 0) co_return;
   c->currentBox_ = box;
+  c->pending_[static_cast<std::size_t>(box)] = true;
   if (box == kBoxes - 1) {
     c->full_ = true;
   } else {
     c->full_ = false;
     c->SetBoxSprite(box, c->boxOpenedSprite);
   }
-  // Paid or not, the answer marks the box taken, on the counter there is by then.
-  GameServices::ShowAchieveReward([] {
-    if (UIArchivement* now = I()) now->ArchivementShowFail();
+  // Paid or not, the answer marks the box it was asked for taken, on the counter that asked.
+  GameServices::ShowAchieveReward([asker = platform::Ref<UIArchivement>(c), box] {
+    UIArchivement* c = asker.Get();
+    if (!c) return;
+    const auto k = static_cast<std::size_t>(box);
+    c->pending_[k] = false;
+    c->claimed_[k] = true;
   });
 }
 

@@ -72,8 +72,17 @@ class UIArchivement : public platform::Component {
   // Plays the opening animation on box 0 (a check of the animation; TEST would clash with the
   // test framework's macro).
   void TestOpenAnimation();
+  // Kept for callers of the effects; they leave the counter as it is.
+  void TestPlayParticle(bool result, int type) {
+    (void)result;
+    (void)type;
+  }
+  void RefreshUI(bool hasCash) { (void)hasCash; }
+  void PlayParticle() {}
 
   bool Claimed(int box) const { return claimed_.at(static_cast<std::size_t>(box)); }
+  // The reward layer was asked for this box and has not answered yet.
+  bool Pending(int box) const { return pending_.at(static_cast<std::size_t>(box)); }
   bool Full() const { return full_; }
   int CurrentBox() const { return currentBox_; }
   float Target() const { return target_; }
@@ -87,12 +96,14 @@ class UIArchivement : public platform::Component {
   static platform::Task ResetRoutine();
   static platform::Task FillRoutine();
   static void ScheduleReward();
-  // The first box the points reach that is not claimed, or -1.
-  int FirstReachedUnclaimed() const;
+  // The first box the points reach that is not claimed, or -1; with `skipPending`, boxes whose
+  // reward was asked for are passed over.
+  int FirstReachedUnclaimed(bool skipPending = false) const;
   void OpenBox(int box);
   void SetBoxSprite(int box, const std::shared_ptr<platform::Sprite>& sprite);
 
   std::array<bool, kBoxes> claimed_{};
+  std::array<bool, kBoxes> pending_{};
   bool full_ = false;
   int currentBox_ = 0;
   int refresh_ = 0;

@@ -132,23 +132,52 @@ TEST_F(ArchivementTest, ReachingABoxGlidesPlaysItsEffectsAndAsksForTheRewardAfte
   EXPECT_EQ(bridge->rewards.size(), 1u);
 }
 
-TEST_F(ArchivementTest, PopsWhileARewardIsOutstandingAskForTheSameBoxAgain) {
+TEST_F(ArchivementTest, PopsWhileARewardIsOutstandingAskOnceAndEachAnswerClaimsItsOwnBox) {
   UIArchivement& a = Make(24);
   Step();
   a.Add(1);
   Step(30);
   a.Add(1);
+  ASSERT_GE(StepUntil([&] { return bridge->rewards.size() == 1; }, 120), 0);
+  Step(120);
+  EXPECT_EQ(bridge->rewards.size(), 1u) << "a box asked for is not asked for again";
+  EXPECT_TRUE(a.Pending(0));
+
+  // The next box is reached before the first answer: it is asked for on its own.
+  a.Add(24);  // 50 points
   ASSERT_GE(StepUntil([&] { return bridge->rewards.size() == 2; }, 120), 0);
-  EXPECT_NEAR(static_cast<double>(bridge->rewardFrames[1] - bridge->rewardFrames[0]), 30.0, 2.0);
-  EXPECT_EQ(a.CurrentBox(), 0);
+  EXPECT_EQ(a.CurrentBox(), 1);
   bridge->rewards[0]();
-  bridge->rewards[1]();
-  EXPECT_TRUE(a.Claimed(0));
+  EXPECT_TRUE(a.Claimed(0)) << "the first answer claims the box it was asked for";
   EXPECT_FALSE(a.Claimed(1));
+  EXPECT_FALSE(a.Pending(0));
+  bridge->rewards[1]();
+  EXPECT_TRUE(a.Claimed(1));
   // once claimed, a further pop asks for nothing
   a.Add(1);
   Step(120);
   EXPECT_EQ(bridge->rewards.size(), 2u);
+
+  // The effect entry points leave the counter alone.
+  a.TestPlayParticle(true, 1);
+  a.RefreshUI(true);
+  a.PlayParticle();
+  EXPECT_EQ(points(), 51);
+  EXPECT_TRUE(a.Claimed(0) && a.Claimed(1) && !a.Claimed(2));
+}
+
+TEST_F(ArchivementTest, AnAnswerForAGoneCounterClaimsNothingOnTheNewOne) {
+  UIArchivement& first = Make(24);
+  Step();
+  first.Add(1);
+  ASSERT_GE(StepUntil([&] { return bridge->rewards.size() == 1; }, 120), 0);
+  platform::DestroyImmediate(&first.gameObject());
+  PlayerData::I().SetAchieveStep(0);
+  const platform::GameObject* tmpl = platform::Resources::LoadTemplate(kPiece);
+  auto* second = platform::Instantiate(*tmpl, &uiRoot->transform())->GetComponent<UIArchivement>();
+  PlayerData::I().SetAchieveStep(25);
+  bridge->rewards[0]();
+  EXPECT_FALSE(second->Claimed(0));
 }
 
 TEST_F(ArchivementTest, WithoutTheRewardGlueTheCycleStandsAndTheBoxStillCountsAsTaken) {
