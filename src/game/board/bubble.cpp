@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
+#include "platform/data/template.h"
 #include "platform/physics/physics2d.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -182,5 +183,16 @@ void Bubble::OnPointerEnter(platform::PointerEventData&) {
 void Bubble::OnPointerExit(platform::PointerEventData&) {
   if (GameManager* gm = GameManager::I()) gm->hovered.Reset();
 }
+
+void Bubble::Bind(platform::Binding<Bubble>& b) {
+  b.Field("id", &Bubble::id)
+      .Field("image", &Bubble::image)
+      .Field("checkrotateDistance", &Bubble::checkrotateDistance)
+      .Field("radius", &Bubble::radius)
+      .Field("delta", &Bubble::delta)
+      .Field("delay", &Bubble::delay)
+      .Field("type", &Bubble::type);
+}
+BG_REGISTER_COMPONENT(Bubble);
 
 }  // namespace game

@@ -18,6 +18,8 @@ namespace platform {
 class CircleCollider2D;
 class Image;
 class Rigidbody2D;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace game {
@@ -32,6 +34,7 @@ class Bubble : public platform::Component,
   static constexpr float kCheckDelay = 0.1f + 2.0f;
   static constexpr float kExplosionSeconds = 1.0f;
   static constexpr int kVibrateMilliseconds = 25;
+  static void Bind(platform::Binding<Bubble>& b);
 
   // Removal kinds.
   static constexpr std::int32_t kTypeTap = 0;

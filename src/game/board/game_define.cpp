@@ -8,6 +8,7 @@
 #include "game/effects/effect_player.h"
 #include "game/panels/panel_manager.h"
 #include "platform/core/engine.h"
+#include "platform/data/template.h"
 
 namespace game {
 
@@ -24,5 +25,7 @@ void GameDefine::Update() {
   PanelManager::Update();
   frame::CountDownManager::Update();
 }
+
+BG_REGISTER_COMPONENT(GameDefine);
 
 }  // namespace game

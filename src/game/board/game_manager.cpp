@@ -13,6 +13,8 @@
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
+#include "platform/data/template.h"
+#include "platform/media/audio_clip.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_util.h"
@@ -250,5 +252,15 @@ void GameManager::OnDestroy() {
   Save();
   instance_.Reset();
 }
+
+void GameManager::Bind(platform::Binding<GameManager>& b) {
+  b.Field("force", &GameManager::force)
+      .Field("levelsPath", &GameManager::levelsPath)
+      .Field("scoreText", &GameManager::scoreTextPath)
+      .Field("victory", &GameManager::victory)
+      .Field("bgm", &GameManager::bgm)
+      .Field("bubbleBomb", &GameManager::bubbleBombPath);
+}
+BG_REGISTER_COMPONENT(GameManager);
 
 }  // namespace game

@@ -18,6 +18,8 @@ namespace platform {
 class AudioClip;
 class Camera;
 class Canvas;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace game {
@@ -36,6 +38,7 @@ class GameManager : public platform::Component {
   // Goal of a derived level: the last authored goal + kGoalStep x level + kGoalOffset.
   static constexpr std::int64_t kGoalStep = 2200;
   static constexpr std::int64_t kGoalOffset = -57200;
+  static void Bind(platform::Binding<GameManager>& b);
 
   static GameManager* I() { return instance_.Get(); }
 

@@ -9,6 +9,7 @@
 #include "frame/ui_coord.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/data/template.h"
 #include "platform/render/render.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas.h"
@@ -120,5 +121,10 @@ void GuideMask::FollowBubble() {
     tip->SetLocalPosition(Vector3{l.x, h * 0.5f - 2, l.z});
   }
 }
+
+void GuideMask::Bind(platform::Binding<GuideMask>& b) {
+  b.Field("target", &GuideMask::target).Field("mat", &GuideMask::mat);
+}
+BG_REGISTER_COMPONENT(GuideMask);
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace platform {
 class Canvas;
 class Image;
 struct Material;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace game {
@@ -25,6 +27,7 @@ class GuideMask : public platform::Component {
   static constexpr std::string_view kBackgroundName = "Bg";
   static constexpr std::string_view kArrowTipName = "Tip";
   static constexpr float kSmoothTime = 0.3f;
+  static void Bind(platform::Binding<GuideMask>& b);
 
   platform::Ref<platform::Image> target;
   std::shared_ptr<platform::Material> mat;

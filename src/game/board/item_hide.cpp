@@ -1,6 +1,7 @@
 #include "game/board/item_hide.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/template.h"
 
 namespace game {
 
@@ -11,5 +12,10 @@ void ItemHide::OnEnable() {
 void ItemHide::Update() {
   if (platform::Time::time() > hideAt) gameObject().SetActive(false);
 }
+
+void ItemHide::Bind(platform::Binding<ItemHide>& b) {
+  b.Field("time", &ItemHide::time);
+}
+BG_REGISTER_COMPONENT(ItemHide);
 
 }  // namespace game

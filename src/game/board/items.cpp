@@ -16,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/data/color.h"
 #include "platform/data/resources.h"
+#include "platform/data/template.h"
 #include "platform/input/input.h"
 #include "platform/media/audio_clip.h"
 #include "platform/render/render.h"
@@ -295,5 +296,13 @@ void ChainLightning::OnDestroy() {
   if (point1) platform::Destroy(&point1->gameObject());
   if (point2) platform::Destroy(&point2->gameObject());
 }
+
+void ChainLightning::Bind(platform::Binding<ChainLightning>& b) {
+  b.Field("point1", &ChainLightning::point1)
+      .Field("point2", &ChainLightning::point2)
+      .Field("image", &ChainLightning::image)
+      .Field("maxDistanceDelta", &ChainLightning::maxDistanceDelta);
+}
+BG_REGISTER_COMPONENT(ChainLightning);
 
 }  // namespace game

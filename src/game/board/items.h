@@ -8,7 +8,9 @@
 
 namespace platform {
 class Image;
-}
+template <class T>
+class Binding;
+}  // namespace platform
 
 namespace game {
 
@@ -17,6 +19,7 @@ class ChainLightning : public platform::Component {
  public:
   static constexpr float kStripHeight = 64;
   static constexpr float kArrivalDistance = 0.01f;
+  static void Bind(platform::Binding<ChainLightning>& b);
 
   platform::Ref<platform::RectTransform> point1;
   platform::Ref<platform::RectTransform> point2;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/data/template.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/ui/graphic.h"
@@ -76,5 +77,10 @@ void ScoreItem::Update() {
   // A negative amount counts nothing; it still goes, so that nothing waits on it for ever.
   if (remain <= 0) platform::Destroy(&gameObject());
 }
+
+void ScoreItem::Bind(platform::Binding<ScoreItem>& b) {
+  b.Field("target", &ScoreItem::target).Field("scoreText", &ScoreItem::scoreText);
+}
+BG_REGISTER_COMPONENT(ScoreItem);
 
 }  // namespace game

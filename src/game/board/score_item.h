@@ -10,7 +10,9 @@
 
 namespace platform {
 class Text;
-}
+template <class T>
+class Binding;
+}  // namespace platform
 
 namespace game {
 
@@ -30,6 +32,7 @@ class ScoreItem : public platform::Component {
   static constexpr std::string_view kTextPrefix = "+";
   static constexpr float kFlightSeconds = 1.0f;
   static constexpr float kArrivalDistance = 0.2f;
+  static void Bind(platform::Binding<ScoreItem>& b);
 
   platform::Ref<platform::Transform> target;
   platform::Ref<platform::Text> scoreText;

@@ -23,6 +23,7 @@
 #include "platform/core/log.h"
 #include "platform/data/random.h"
 #include "platform/data/resources.h"
+#include "platform/data/template.h"
 #include "platform/media/audio_clip.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/ui/camera.h"
@@ -482,5 +483,31 @@ void UIGame::OnDestroy() {
   // The cursor and the strips' points hang under the screen and go with it; the hint does not.
   if (itemHint) platform::Destroy(itemHint.Get());
 }
+
+void UIGame::Bind(platform::Binding<UIGame>& b) {
+  b.Field("bubbleTable", &UIGame::bubbleTable)
+      .Field("scorePosition", &UIGame::scorePosition)
+      .Field("scoreText", &UIGame::scoreText)
+      .Field("gameOverTime", &UIGame::gameOverTime)
+      .Field("bubbleRoot", &UIGame::bubbleRoot)
+      .Field("lv", &UIGame::lv)
+      .Field("goalNum", &UIGame::goalNum)
+      .Field("btnBomb", &UIGame::btnBomb)
+      .Field("btnFresh", &UIGame::btnFresh)
+      .Field("btnSame", &UIGame::btnSame)
+      .Field("btnAll", &UIGame::btnAll)
+      .Field("btnPause", &UIGame::btnPause)
+      .Field("material", &UIGame::material)
+      .Field("flyPoint", &UIGame::flyPoint)
+      .Field("flowSpeed", &UIGame::flowSpeed)
+      .Field("animator", &UIGame::animator)
+      .Field("bomb1", &UIGame::bomb1)
+      .Field("bomb2", &UIGame::bomb2)
+      .Field("allClear1", &UIGame::allClear1)
+      .Field("allClear2", &UIGame::allClear2)
+      .Field("mGoldCoinNum", &UIGame::mGoldCoinNum)
+      .Field("mSilverCoinNum", &UIGame::mSilverCoinNum);
+}
+BG_REGISTER_COMPONENT(UIGame);
 
 }  // namespace game

@@ -24,6 +24,8 @@ class Button;
 class Image;
 class Text;
 struct Material;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace game {
@@ -68,6 +70,8 @@ class UIGame : public frame::Singleton<UIGame> {
   static constexpr std::string_view kItemGuideNames[4] = {"guide_item_bomb", "guide_item_refresh",
                                                           "guide_item_same", "guide_item_all"};
   static constexpr std::string_view kItemGuideDesc = "guide_item_desc";
+
+  static void Bind(platform::Binding<UIGame>& b);
 
   // Authored (the screen template).
   std::vector<BubbleEffect> bubbleEffects;

@@ -6,6 +6,7 @@
 #include "game/panels/panel_manager.h"
 #include "game/panels/panel_node.h"
 #include "platform/core/engine.h"
+#include "platform/data/template.h"
 #include "platform/net/reachability.h"
 #include "platform/system/open_url.h"
 #include "platform/ui/graphic.h"
@@ -14,10 +15,15 @@ namespace game {
 
 using platform::Image;
 
+// Each controller registers itself beside its class; this runs them all.
+BG_REGISTRARS(game_panels);
+
 void RegisterPanelControllers() {
-  PanelRegistry::RegisterController<PanelLoad>("PanelLoad");
-  PanelRegistry::RegisterController<PanelSetting>("PanelSetting");
+  bg_registrars_game_panels();
 }
+
+BG_REGISTER_PANEL(PanelLoad);
+BG_REGISTER_PANEL(PanelSetting);
 
 void PanelLoad::OnInit() {
   UIElement& bar = module->Find(kBarPath);

@@ -1,7 +1,8 @@
 #pragma once
 // Panel controllers: the lifecycle interface, the base with empty defaults, and the registry that
 // makes controllers by class name and finds context hooks by (step, panel name), in place of
-// run-time reflection. Modules register their controllers and hooks from a registration function.
+// run-time reflection. A controller registers itself beside its class: one BG_REGISTER_PANEL line
+// in its .cpp, and a static Bind(PanelBinding<T>&) for the hooks it runs on itself.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 
 #include "game/panels/panel_value.h"
 #include "platform/core/scene.h"
@@ -119,6 +121,11 @@ class PanelRegistry {
         });
   }
   static const Hook* FindHook(std::type_index ctx, HookKind kind, std::string_view capName);
+
+  // Registers controller T under `className` with the hooks its static Bind(PanelBinding<T>&)
+  // declares, when it has one.
+  template <class T>
+  static void Bind(std::string_view className);
   static std::string HookName(HookKind kind);  // "OnActivate" ...; + capitalised panel name
 
   static void Clear();
@@ -129,4 +136,34 @@ class PanelRegistry {
   static std::map<Key, Hook>& Hooks();
 };
 
+// What a controller's Bind declares: the hooks run on it for panels by capitalised name.
+template <class T>
+class PanelBinding {
+ public:
+  PanelBinding& Hook(HookKind kind, std::string_view capName,
+                     std::function<void(T&, PanelNode&, const PanelValue&)> fn) {
+    PanelRegistry::RegisterHook<T>(kind, capName, std::move(fn));
+    return *this;
+  }
+};
+
+template <class T>
+void PanelRegistry::Bind(std::string_view className) {
+  RegisterController<T>(className);
+  // Only T's own Bind: a base's Bind declares the base's hooks.
+  if constexpr (requires { static_cast<void (*)(PanelBinding<T>&)>(&T::Bind); }) {
+    PanelBinding<T> b;
+    T::Bind(b);
+  }
+}
+
 }  // namespace game
+
+// Defines the registration of panel controller T (unqualified, in its namespace) under its class
+// name; like BG_REGISTER_COMPONENT, once at the start of a line in T's .cpp, with a semicolon. The
+// panels folder's entry point (RegisterPanelControllers) runs them.
+#define BG_REGISTER_PANEL(T)            \
+  extern "C" void bg_register_##T() {   \
+    ::game::PanelRegistry::Bind<T>(#T); \
+  }                                     \
+  extern "C" void bg_register_##T()

@@ -4,10 +4,14 @@
 #include <utility>
 
 #include "game/board/screen_links.h"
-#include "game/screens/flow_screens.h"
-#include "game/screens/popups.h"
+#include "game/screens/popup_pause.h"
 #include "game/screens/ui_archivement.h"
 #include "game/screens/ui_load.h"
+#include "game/screens/ui_main.h"
+#include "game/screens/ui_mask.h"
+#include "game/screens/ui_new_level.h"
+#include "game/screens/ui_revival.h"
+#include "game/screens/ui_win.h"
 #include "platform/core/log.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/data/template.h"
 #include "platform/ui/graphic.h"
 
 namespace game {
@@ -196,5 +197,26 @@ platform::Task UIArchivement::FillRoutine() {
     ScheduleReward();
   }
 }
+
+void UIArchivement::Bind(platform::Binding<UIArchivement>& b) {
+  b.Field("fillSpeed", &UIArchivement::fillSpeed)
+      .Field("steps", &UIArchivement::steps)
+      .Field("image0", &UIArchivement::image0)
+      .Field("ps0", &UIArchivement::ps0)
+      .Field("image1", &UIArchivement::image1)
+      .Field("ps1", &UIArchivement::ps1)
+      .Field("image2", &UIArchivement::image2)
+      .Field("ps2", &UIArchivement::ps2)
+      .Field("image3", &UIArchivement::image3)
+      .Field("ps3", &UIArchivement::ps3)
+      .Field("boxSprite", &UIArchivement::boxSprite)
+      .Field("boxOpenedSprite", &UIArchivement::boxOpenedSprite)
+      .Field("cashSprite", &UIArchivement::cashSprite)
+      .Field("fill", &UIArchivement::fill)
+      .Field("cashMaterial", &UIArchivement::cashMaterial)
+      .Field("coinMaterial", &UIArchivement::coinMaterial)
+      .Field("moneyMaterial", &UIArchivement::moneyMaterial);
+}
+BG_REGISTER_COMPONENT(UIArchivement);
 
 }  // namespace game

@@ -24,6 +24,8 @@ class Image;
 class ParticleSystem;
 struct Material;
 struct Sprite;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace game {
@@ -36,6 +38,7 @@ class UIArchivement : public platform::Component {
   static constexpr int kCycle = 100;
   static constexpr int kBoxPoints = 25;
   static constexpr float kRewardDelay = 1.2f;
+  static void Bind(platform::Binding<UIArchivement>& b);
 
   float fillSpeed = 0.2f;
   // One threshold per box; a list of another length is replaced by the defaults.

@@ -8,6 +8,7 @@
 #include "game/panels/game_services.h"
 #include "game/panels/load_setting_panels.h"
 #include "platform/core/log.h"
+#include "platform/data/template.h"
 #include "platform/net/reachability.h"
 #include "platform/ui/selectable.h"
 
@@ -96,5 +97,10 @@ void UILoad::Update() {
   // a copy: the action may replace or drop what is stored while it runs
   if (std::function<void()> run = action_) run();
 }
+
+void UILoad::Bind(platform::Binding<UILoad>& b) {
+  b.Field("slider", &UILoad::slider);
+}
+BG_REGISTER_COMPONENT(UILoad);
 
 }  // namespace game

@@ -19,7 +19,9 @@
 
 namespace platform {
 class Slider;
-}
+template <class T>
+class Binding;
+}  // namespace platform
 
 namespace game {
 
@@ -31,6 +33,7 @@ class UILoad : public frame::Singleton<UILoad> {
   static constexpr float kRecheckSeconds = 1.0f;
   static constexpr float kReadyStep = 0.1f;
   static constexpr float kWaitingStep = 0.01f;
+  static void Bind(platform::Binding<UILoad>& b);
 
   platform::Ref<platform::Slider> slider;
 

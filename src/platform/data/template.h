@@ -20,14 +20,30 @@
 //    "children": [ ...objects... ]}
 // References: {"ref": "Child/Path"} for an object of the same template ("" is the root), with
 // "component": "TypeName" for a component on it. Resources: a text path, loaded by the field's type.
+//
+// A component usually registers itself beside its class rather than in a central list: a static
+// Bind declares its fields (as members) and its named methods, and one line in its .cpp registers it
+// under its class name:
+//
+//   void Coin::Bind(platform::Binding<Coin>& b) {
+//     b.Field("value", &Coin::value).Field("icon", &Coin::icon).Method("Collect", &Coin::Collect);
+//   }
+//   BG_REGISTER_COMPONENT(Coin);
+//
+// The build gathers every line starting BG_REGISTER_ in a library's .cpp files into one generated
+// list per library (cmake/registrars.cmake), with one function per source folder; the library's
+// entry point calls its folder's function (BG_REGISTRARS). Calling it is what makes the linker keep
+// the object files of classes that only templates name.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "platform/core/methods.h"
 #include "platform/core/scene.h"
 #include "platform/data/color.h"
 #include "platform/data/json.h"
@@ -65,6 +81,15 @@ template <class T>
 struct IsEngineList : std::false_type {};
 template <class E, class A>
 struct IsEngineList<std::vector<E, A>> : std::bool_constant<kEngineValue<E>> {};
+// A class that spells out its registered name (kClassName) must be registered under it.
+template <class T>
+constexpr bool NamedAs(std::string_view name) {
+  if constexpr (requires { T::kClassName; }) {
+    return T::kClassName == name;
+  } else {
+    return true;
+  }
+}
 }  // namespace detail
 
 // Readers of the engine's value types from JSON: [x, y(, z)] or {"x":..}, colours as "#RRGGBB(AA)",
@@ -133,6 +158,10 @@ class ComponentRegistry {
     Add(std::move(e));
   }
 
+  // Registers T under `typeName` with what its static Bind(Binding<T>&) declares, when it has one.
+  template <class T>
+  static void Bind(std::string typeName);
+
   static bool Has(std::string_view typeName);
   // Adds a component of the registered type to `go`; null when the type name is unknown.
   static Component* Create(GameObject& go, std::string_view typeName);
@@ -152,6 +181,55 @@ class ComponentRegistry {
   };
   static void Add(Entry e);
 };
+
+// What a component's Bind declares: its authored fields, by member, and its named methods.
+template <class T>
+class Binding {
+ public:
+  template <class M, class C>
+  Binding& Field(std::string_view key, M C::*member) {
+    static_assert(!std::is_function_v<M>, "a field is a data member; Method takes member functions");
+    static_assert(std::is_base_of_v<C, T>);
+    fields_.push_back([key = std::string(key), member](T& c, Fields& f) { f.Field(key, c.*member); });
+    return *this;
+  }
+  template <class Fn>
+  Binding& Method(std::string name, Fn fn) {
+    Methods::Register<T>(std::move(name), fn);
+    return *this;
+  }
+
+  ComponentRegistry::FieldList<T> TakeFields() {
+    if (fields_.empty()) return {};
+    return [list = std::move(fields_)](T& c, Fields& f) {
+      for (const auto& field : list) field(c, f);
+    };
+  }
+
+ private:
+  std::vector<std::function<void(T&, Fields&)>> fields_;
+};
+
+template <class T>
+void ComponentRegistry::Bind(std::string typeName) {
+  Binding<T> b;
+  // Only T's own Bind: a base's Bind declares the base, which registers itself.
+  if constexpr (requires { static_cast<void (*)(Binding<T>&)>(&T::Bind); }) T::Bind(b);
+  Register<T>(std::move(typeName), b.TakeFields());
+}
+
+// Defines the registration of component class T (unqualified, in its namespace) under its class
+// name. Write it once at the start of a line in T's .cpp, followed by a semicolon.
+#define BG_REGISTER_COMPONENT(T)                                                  \
+  extern "C" void bg_register_##T() {                                             \
+    static_assert(::platform::detail::NamedAs<T>(#T), #T "::kClassName differs"); \
+    ::platform::ComponentRegistry::Bind<T>(#T);                                   \
+  }                                                                               \
+  extern "C" void bg_register_##T()
+
+// Declares the generated function that runs the registrations of one source folder, named by its
+// path under src with "_" for "/": BG_REGISTRARS(game_board); declares bg_registrars_game_board().
+#define BG_REGISTRARS(folder) extern "C" void bg_registrars_##folder()
 
 namespace Templates {
 // Builds a detached object tree from a template document; null (with an error line) when the

@@ -4,9 +4,17 @@
 
 #include "frame/audio/au_manager.h"
 #include "game/screens/flow_fixture.h"
-#include "game/screens/popups.h"
+#include "game/screens/popup_guide.h"
+#include "game/screens/popup_pause.h"
+#include "game/screens/popup_restart.h"
 #include "game/screens/ui_archivement.h"
 #include "game/screens/ui_load.h"
+#include "game/screens/ui_main.h"
+#include "game/screens/ui_mask.h"
+#include "game/screens/ui_new_level.h"
+#include "game/screens/ui_revival.h"
+#include "game/screens/ui_set.h"
+#include "game/screens/ui_win.h"
 #include "platform/ui/graphic.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screens/popups.h"
+#include "game/screens/popup_pause.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,10 @@
 #include "game/board/state_event.h"
 #include "game/screens/flow_fixture.h"
 #include "game/screens/flow_screens.h"
+#include "game/screens/popup_guide.h"
+#include "game/screens/popup_restart.h"
+#include "game/screens/ui_main.h"
+#include "game/screens/ui_revival.h"
 #include "platform/ui/graphic.h"
 
 namespace {

@@ -1,15 +1,12 @@
-#include "game/screens/popups.h"
+#include "game/screens/popup_pause.h"
 
 #include "game/board/game_manager.h"
-#include "game/board/screen_links.h"
-#include "game/panels/game_services.h"
 #include "game/screens/flow_screens.h"
-#include "platform/ui/graphic.h"
+#include "game/screens/ui_main.h"
+#include "platform/data/template.h"
 #include "platform/ui/selectable.h"
 
 namespace game {
-
-// ---- pause ----
 
 void PopupPause::OnEnable() {
   if (GameManager* gm = GameManager::I()) {
@@ -65,49 +62,14 @@ void PopupPause::Start() {
   }
 }
 
-// ---- restart ----
-
-void PopupRestart::OnEnable() {
-  auto& control = ScreenLinks::GameScreenControl();
-  if (platform::Text* t = goal.Get()) t->SetText(std::to_string(control ? control->Goal() : 0));
-  GameManager* gm = GameManager::I();
-  if (platform::Text* t = now.Get()) t->SetText(std::to_string(gm ? gm->gameData.curScore : 0));
-  flow::PlayClip(flow::kRestartClip);
+void PopupPause::Bind(platform::Binding<PopupPause>& b) {
+  b.Field("btnAgain", &PopupPause::btnAgain)
+      .Field("btnContinue", &PopupPause::btnContinue)
+      .Field("btnMain", &PopupPause::btnMain)
+      .Field("btnClose", &PopupPause::btnClose)
+      .Field("btnShake", &PopupPause::btnShake)
+      .Field("btnMusic", &PopupPause::btnMusic);
 }
-
-void PopupRestart::Start() {
-  for (platform::Button* b : {again.Get(), close.Get()}) {
-    if (b) b->onClick.AddListener([this] { RestartFromFirstLevel(); }, this);
-  }
-}
-
-void PopupRestart::RestartFromFirstLevel() {
-  if (GameManager* gm = GameManager::I()) {
-    gm->gameData.levelIndex = 0;
-    gm->gameData.score = 0;
-  }
-  Hide();
-  flow::DestroyGameScreen(false);
-  UIMain::Show();
-}
-
-// ---- first-game guide ----
-
-void PopupGuide::Awake() {
-  flow::SetCanTap(false);
-  if (platform::Button* b = OK.Get()) b->onClick.AddListener([this] { OnOK(); }, this);
-}
-
-void PopupGuide::OnOK() {
-  gameObject().SetActive(false);
-  flow::SetCanTap(true);
-  platform::Destroy(&gameObject(), kRemoveDelay);
-}
-
-void PopupGuide::OnDisable() {
-  // Not when the scene itself goes away.
-  if (gameObject().IsPendingDestroy()) return;
-  GameServices::OpenSlot();
-}
+BG_REGISTER_COMPONENT(PopupPause);
 
 }  // namespace game
