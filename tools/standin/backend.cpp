@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
+#include "standin/health_endpoint.h"
 
 // Control endpoints (Options::controlEndpoints), neither recorded nor subject to faults:
 //   GET    /_standin/requests              the record, as a JSON list
@@ -422,13 +423,7 @@ struct Backend::Impl {
 
 Backend::Backend(Options options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
-  On("GET", "/health", [](const Request&, State& state) {
-    nlohmann::json services = nlohmann::json::array();
-    for (Service s : kServices) services.push_back({{"name", ServiceName(s)}, {"prefix", Prefix(s)}});
-    nlohmann::json data = {{"status", "up"}, {"services", services}};
-    if (state.contains("standin")) data["info"] = state["standin"];
-    return Reply::Ok(data);
-  });
+  InstallHealthEndpoint(*this);
 }
 
 Backend::~Backend() {

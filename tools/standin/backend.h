@@ -11,7 +11,8 @@
 // - Every request is recorded (method, path, query, headers, body) when it arrives, before any
 //   fault applies, so a test can see a request that is still hanging.
 // - A fault script per path (fault.h) changes what that path answers.
-// - GET /health answers {"code":0,"data":{"status":"up",...}}.
+// - GET /health answers {"code":0,"data":{"status":"up",...}} (health_endpoint.h).
+// - Each feature area registers its endpoints from its own source file (reward_endpoints.h).
 // - With Options::controlEndpoints (the standalone program), /_standin/ offers the record, the
 //   state and the fault scripts over HTTP; see backend.cpp.
 //

@@ -1,8 +1,6 @@
 #pragma once
-// The reward layer's configuration endpoints on the stand-in, answered from the seed data:
-// POST /main/sdk/enter/config  -> the member "enter_config" as the envelope's data;
-// POST /main/client/config     -> {"config": the member "client_config" as JSON text}.
-// A missing member answers an empty object.
+// Every endpoint of the reward layer's servers on the stand-in. Each feature area keeps its
+// endpoints in its own source file (config_endpoints.h, ...); this installs them all.
 #include "standin/backend.h"
 
 namespace standin {

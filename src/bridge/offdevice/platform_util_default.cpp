@@ -3,12 +3,11 @@
 #include <charconv>
 #include <ctime>
 
-#include <nlohmann/json.hpp>
-
 #include "bridge/bridge_host.h"
-#include "frame/net/net_utils.h"
+#include "frame/net/server_request.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
+#include "platform/data/json.h"
 #include "platform/data/settings.h"
 #include "platform/system/clipboard.h"
 #include "platform/system/open_url.h"
@@ -56,11 +55,41 @@ std::string Redacted(const std::string& key) {
   return key.substr(0, 4) + "...(" + std::to_string(key.size()) + " chars)";
 }
 
+struct SysCodeBody {
+  std::string sysCode;
+  BG_RECORD(SysCodeBody, sysCode)
+};
+
+struct CoinCodesBody {
+  std::string sysCode;
+  std::string coinCode;
+  BG_RECORD(CoinCodesBody, sysCode, coinCode)
+};
+
 std::string CodesBody(const std::string& sysCode, const std::string* coinCode) {
-  nlohmann::ordered_json j;
-  j["sysCode"] = sysCode;
-  if (coinCode) j["coinCode"] = *coinCode;
-  return j.dump();
+  if (coinCode) return platform::json::Write(CoinCodesBody{sysCode, *coinCode});
+  return platform::json::Write(SysCodeBody{sysCode});
+}
+
+// A coin query's `data`, members in the server's order.
+using CoinData = platform::OrderedMap<std::string, platform::json::Value>;
+
+std::string CoinFailure(const std::string& why) {
+  platform::Log::Info(std::string(PlatformUtilDefault::kCoinFailurePrefix) + why);
+  return std::string(kFailureStatus);
+}
+
+// The success prefix and the answered member (all of `data` when the member is empty).
+std::string CoinAnswer(const CoinData& data, const std::string& member) {
+  std::string answered;
+  if (member.empty()) {
+    answered = platform::json::Write(data);
+  } else {
+    const platform::json::Value* value = data.Find(member);
+    if (!value) return CoinFailure("reply data has no " + member);
+    answered = platform::json::Write(*value);
+  }
+  return std::string(kSuccessStatus) + std::string(kSeparator) + BarSafe(std::move(answered));
 }
 
 }  // namespace
@@ -186,7 +215,7 @@ void PlatformUtilDefault::GetUserCoinInfo(const std::string& sysCode, TextAction
 }
 
 void PlatformUtilDefault::ReportAFEvent(const std::string& eventName, const TextMap& values) {
-  platform::Log::Info("ReportAFEvent " + eventName + " values: " + nlohmann::json(values).dump() + " (sent)");
+  platform::Log::Info("ReportAFEvent " + eventName + " values: " + platform::json::Write(values) + " (sent)");
 }
 
 void PlatformUtilDefault::SubUserScore(const std::string&, const std::string&, const std::string&,
@@ -201,7 +230,7 @@ void PlatformUtilDefault::CopyToClipBoard(const std::string& content) {
 void PlatformUtilDefault::InitOKSpin(const std::string& okSpinAppKey,
                                      const std::vector<std::string>& placementIds) {
   platform::Log::Info("InitOKSpin key " + Redacted(okSpinAppKey) + " placements " +
-                      nlohmann::json(placementIds).dump());
+                      platform::json::Write(placementIds));
 }
 
 bool PlatformUtilDefault::IsInstalled(const std::string&) {
@@ -273,27 +302,9 @@ void PlatformUtilDefault::Invite(TextAction callback) {
 }
 
 std::string PlatformUtilDefault::CoinReply(const std::string& replyText, std::string_view member) {
-  auto fail = [](const std::string& why) {
-    platform::Log::Info(std::string(kCoinFailurePrefix) + why);
-    return std::string(kFailureStatus);
-  };
-  nlohmann::json envelope = nlohmann::json::parse(replyText, nullptr, false);
-  if (envelope.is_discarded() || !envelope.is_object()) return fail("reply is not a JSON object");
-  auto code = envelope.find("code");
-  if (code == envelope.end() || !code->is_number_integer()) return fail("reply has no integer status");
-  if (code->get<std::int64_t>() != 0) {
-    auto msg = envelope.find("msg");
-    return fail(msg != envelope.end() && msg->is_string() ? msg->get<std::string>() : std::string());
-  }
-  auto data = envelope.find("data");
-  if (data == envelope.end() || !data->is_object()) return fail("reply has no data object");
-  const nlohmann::json* answered = &*data;
-  if (!member.empty()) {
-    auto it = data->find(std::string(member));
-    if (it == data->end()) return fail("reply data has no " + std::string(member));
-    answered = &*it;
-  }
-  return std::string(kSuccessStatus) + std::string(kSeparator) + BarSafe(answered->dump());
+  frame::ServerReply<CoinData> reply = frame::ReadServerReply<CoinData>(replyText);
+  if (!reply) return CoinFailure(reply.FailureMessage());
+  return CoinAnswer(*reply.data, std::string(member));
 }
 
 void PlatformUtilDefault::CoinRequest(std::string_view path, std::string body, std::string member,
@@ -306,22 +317,16 @@ void PlatformUtilDefault::CoinRequest(std::string_view path, std::string body, s
   const auto& hostOf = BridgeHosts::Get().coinServerHost;
   std::string url = (hostOf ? hostOf() : std::string()) + std::string(path);
   auto shared = std::make_shared<TextAction>(std::move(callback));
-  platform::StartTask(*host, frame::NetUtils::SendPostRequest(
-                                 std::move(url), std::move(body),
-                                 [shared, member](const std::string& reply) {
-                                   std::string answer;
-                                   try {
-                                     answer = CoinReply(reply, member);
-                                   } catch (const std::exception& e) {
-                                     platform::Log::Info(std::string(kCoinFailurePrefix) + e.what());
-                                     answer = std::string(kFailureStatus);
-                                   }
-                                   if (*shared) (*shared)(answer);
-                                 },
-                                 [shared](const std::string& error) {
-                                   platform::Log::Info(std::string(kCoinFailurePrefix) + error);
-                                   if (*shared) (*shared)(std::string(kFailureStatus));
-                                 }));
+  frame::ReplySuccess<CoinData> onData = [shared, member = std::move(member)](const CoinData& data) {
+    std::string answer = CoinAnswer(data, member);
+    if (*shared) (*shared)(answer);
+  };
+  frame::ReplyFail onFail = [shared](std::int64_t, const std::string& msg) {
+    std::string answer = CoinFailure(msg);
+    if (*shared) (*shared)(answer);
+  };
+  platform::StartTask(*host, frame::SendServerRequest<CoinData>(std::move(url), std::move(body),
+                                                                std::move(onData), std::move(onFail)));
 }
 
 }  // namespace bridge

@@ -5,6 +5,7 @@
 
 #include "frame/net/download_cache.h"
 #include "frame/net/reward_link.h"
+#include "frame/net/server_request.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -24,10 +25,6 @@ std::function<void(const platform::HttpRequest&)>& Observer() {
 
 constexpr std::string_view kConfigBody = "{}";
 constexpr std::string_view kConfigFailPrefix = "client configuration failed: ";
-constexpr std::string_view kCodeMember = "code";
-constexpr std::string_view kMessageMember = "msg";
-constexpr std::string_view kDataMember = "data";
-constexpr std::string_view kConfigMember = "config";
 
 platform::HttpHandle Send(platform::HttpRequest request) {
   if (Observer()) Observer()(request);
@@ -62,13 +59,14 @@ bool Succeeded(const platform::HttpReply& reply) {
   return !reply.error && reply.status == 200;
 }
 
-platform::Task PostTask(std::string url, std::string bodyStr, TextAction success, TextAction fail) {
+platform::Task PostTask(std::string url, std::string bodyStr, double timeoutSeconds, TextAction success,
+                        TextAction fail) {
   std::optional<std::string> header = RewardLinks::AdHeader();
   if (!RewardLinks::HasLoginInfo() || !header) {
     if (fail) fail(std::string(NetUtils::kPostRefusal));
     co_return;
   }
-  platform::HttpRequest request = platform::HttpRequest::Post(url, bodyStr, NetUtils::kPostTimeoutSeconds);
+  platform::HttpRequest request = platform::HttpRequest::Post(url, bodyStr, timeoutSeconds);
   request.Header(std::string(NetUtils::kAdHeaderName), *header);
   request.Header(std::string(NetUtils::kSecondHeaderName), std::string(NetUtils::kSecondHeaderValue));
   platform::HttpHandle handle = Send(std::move(request));
@@ -93,7 +91,8 @@ std::string BuildAddress(const std::string& url, const std::optional<QueryPairs>
   return url + "?" + query;
 }
 
-platform::Task GetTask(std::string url, std::optional<QueryPairs> data, TextAction success, TextAction fail) {
+platform::Task GetTask(std::string url, std::optional<QueryPairs> data, double timeoutSeconds,
+                       TextAction success, TextAction fail) {
   std::optional<std::string> header = RewardLinks::AdHeader();
   if (!RewardLinks::HasLoginInfo() || !header) {
     platform::Log::Error(NetUtils::kGetRefusal);
@@ -101,7 +100,7 @@ platform::Task GetTask(std::string url, std::optional<QueryPairs> data, TextActi
     co_return;
   }
   std::string address = BuildAddress(url, data);
-  platform::HttpRequest request = platform::HttpRequest::Get(address, NetUtils::kGetTimeoutSeconds);
+  platform::HttpRequest request = platform::HttpRequest::Get(address, timeoutSeconds);
   request.Header(std::string(NetUtils::kAdHeaderName), *header);
   request.Header(std::string(NetUtils::kSecondHeaderName), std::string(NetUtils::kSecondHeaderValue));
   platform::Log::Info("GET " + address);
@@ -132,45 +131,38 @@ platform::Task InvokeTask(float delayTime, std::function<void()> action) {
   if (action) action();
 }
 
-void ConfigReply(const std::string& text, const std::function<void(const ConfigModel&)>& success,
-                 const TextAction& fail) {
-  auto parseFailure = [&](std::string_view why) {
-    platform::Log::Error(std::string(kConfigFailPrefix) + std::string(why));
-    if (fail) fail(std::string(NetUtils::kConfigParseError));
-  };
-  platform::json::Value root = platform::json::Value::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return parseFailure("reply is not a JSON object");
-  auto code = root.find(kCodeMember);
-  if (code == root.end() || !code->is_number_integer()) return parseFailure("no status code");
-  std::string message;
-  auto msg = root.find(kMessageMember);
-  if (msg != root.end() && msg->is_string()) message = msg->get<std::string>();
-  if (code->get<std::int64_t>() != 0) {
-    platform::Log::Info(std::string(kConfigFailPrefix) + message);
-    if (fail) fail(message);
-    return;
-  }
-  if (!success) return;
-  auto data = root.find(kDataMember);
-  if (data == root.end() || !data->is_object()) return parseFailure("no data member");
-  auto config = data->find(kConfigMember);
-  if (config == data->end() || !config->is_string()) return parseFailure("no configuration member");
-  std::string error;
-  ConfigModel model;
-  if (!platform::json::ReadInto(config->get<std::string>(), model, &error)) return parseFailure(error);
-  success(model);
+// The `data` of the configuration reply: the configuration as a JSON text.
+struct ConfigData {
+  std::optional<std::string> config;
+  BG_RECORD(ConfigData, config)
+};
+
+void ConfigFailure(std::string_view why, const TextAction& fail) {
+  platform::Log::Error(std::string(kConfigFailPrefix) + std::string(why));
+  if (fail) fail(std::string(NetUtils::kConfigParseError));
 }
 
 }  // namespace
 
 platform::Task NetUtils::SendPostRequest(std::string url, std::string bodyStr, TextAction success,
                                          TextAction fail) {
-  return PostTask(std::move(url), std::move(bodyStr), std::move(success), std::move(fail));
+  return PostTask(std::move(url), std::move(bodyStr), kPostTimeoutSeconds, std::move(success),
+                  std::move(fail));
+}
+
+platform::Task NetUtils::SendPostRequest(std::string url, std::string bodyStr, double timeoutSeconds,
+                                         TextAction success, TextAction fail) {
+  return PostTask(std::move(url), std::move(bodyStr), timeoutSeconds, std::move(success), std::move(fail));
 }
 
 platform::Task NetUtils::SendGetRequest(std::string url, std::optional<QueryPairs> data, TextAction success,
                                         TextAction fail) {
-  return GetTask(std::move(url), std::move(data), std::move(success), std::move(fail));
+  return GetTask(std::move(url), std::move(data), kGetTimeoutSeconds, std::move(success), std::move(fail));
+}
+
+platform::Task NetUtils::SendGetRequest(std::string url, std::optional<QueryPairs> data,
+                                        double timeoutSeconds, TextAction success, TextAction fail) {
+  return GetTask(std::move(url), std::move(data), timeoutSeconds, std::move(success), std::move(fail));
 }
 
 void NetUtils::PingUrl(std::string fullUrl) {
@@ -190,12 +182,20 @@ void NetUtils::GetConfig(std::function<void(const ConfigModel&)> success, TextAc
     return;
   }
   std::string address = RewardLinks::ServerHost() + std::string(kConfigPath);
-  TextAction onReply = [success, fail](const std::string& text) { ConfigReply(text, success, fail); };
-  TextAction onFail = [fail](const std::string& text) {
-    platform::Log::Info(std::string(kConfigFailPrefix) + text);
-    if (fail) fail(text);
+  ReplySuccess<ConfigData> onData = [success, fail](const ConfigData& data) {
+    if (!data.config) return ConfigFailure("no configuration member", fail);
+    std::string error;
+    ConfigModel model;
+    if (!platform::json::ReadInto(*data.config, model, &error)) return ConfigFailure(error, fail);
+    if (success) success(model);
   };
-  platform::StartTask(*host, SendPostRequest(address, std::string(kConfigBody), onReply, onFail));
+  ReplyFail onFail = [fail](std::int64_t code, const std::string& msg) {
+    if (code == kUnreadableReplyCode) return ConfigFailure(msg, fail);
+    platform::Log::Info(std::string(kConfigFailPrefix) + msg);
+    if (fail) fail(msg);
+  };
+  platform::StartTask(*host, SendServerRequest<ConfigData>(address, std::string(kConfigBody),
+                                                           std::move(onData), std::move(onFail)));
 }
 
 platform::Task NetUtils::Invoke(float delayTime, std::function<void()> action) {

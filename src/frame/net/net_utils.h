@@ -56,6 +56,11 @@ class NetUtils {
   // No `data`: the address as given. An empty list still adds the query separator.
   static platform::Task SendGetRequest(std::string url, std::optional<QueryPairs> data, TextAction success,
                                        TextAction fail);
+  // The same with another time-out than the method's own.
+  static platform::Task SendPostRequest(std::string url, std::string bodyStr, double timeoutSeconds,
+                                        TextAction success, TextAction fail);
+  static platform::Task SendGetRequest(std::string url, std::optional<QueryPairs> data, double timeoutSeconds,
+                                       TextAction success, TextAction fail);
   // Logs the outcome only; no login test, no headers.
   static void PingUrl(std::string fullUrl);
   static void GetConfig(std::function<void(const ConfigModel&)> success, TextAction fail);

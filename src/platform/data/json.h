@@ -784,9 +784,10 @@ bool RootMatches(const Value& v) {
 }  // namespace detail
 
 // Maps a document onto `out`, keeping the initial value of every field the document does not give.
+// False (with one warning) when the value is not of the kind T needs; null counts as usable.
 template <class T>
-void FromValue(const Value& v, T& out) {
-  detail::ReadValue(v, out, detail::Where{"", "(root)"}, 0);
+bool FromValue(const Value& v, T& out) {
+  return detail::ReadValue(v, out, detail::Where{"", "(root)"}, 0);
 }
 
 // Maps a text onto `out`. False, with `out` untouched and a warning logged, when the text does not

@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "frame/net/net_utils.h"
 #include "frame/net/reward_link.h"
+#include "frame/net/server_request.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
 #include "platform/system/open_url.h"
@@ -17,9 +17,6 @@ namespace reward {
 
 namespace {
 
-constexpr std::string_view kCodeMember = "code";
-constexpr std::string_view kMessageMember = "msg";
-constexpr std::string_view kDataMember = "data";
 constexpr std::string_view kMaterialsFailLog = "offer-wall materials failed: ";
 constexpr std::string_view kOkSpinItemType = "OkSpin";
 constexpr std::string_view kMirrovelItemType = "Mirrovel";
@@ -69,33 +66,20 @@ void FinishMaterials(const std::optional<ConfigManager::MaterialsArray>& materia
   for (const auto& action : waiting) action(materials);
 }
 
-void OnMaterialsReply(const std::string& text) {
+void OnMaterials(const ConfigManager::MaterialsArray& materials) {
   Materials().isOkSpinLoading = false;
-  auto root = platform::json::Parse(text);
-  if (!root || !root->is_object()) {
-    platform::Log::Error(std::string(kMaterialsFailLog) + "reply is not a JSON object");
-    return FinishMaterials(std::nullopt);
-  }
-  auto code = root->find(kCodeMember);
-  if (code == root->end() || !code->is_number_integer()) {
-    platform::Log::Error(std::string(kMaterialsFailLog) + "no status code");
-    return FinishMaterials(std::nullopt);
-  }
-  if (code->get<std::int64_t>() != 0) {
-    auto message = root->find(kMessageMember);
-    platform::Log::Info(std::string(kMaterialsFailLog) +
-                        (message != root->end() && message->is_string() ? message->get<std::string>() : ""));
-    return FinishMaterials(std::nullopt);
-  }
-  auto data = root->find(kDataMember);
-  if (data == root->end() || !data->is_array()) {
-    platform::Log::Error(std::string(kMaterialsFailLog) + "no data array");
-    return FinishMaterials(std::nullopt);
-  }
-  ConfigManager::MaterialsArray materials;
-  platform::json::FromValue(*data, materials);
-  Materials().okSpinMaterialsArray = std::move(materials);
+  Materials().okSpinMaterialsArray = materials;
   FinishMaterials(Materials().okSpinMaterialsArray);
+}
+
+void OnMaterialsFailed(std::int64_t code, const std::string& msg) {
+  Materials().isOkSpinLoading = false;
+  if (code == frame::kUnreadableReplyCode) {
+    platform::Log::Error(std::string(kMaterialsFailLog) + msg);
+  } else {
+    platform::Log::Info(std::string(kMaterialsFailLog) + msg);
+  }
+  FinishMaterials(std::nullopt);
 }
 
 bridge::PlatformUtil* Bridge() {
@@ -242,14 +226,11 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsFinis
     return;
   }
   state.isOkSpinLoading = true;
-  auto onFail = [](const std::string& error) {
-    Materials().isOkSpinLoading = false;
-    platform::Log::Info(std::string(kMaterialsFailLog) + error);
-    FinishMaterials(std::nullopt);
-  };
-  platform::StartTask(*host, frame::NetUtils::SendGetRequest(
-                                 MaterialsUrl(), frame::QueryPairs{{std::string(kAppKeyQuery), appKey}},
-                                 OnMaterialsReply, onFail));
+  frame::ServerRequestOptions get;
+  get.get = true;
+  get.query = frame::QueryPairs{{std::string(kAppKeyQuery), appKey}};
+  platform::StartTask(*host, frame::SendServerRequest<MaterialsArray>(MaterialsUrl(), "", OnMaterials,
+                                                                      OnMaterialsFailed, std::move(get)));
 }
 
 std::optional<std::vector<std::string>> ConfigManager::GetOkSpinUrls(std::string_view placement) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "frame/net/net_utils.h"
 #include "frame/net/reward_link.h"
+#include "frame/net/server_request.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
 #include "reward/core/config_manager.h"
@@ -14,9 +14,6 @@ namespace reward {
 
 namespace {
 
-constexpr std::string_view kCodeMember = "code";
-constexpr std::string_view kMessageMember = "msg";
-constexpr std::string_view kDataMember = "data";
 constexpr std::string_view kFailLog = "entry configuration failed: ";
 
 std::unique_ptr<EnterSDKConfigManager>& Slot() {
@@ -66,48 +63,15 @@ void EnterSDKConfigManager::GetConfig(Finish finish) {
   }
   isLoading = true;
   // The manager may be reset (tests) while the request is out; the reply then finds a new one.
-  auto onReply = [](const std::string& text) { Instance().OnReply(text); };
-  auto onFail = [](const std::string& error) {
-    EnterSDKConfigManager& self = Instance();
-    self.isLoading = false;
-    platform::Log::Info(std::string(kFailLog) + error);
-    self.Finished(std::nullopt);
-  };
-  platform::StartTask(
-      *host, frame::NetUtils::SendPostRequest(FrameConst::ServerHost() + std::string(kEntryConfigPath),
-                                              std::string(kEntryConfigBody), onReply, onFail));
+  auto onConfig = [](const QnEnterSdkConfig& config) { Instance().OnConfig(config); };
+  auto onFail = [](std::int64_t code, const std::string& msg) { Instance().OnFailed(code, msg); };
+  platform::StartTask(*host, frame::SendServerRequest<QnEnterSdkConfig>(
+                                 FrameConst::ServerHost() + std::string(kEntryConfigPath),
+                                 std::string(kEntryConfigBody), onConfig, onFail));
 }
 
-void EnterSDKConfigManager::OnReply(const std::string& text) {
+void EnterSDKConfigManager::OnConfig(QnEnterSdkConfig config) {
   isLoading = false;
-  auto root = platform::json::Parse(text);
-  if (!root || !root->is_object()) {
-    platform::Log::Error(std::string(kFailLog) + "reply is not a JSON object");
-    Finished(std::nullopt);
-    return;
-  }
-  auto code = root->find(kCodeMember);
-  auto message = root->find(kMessageMember);
-  const std::string messageText =
-      message != root->end() && message->is_string() ? message->get<std::string>() : std::string();
-  if (code == root->end() || !code->is_number_integer()) {
-    platform::Log::Error(std::string(kFailLog) + "no status code");
-    Finished(std::nullopt);
-    return;
-  }
-  if (code->get<std::int64_t>() != 0) {
-    platform::Log::Info(std::string(kFailLog) + messageText);
-    Finished(std::nullopt);
-    return;
-  }
-  auto data = root->find(kDataMember);
-  if (data == root->end() || !data->is_object()) {
-    platform::Log::Error(std::string(kFailLog) + "no data object");
-    Finished(std::nullopt);
-    return;
-  }
-  QnEnterSdkConfig config;
-  platform::json::FromValue(*data, config);
   if (config.gameSceneConfigList) {
     for (const QnGameSceneConfig& row : *config.gameSceneConfigList) {
       if (!row.gameCode) {
@@ -119,6 +83,16 @@ void EnterSDKConfigManager::OnReply(const std::string& text) {
   }
   _wtEnterSdkConfig = std::move(config);
   Finished(_wtEnterSdkConfig);
+}
+
+void EnterSDKConfigManager::OnFailed(std::int64_t code, const std::string& msg) {
+  isLoading = false;
+  if (code == frame::kUnreadableReplyCode) {
+    platform::Log::Error(std::string(kFailLog) + msg);
+  } else {
+    platform::Log::Info(std::string(kFailLog) + msg);
+  }
+  Finished(std::nullopt);
 }
 
 void EnterSDKConfigManager::Finished(const std::optional<QnEnterSdkConfig>& config) {

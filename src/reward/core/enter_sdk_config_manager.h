@@ -101,7 +101,9 @@ class EnterSDKConfigManager {
   std::map<std::string, QnGameSceneConfig, std::less<>> AdGameCodeConfigs;
 
  private:
-  void OnReply(const std::string& text);
+  void OnConfig(QnEnterSdkConfig config);
+  // `code` and `msg` as the request's failure action gets them.
+  void OnFailed(std::int64_t code, const std::string& msg);
   void Finished(const std::optional<QnEnterSdkConfig>& config);
 
   std::vector<Finish> onFinish;

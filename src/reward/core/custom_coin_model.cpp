@@ -1,0 +1,138 @@
+#include "reward/core/custom_coin_model.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "frame/net/reward_link.h"
+#include "frame/net/server_request.h"
+#include "platform/core/log.h"
+#include "platform/core/task.h"
+#include "platform/data/json.h"
+#include "reward/core/frame_const.h"
+
+namespace reward {
+
+namespace {
+
+std::set<std::string, std::less<>>& LoggedSkips() {
+  static auto* logged = new std::set<std::string, std::less<>>();
+  return *logged;
+}
+
+void NoteSkip(std::string_view step) {
+  auto& logged = LoggedSkips();
+  if (logged.find(step) != logged.end()) return;
+  logged.emplace(step);
+  platform::Log::Info("custom coins: " + std::string(step) + " not linked, skipped");
+}
+
+CustomCoinModel::Links& StoredLinks() {
+  static auto* links = new CustomCoinModel::Links();
+  return *links;
+}
+
+// The `data` of both custom-coin replies; each member may be absent.
+struct CustomCoinData {
+  std::optional<double> totalCoin;
+  std::optional<double> showRate;
+  std::optional<double> addCoin;
+  BG_RECORD(CustomCoinData, (totalCoin, CustomCoinModel::kTotalMember),
+            (showRate, CustomCoinModel::kRateMember), (addCoin, CustomCoinModel::kAddedMember))
+};
+
+void Post(std::string_view path, std::string_view what, frame::ReplySuccess<CustomCoinData> onData,
+          CustomCoinModel::Finish finish) {
+  platform::Component* host = frame::RewardLinks::RequestHost();
+  if (!host) {
+    platform::Log::Error("custom coins: " + std::string(what) + " without a request host");
+    finish(0);
+    return;
+  }
+  frame::ReplyFail onFail = [finish, what = std::string(what)](std::int64_t code, const std::string& msg) {
+    if (code == frame::kUnreadableReplyCode) {
+      platform::Log::Error("custom coins: " + what + " " + msg);
+    } else if (code == frame::kNoReplyCode) {
+      platform::Log::Info("custom coins: " + what + " failed: " + msg);
+    } else {
+      platform::Log::Info("custom coins: " + what + " refused, code " + std::to_string(code));
+    }
+    finish(0);
+  };
+  platform::StartTask(*host,
+                      frame::SendServerRequest<CustomCoinData>(FrameConst::ServerHost() + std::string(path),
+                                                               std::string(CustomCoinModel::kRequestBody),
+                                                               std::move(onData), std::move(onFail)));
+}
+
+}  // namespace
+
+void CustomCoinModel::InstallLinks(Links links) {
+  StoredLinks() = std::move(links);
+}
+
+const CustomCoinModel::Links& CustomCoinModel::GetLinks() {
+  return StoredLinks();
+}
+
+void CustomCoinModel::Reset() {
+  StoredLinks() = Links{};
+  LoggedSkips().clear();
+}
+
+void CustomCoinModel::ReqTotalCoin(Finish finish) {
+  if (!finish) finish = [](double) {};
+  auto onData = [finish](const CustomCoinData& data) {
+    if (!data.totalCoin) {
+      platform::Log::Error("custom coins: total reply without a total");
+      finish(0);
+      return;
+    }
+    // The rate is whole; a fractional one is cut as an integer read would.
+    const auto wholeRate = static_cast<std::int64_t>(data.showRate.value_or(0));
+    if (wholeRate > 0) {
+      const Links& links = GetLinks();
+      if (links.setGameCoinShowRate)
+        links.setGameCoinShowRate(static_cast<double>(wholeRate));
+      else
+        NoteSkip("show rate store");
+    }
+    finish(*data.totalCoin);
+  };
+  Post(kTotalCoinPath, "total", std::move(onData), std::move(finish));
+}
+
+void CustomCoinModel::ReqAddCoin(Finish finish) {
+  if (!finish) finish = [](double) {};
+  auto onData = [finish](const CustomCoinData& data) {
+    if (!data.addCoin) {
+      platform::Log::Error("custom coins: credit reply without the credited amount");
+      finish(0);
+      return;
+    }
+    const Links& links = GetLinks();
+    double rate = kFallbackShowRate;
+    if (links.getGameCoinShowRate)
+      rate = links.getGameCoinShowRate();
+    else
+      NoteSkip("show rate");
+    if (data.totalCoin) {
+      if (links.setGameCoin)
+        links.setGameCoin(*data.totalCoin);
+      else
+        NoteSkip("custom-coin balance store");
+    }
+    finish(*data.addCoin * rate);
+  };
+  Post(kAddCoinPath, "credit", std::move(onData), std::move(finish));
+}
+
+void SetDefaultCoinLinks(UserScoreInfo::Links& links) {
+  links.reqTotalCustomCoin = [](std::function<void(double)> done) {
+    CustomCoinModel::ReqTotalCoin(std::move(done));
+  };
+}
+
+}  // namespace reward

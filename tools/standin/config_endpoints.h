@@ -1,0 +1,12 @@
+#pragma once
+// The reward layer's configuration endpoints, answered from the seed data:
+// POST /main/sdk/enter/config  -> the member "enter_config" as the envelope's data;
+// POST /main/client/config     -> {"config": the member "client_config" as JSON text}.
+// A missing member answers an empty object.
+#include "standin/backend.h"
+
+namespace standin {
+
+void InstallConfigEndpoints(Backend& backend);
+
+}  // namespace standin
