@@ -12,6 +12,8 @@
 //   the reply with the substitution applied; `fail` gets the error description, never the body.
 // - Log lines carry method, address, status and lengths; bodies and replies only when the reward
 //   link allows verbose logs.
+// A request whose reply is the back-end's {code, msg, data} envelope goes through
+// SendServerRequest (server_request.h), which reads the envelope once for every caller.
 #include <cstdint>
 #include <functional>
 #include <optional>
