@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/text/ascii.h"
 
 namespace bridge {
 
@@ -46,7 +47,7 @@ std::string ChooseShareText(const std::vector<ShareContentEntry>& entries, const
   std::string chosen = defaultText;
   for (const auto& e : entries) {
     if (e.CountryCode != countryCode) continue;
-    if (e.content.find_first_not_of(" \t\r\n\v\f") == std::string::npos) continue;
+    if (platform::text::IsBlank(e.content)) continue;
     chosen = e.content;
   }
   return chosen;

@@ -8,6 +8,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/text/ascii.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -194,7 +195,7 @@ std::string CommonExt::Capitalize(std::string s) {
     platform::Log::Error("Capitalize of an empty text");
     return s;
   }
-  s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+  s[0] = platform::text::ToUpperAscii(s[0]);
   return s;
 }
 
@@ -203,17 +204,17 @@ std::string CommonExt::Lowerize(std::string s) {
     platform::Log::Error("Lowerize of an empty text");
     return s;
   }
-  s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+  s[0] = platform::text::ToLowerAscii(s[0]);
   return s;
 }
 
 std::string CommonExt::Camelize(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+    char c = platform::text::ToLowerAscii(s[i]);
     if (c == '_' && i + 1 < s.size()) {
       ++i;
-      out += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+      out += platform::text::ToUpperAscii(s[i]);
     } else {
       out += c;
     }

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/core/math.h"
 #include "platform/core/ordered_map.h"
 #include "platform/core/scene.h"
-#include "platform/data/color.h"
 
 namespace platform {
 class Animator;

@@ -5,7 +5,7 @@
 #include "frame/game_log.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_util.h"

@@ -7,6 +7,7 @@
 #include "frame/locale/text_pattern.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
+#include "platform/text/ascii.h"
 
 namespace frame {
 
@@ -25,12 +26,6 @@ ReaderState& Reader() {
 std::optional<std::unordered_map<std::string, LangRow>>& Table() {
   static auto* table = new std::optional<std::unordered_map<std::string, LangRow>>();
   return *table;
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
 }
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -70,7 +65,7 @@ std::vector<LangRow> LangSheetReader::Read(std::string_view file) {
 
   std::size_t headerLine = lines.size();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::vector<std::string> cells = SplitCells(Lower(lines[i]));
+    std::vector<std::string> cells = SplitCells(platform::text::ToLowerAscii(lines[i]));
     if (Clean(cells[0]) == kKeyColumn) {
       Reader().header = std::move(cells);
       headerLine = i;
@@ -95,7 +90,7 @@ std::vector<LangRow> LangSheetReader::Read(std::string_view file) {
 std::unordered_map<std::string, LangRow> LangSheetReader::ReadDict(std::string_view file) {
   std::unordered_map<std::string, LangRow> dict;
   for (LangRow& row : Read(file)) {
-    std::string key = Lower(Cell(row, kKeyColumn));
+    std::string key = platform::text::ToLowerAscii(Cell(row, kKeyColumn));
     if (dict.count(key))
       platform::Log::Error("LangSheetReader: duplicate key '" + key + "'; the later row wins");
     dict[key] = std::move(row);

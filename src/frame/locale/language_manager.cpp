@@ -8,6 +8,7 @@
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
 #include "platform/render/font.h"
+#include "platform/text/ascii.h"
 #include "platform/ui/graphic.h"
 
 namespace frame {
@@ -17,13 +18,6 @@ namespace {
 std::unique_ptr<LanguageManager>& Slot() {
   static auto* slot = new std::unique_ptr<LanguageManager>();
   return *slot;
-}
-
-bool Blank(std::string_view s) {
-  for (unsigned char c : s) {
-    if (!std::isspace(c)) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -215,7 +209,7 @@ void LocationController::Start() {
   LanguageManager& manager = LanguageManager::Ins();
   manager.SetDefaultFont(t->font());
   if (manager.IsThai()) t->SetFont(manager.ThaiFont());
-  if (!Blank(id)) t->SetText(manager.GetTextByKey(id));
+  if (!platform::text::IsBlank(id)) t->SetText(manager.GetTextByKey(id));
 }
 
 }  // namespace frame

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 #include "platform/system/device_locale.h"
+#include "platform/text/ascii.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/graphic.h"
 
@@ -33,12 +34,6 @@ struct State {
 State& S() {
   static State* state = new State();
   return *state;
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
 }
 
 bool IsSet(std::string_view p) {
@@ -98,7 +93,7 @@ void Localization::applyIfUnset(std::string_view name) {
 
 std::string Localization::applyLanguage(std::string code) {
   std::replace(code.begin(), code.end(), '-', '_');
-  code = Lower(std::move(code));
+  code = platform::text::ToLowerAscii(std::move(code));
   const auto& header = LangSheetReader::HeaderRow();
   if (code != kNoneMarker && header) {
     for (std::size_t c = 1; c < header->size(); ++c) {
@@ -187,7 +182,7 @@ std::string Localization::fillParams(std::string text, std::string_view key, std
 
 std::string Localization::getLanguage() {
   const std::string& current = S().current;
-  return current == kNoneMarker ? std::string(kDefaultCode) : Lower(current);
+  return current == kNoneMarker ? std::string(kDefaultCode) : platform::text::ToLowerAscii(current);
 }
 
 int Localization::getLanguageIdx() {

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "frame/net/config_model.h"
+#include "platform/core/color.h"
 #include "platform/core/task.h"
-#include "platform/data/color.h"
 #include "platform/net/http.h"
 
 namespace platform {

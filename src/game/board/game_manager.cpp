@@ -15,7 +15,7 @@
 #include "platform/data/resources.h"
 #include "platform/data/template.h"
 #include "platform/media/audio_clip.h"
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_util.h"
 

@@ -8,6 +8,7 @@
 #include "frame/game_log.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
+#include "platform/text/ascii.h"
 #include "platform/tween/shortcuts.h"
 
 namespace game {
@@ -24,8 +25,7 @@ constexpr std::string_view kNotInitialised = "PanelManager: not initialised";
 // nullopt when the word is not a boolean word
 std::optional<bool> ParseFlag(const std::vector<std::string>& row, std::size_t i) {
   if (row.size() <= i) return false;
-  std::string w = row[i];
-  for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string w = platform::text::ToLowerAscii(row[i]);
   if (w == "true") return true;
   if (w == "false") return false;
   return std::nullopt;

@@ -4,15 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text/ascii.h"
+
 namespace game {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  std::size_t b = s.find_first_not_of(" \t\r\n");
-  std::size_t e = s.find_last_not_of(" \t\r\n");
-  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
 
 std::int64_t RoundHalfEven(double d) {
   if (!std::isfinite(d) || d >= 9.2e18 || d <= -9.2e18) throw PanelValueError("number out of range");
@@ -28,8 +24,7 @@ bool ToBool(const PanelValue& v) {
   if (auto* i = std::get_if<std::int64_t>(&v)) return *i != 0;
   if (auto* d = std::get_if<double>(&v)) return *d != 0;
   if (auto* s = std::get_if<std::string>(&v)) {
-    std::string t = Trim(*s);
-    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string t = platform::text::ToLowerAscii(platform::text::Trim(*s));
     if (t == "true") return true;
     if (t == "false") return false;
   }
@@ -41,7 +36,7 @@ std::int64_t ToInt(const PanelValue& v) {
   if (auto* i = std::get_if<std::int64_t>(&v)) return *i;
   if (auto* d = std::get_if<double>(&v)) return RoundHalfEven(*d);
   if (auto* s = std::get_if<std::string>(&v)) {
-    std::string t = Trim(*s);
+    std::string t(platform::text::Trim(*s));
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
     std::int64_t out = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
@@ -55,7 +50,7 @@ double ToDouble(const PanelValue& v) {
   if (auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
   if (auto* d = std::get_if<double>(&v)) return *d;
   if (auto* s = std::get_if<std::string>(&v)) {
-    std::string t = Trim(*s);
+    std::string t(platform::text::Trim(*s));
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
     double out = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);

@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
+#include "platform/text/html_color.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_types.h"
 #include "platform/ui/scroll_rect.h"

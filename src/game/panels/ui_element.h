@@ -8,10 +8,10 @@
 
 #include "frame/locale/lang_sheet.h"
 #include "game/panels/panel_value.h"
+#include "platform/core/color.h"
 #include "platform/core/object.h"
 #include "platform/core/promise.h"
 #include "platform/core/scene.h"
-#include "platform/data/color.h"
 
 namespace platform {
 class Animator;

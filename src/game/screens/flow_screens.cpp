@@ -12,6 +12,7 @@
 #include "platform/media/audio_clip.h"
 #include "platform/media/audio_source.h"
 #include "platform/system/open_url.h"
+#include "platform/text/ascii.h"
 
 namespace game {
 
@@ -55,9 +56,7 @@ void PlayClip(std::string_view name) {
 
 bool OpenDocumentLink() {
   const std::string link = platform::Settings::Current().GetString(kDocumentLinkKey, kDefaultDocumentLink);
-  std::string scheme = link.substr(0, std::min(link.find(':'), link.size()));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string scheme = platform::text::ToLowerAscii(link.substr(0, std::min(link.find(':'), link.size())));
   if (scheme != "http" && scheme != "https") {
     platform::Log::Warning("flow: the document link '" + link + "' is not an http(s) link");
     return false;

@@ -4,10 +4,10 @@
 #include <limits>
 #include <optional>
 
-#include "platform/anim/color_target.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/json.h"
+#include "platform/render/color_target.h"
 
 namespace platform {
 

@@ -24,7 +24,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/scene.h"
-#include "platform/tween/animation_curve.h"
+#include "platform/data/animation_curve.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/render.h"
-#include "platform/ui/camera.h"
 
 namespace platform {
 

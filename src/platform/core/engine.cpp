@@ -7,7 +7,6 @@
 #include "platform/core/log.h"
 #include "platform/core/methods.h"
 #include "platform/core/task.h"
-#include "platform/tween/tween_manager.h"
 
 namespace platform {
 namespace {
@@ -19,18 +18,17 @@ double SteadySeconds() {
 }
 }  // namespace
 
-Engine::Engine()
-    : tasks_(std::make_unique<TaskScheduler>()),
-      tweens_(std::make_unique<TweenManager>()),
-      previous_(gCurrent) {
+Engine::Engine() : tasks_(std::make_unique<TaskScheduler>()), previous_(gCurrent) {
   gCurrent = this;
 }
 
 Engine::~Engine() {
-  // Tear down as the process would: tasks and tweens first, then every object (no callbacks).
+  // Tear down as the process would: tasks first, then the hooks (the tween runner they own ends its
+  // tweens), then every object (no callbacks).
   tasks_->StopEverything();
-  tweens_->KillAll();
+  std::vector<Hook> hooks = std::move(hooks_);
   hooks_.clear();
+  hooks.clear();
   for (auto& r : roots_) {
     std::vector<GameObject*> stack{r.get()};
     while (!stack.empty()) {
@@ -64,6 +62,12 @@ HookToken Engine::AddHook(FramePhase phase, std::function<void()> fn) {
   return t;
 }
 
+HookToken Engine::AddLeadingHook(FramePhase phase, std::function<void()> fn) {
+  HookToken t = nextHook_++;
+  hooks_.push_back(Hook{t, phase, std::move(fn), nullptr, true});
+  return t;
+}
+
 HookToken Engine::AddFixedStepHook(std::function<void(float)> fn) {
   HookToken t = nextHook_++;
   hooks_.push_back(Hook{t, FramePhase::Input, nullptr, std::move(fn)});
@@ -81,13 +85,15 @@ void Engine::RemoveHook(HookToken token) {
 
 void Engine::RunHooks(FramePhase phase) {
   std::size_t n = hooks_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-    auto fn = hooks_[i].fn;
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Exception(e);
+  for (bool leading : {true, false}) {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (hooks_[i].phase != phase || hooks_[i].leading != leading || !hooks_[i].fn) continue;
+      auto fn = hooks_[i].fn;
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        Log::Exception(e);
+      }
     }
   }
 }
@@ -204,12 +210,7 @@ void Engine::Step() {
   RunUpdates(false);
   RunInvokes();  // 5
   tasks_->ResumeFrameWaits();
-  try {  // 6
-    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
-  } catch (const std::exception& e) {
-    Log::Exception(e);
-  }
-  RunHooks(FramePhase::Tweens);
+  RunHooks(FramePhase::Tweens);  // 6
   RunHooks(FramePhase::Animate);
   RunUpdates(true);
   RunHooks(FramePhase::Layout);

@@ -1,5 +1,6 @@
 #pragma once
-// The engine: owns the scene, time, the frame loop, tasks, invokes and tweens.
+// The engine: owns the scene, time, the frame loop, tasks, invokes and the per-phase hooks through
+// which the libraries above it (tweens, input, network, animation, layout, rendering) join the frame.
 //
 // One frame (Engine::Step), in this order:
 //   1. Input: window, pointer and key events and their dispatch (input hooks).
@@ -11,8 +12,9 @@
 //      in the order they were added.
 //   5. Invoke/InvokeRepeating calls that are due, then tasks waiting for the next frame, for seconds,
 //      for a condition, a promise, another task or a request, in the order the tasks started.
-//   6. Tweens advance (tween hooks); then animators, clip players, particles and GIF players (animate
-//      hooks); then LateUpdate; then layout and canvas rebuild (layout hooks).
+//   6. Tweens advance (the tween runner, a leading tween hook, then the other tween hooks); then
+//      animators, clip players, particles and GIF players (animate hooks); then LateUpdate; then
+//      layout and canvas rebuild (layout hooks).
 //   7. Render (render hooks).
 //   8. Tasks waiting for the end of the frame resume.
 //   9. Deferred destruction: Destroy() requests and due delayed destroys (OnDisable, OnDestroy),
@@ -36,7 +38,6 @@
 namespace platform {
 
 class TaskScheduler;
-class TweenManager;
 
 enum class FramePhase { Input, Network, Tweens, Animate, Layout, Render };
 
@@ -88,12 +89,14 @@ class Engine {
   const TimeState& time() const { return time_; }
   bool IsPlaying() const { return stepping_ || running_; }
 
+  // Hooks of one phase run in the order added, leading hooks first. A hook added while its phase
+  // runs first runs in the next frame.
   HookToken AddHook(FramePhase phase, std::function<void()> fn);
+  HookToken AddLeadingHook(FramePhase phase, std::function<void()> fn);
   HookToken AddFixedStepHook(std::function<void(float)> fn);
   void RemoveHook(HookToken token);
 
   TaskScheduler& tasks() { return *tasks_; }
-  TweenManager& tweens() { return *tweens_; }
 
   // Focus and pause reach every active, enabled component.
   void SendApplicationFocus(bool focus);
@@ -129,6 +132,7 @@ class Engine {
     FramePhase phase;
     std::function<void()> fn;
     std::function<void(float)> fixed;
+    bool leading = false;
   };
   struct InvokeRecord {
     Ref<Component> host;
@@ -165,7 +169,6 @@ class Engine {
   std::vector<Hook> hooks_;
   HookToken nextHook_ = 1;
   std::unique_ptr<TaskScheduler> tasks_;
-  std::unique_ptr<TweenManager> tweens_;
   Engine* previous_ = nullptr;
   double frameSeconds_ = 1.0 / 60.0;
   double fixedAccumulator_ = 0;

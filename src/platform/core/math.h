@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/data/color.h"
+#include "platform/core/color.h"
 
 namespace platform {
 

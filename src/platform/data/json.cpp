@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/core/log.h"
+#include "platform/text/utf8.h"
 
 namespace platform::json {
 namespace {
@@ -115,36 +116,6 @@ Warned& WarnedFields() {
   return warned;
 }
 
-// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when it is not valid.
-std::size_t ValidSequence(std::string_view s, std::size_t i) {
-  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  std::size_t n;
-  std::uint32_t cp;
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    cp = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    cp = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    cp = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i + k) & 0x3F);
-  }
-  if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-      (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-    return 0;
-  return n;
-}
-
 }  // namespace
 
 Parsed<Value> Parse(std::string_view text) {
@@ -207,22 +178,6 @@ void ResetWarnings() {
   warned.fields.clear();
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-std::string_view Trim(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 std::optional<std::int64_t> ParseInt(std::string_view text) {
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   std::int64_t v = 0;
@@ -272,14 +227,14 @@ void Writer::String(std::string_view s) {
     if (i >= s.size()) break;
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
-      std::size_t n = ValidSequence(s, i);
-      if (n == 0) {
-        out_.append("\xEF\xBF\xBD");  // U+FFFD
-        ++i;
+      // Each byte of an ill-formed sequence becomes its own U+FFFD.
+      text::Utf8Sequence seq = text::ReadUtf8(s, i, text::Utf8Policy::StrictPerByte);
+      if (seq.valid) {
+        out_.append(s.substr(i, seq.length));
       } else {
-        out_.append(s.substr(i, n));
-        i += n;
+        out_.append("\xEF\xBF\xBD");  // U+FFFD
       }
+      i += seq.length;
       continue;
     }
     switch (c) {

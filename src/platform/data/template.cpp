@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
+#include "platform/text/html_color.h"
 
 namespace platform {
 namespace {

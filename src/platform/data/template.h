@@ -43,11 +43,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/core/methods.h"
 #include "platform/core/scene.h"
-#include "platform/data/color.h"
+#include "platform/data/animation_curve.h"
 #include "platform/data/json.h"
-#include "platform/tween/animation_curve.h"
 
 namespace platform {
 

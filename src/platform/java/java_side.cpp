@@ -1,7 +1,5 @@
 #include "platform/java/java_side.h"
 
-#include "platform/java/simulated_android.h"
-
 namespace platform {
 namespace {
 
@@ -26,7 +24,7 @@ JavaSide& JavaSide::Current() {
 
 std::shared_ptr<JavaSide> JavaSide::CurrentShared() {
   auto& s = Slot();
-  if (!s) s = std::make_shared<SimulatedAndroidSide>();
+  if (!s) s = MakeDefault();
   return s;
 }
 

@@ -39,6 +39,8 @@ class JavaSide {
   // Null restores the default.
   static void SetCurrent(std::shared_ptr<JavaSide> side);
   static std::shared_ptr<JavaSide> CurrentShared();
+  // A fresh default side (the simulated Android side; java_side_default.cpp).
+  static std::shared_ptr<JavaSide> MakeDefault();
 };
 
 // Makes a side current for a scope and restores the previous one; for tests.

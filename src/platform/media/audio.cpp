@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/media/audio_silent.h"
-
 namespace platform {
 namespace {
 
@@ -25,14 +23,14 @@ float ClampPitch(float pitch) {
 
 AudioBackend& CurrentAudio() {
   auto& current = CurrentSlot();
-  if (!current) current = std::make_unique<SilentAudioBackend>();
+  if (!current) current = MakeDefaultAudioBackend();
   return *current;
 }
 
 std::unique_ptr<AudioBackend> SetCurrentAudio(std::unique_ptr<AudioBackend> backend) {
   auto& current = CurrentSlot();
   std::unique_ptr<AudioBackend> previous = std::move(current);
-  current = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+  current = backend ? std::move(backend) : MakeDefaultAudioBackend();
   return previous;
 }
 

@@ -76,6 +76,8 @@ AudioBackend& CurrentAudio();
 // none was in use yet). The window
 // build must put back a silent backend before it shuts SDL down.
 std::unique_ptr<AudioBackend> SetCurrentAudio(std::unique_ptr<AudioBackend> backend);
+// A fresh default backend (the silent one; audio_default.cpp).
+std::unique_ptr<AudioBackend> MakeDefaultAudioBackend();
 
 // Installs a backend for a scope and restores the previous one after.
 class ScopedAudioBackend {

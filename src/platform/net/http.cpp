@@ -13,6 +13,8 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/text/ascii.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 
@@ -86,16 +88,6 @@ void GlobalInit() {
     std::signal(SIGPIPE, SIG_IGN);
     curl_global_init(CURL_GLOBAL_DEFAULT);
   });
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 bool IsTokenChar(char c) {
@@ -205,7 +197,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* job = static_cast<HttpJob*>(user);
   std::string_view line(data, size * count);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-  if (StartsWithNoCase(line, "HTTP/")) {
+  if (text::StartsWithIgnoreCase(line, "HTTP/")) {
     // A new response (after a redirect or an interim reply): its headers replace the earlier ones.
     job->reply.headers.clear();
   } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
@@ -250,7 +242,7 @@ std::optional<std::string> PercentDecode(std::string_view s) {
 }
 
 bool IsFileUrl(std::string_view url) {
-  return StartsWithNoCase(url, "file:");
+  return text::StartsWithIgnoreCase(url, "file:");
 }
 
 bool IsUnder(const std::filesystem::path& path, const std::filesystem::path& root) {
@@ -267,7 +259,8 @@ HttpReply ReadFileUrl(std::string_view url, const std::filesystem::path& rootSet
   std::size_t slash = rest.find('/');
   if (slash == std::string_view::npos) return TransportFailure(http_errors::kMalformedUrl);
   std::string_view host = rest.substr(0, slash);
-  if (!host.empty() && !EqualsNoCase(host, "localhost")) return TransportFailure(http_errors::kMalformedUrl);
+  if (!host.empty() && !text::EqualsIgnoreCase(host, "localhost"))
+    return TransportFailure(http_errors::kMalformedUrl);
   std::string_view encoded = rest.substr(slash);
   if (std::size_t cut = encoded.find_first_of("?#"); cut != std::string_view::npos)
     encoded = encoded.substr(0, cut);
@@ -296,61 +289,6 @@ HttpReply ReadFileUrl(std::string_view url, const std::filesystem::path& rootSet
   if (in.bad()) return TransportFailure(http_errors::kFile);
   reply.status = 200;
   return reply;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Length of the valid UTF-8 sequence at s[i], or 0 with `bad` set to the bytes that form one
-// maximal invalid subpart (each replaced by one U+FFFD, as decoders commonly do).
-std::size_t Utf8Sequence(std::string_view s, std::size_t i, std::size_t& bad) {
-  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  bad = 1;
-  if (c < 0x80) return 1;
-  std::size_t need;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    need = 1;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    need = 2;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    need = 3;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  for (std::size_t k = 1; k <= need; ++k) {
-    if (i + k >= s.size()) {
-      bad = k;
-      return 0;
-    }
-    unsigned char x = b(i + k);
-    unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
-    if (x < l || x > h) {
-      bad = k;
-      return 0;
-    }
-  }
-  return need + 1;
 }
 
 }  // namespace
@@ -388,22 +326,20 @@ std::string HttpReply::Text() const {
   out.reserve(body.size());
   std::size_t i = 0;
   while (i < body.size()) {
-    std::size_t bad = 0;
-    std::size_t n = Utf8Sequence(body, i, bad);
-    if (n > 0) {
-      out.append(body, i, n);
-      i += n;
+    text::Utf8Sequence seq = text::ReadUtf8(body, i);
+    if (seq.valid) {
+      out.append(body, i, seq.length);
     } else {
-      AppendUtf8(out, U'\uFFFD');
-      i += bad;
+      text::AppendUtf8(out, U'\uFFFD');
     }
+    i += seq.length;
   }
   return out;
 }
 
 std::optional<std::string> HttpReply::HeaderValue(std::string_view name) const {
   for (const HttpHeader& h : headers) {
-    if (EqualsNoCase(h.name, name)) return h.value;
+    if (text::EqualsIgnoreCase(h.name, name)) return h.value;
   }
   return std::nullopt;
 }
@@ -570,7 +506,7 @@ HttpHandle Http::Send(HttpRequest request, HttpLiveness owner, HttpCallback onDo
       Log::Warning("HTTP: a request header with an invalid name or a line break was dropped");
       continue;
     }
-    if (EqualsNoCase(h.name, "Expect")) continue;
+    if (text::EqualsIgnoreCase(h.name, "Expect")) continue;
     std::string line = h.name + (h.value.empty() ? ";" : ": " + h.value);
     job->headerList = curl_slist_append(job->headerList, line.c_str());
   }

@@ -21,6 +21,7 @@
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
 #include "platform/render/text_layout.h"
+#include "platform/text/ascii.h"
 
 extern char** environ;
 
@@ -39,11 +40,6 @@ constexpr int kMaxPixels = 512;
 bool IsFile(const std::string& p) {
   std::error_code ec;
   return !p.empty() && fs::is_regular_file(p, ec);
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // Runs fc-match without a shell; the pattern is one argument after "--", so it is never an option.
@@ -295,17 +291,17 @@ std::map<std::string, std::shared_ptr<Font>>& LoadedFonts() {
 }
 
 bool HasFontExtension(const std::string& p) {
-  std::string ext = Lower(fs::path(p).extension().string());
+  std::string ext = text::ToLowerAscii(fs::path(p).extension().string());
   return ext == ".ttf" || ext == ".otf" || ext == ".ttc";
 }
 
 // True when one of fontconfig's comma-separated family names is the one asked for.
 bool FamilyMatches(const std::string& families, const std::string& wanted) {
-  std::string w = Lower(wanted);
+  std::string w = text::ToLowerAscii(wanted);
   std::size_t colon = w.find(':');
   if (colon != std::string::npos) w = w.substr(0, colon);
   std::size_t start = 0;
-  std::string all = Lower(families);
+  std::string all = text::ToLowerAscii(families);
   while (start <= all.size()) {
     std::size_t end = all.find(',', start);
     if (end == std::string::npos) end = all.size();
@@ -325,7 +321,7 @@ std::shared_ptr<Font> Make(const std::string& nameOrPath) {
   // Generic families name no face of their own: whatever fontconfig picks is the answer.
   static const char* const kGeneric[] = {"sans-serif", "sans", "serif", "monospace", "mono"};
   bool generic = std::any_of(std::begin(kGeneric), std::end(kGeneric),
-                             [&](const char* g) { return Lower(nameOrPath) == g; });
+                             [&](const char* g) { return text::ToLowerAscii(nameOrPath) == g; });
   if (auto r = FcMatch(nameOrPath); r && (generic || FamilyMatches(r->families, nameOrPath)))
     return std::make_shared<FontImpl>(nameOrPath, r->face);
   Log::Info("font '" + nameOrPath + "' not found; using the default font");

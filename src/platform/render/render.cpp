@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/render/null_backend.h"
 
 namespace platform {
 
@@ -58,7 +57,7 @@ void RenderQueue::Flush(RenderBackend& backend, Color clear) {
 namespace {
 
 struct RendererState {
-  std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
+  std::unique_ptr<RenderBackend> backend = Renderer::MakeDefaultBackend();
   RenderQueue queue;
   Color clear{0, 0, 0, 1};
   std::vector<std::pair<std::uint64_t, std::function<void(RenderQueue&)>>> collectors;
@@ -88,7 +87,7 @@ RenderBackend& Backend() {
 }
 
 void SetBackend(std::unique_ptr<RenderBackend> backend) {
-  State().backend = backend ? std::move(backend) : std::make_unique<NullBackend>();
+  State().backend = backend ? std::move(backend) : MakeDefaultBackend();
 }
 
 RenderQueue& Queue() {
@@ -130,7 +129,7 @@ void RenderFrame() {
 
 void Reset() {
   auto& s = State();
-  s.backend = std::make_unique<NullBackend>();
+  s.backend = MakeDefaultBackend();
   s.queue.Clear();
   s.clear = Color{0, 0, 0, 1};
   s.collectors.clear();

@@ -144,6 +144,8 @@ void RemoveCollector(std::uint64_t token);
 void RenderFrame();
 // Null backend, empty queue, no collectors, black clear colour (tests).
 void Reset();
+// The backend the renderer starts with and falls back to (the null backend; render_default.cpp).
+std::unique_ptr<RenderBackend> MakeDefaultBackend();
 }  // namespace Renderer
 
 // Sorting layers: one project table whose order is the draw order, "Default" first unless the table

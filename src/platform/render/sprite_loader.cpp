@@ -9,6 +9,8 @@
 #include "platform/media/file_bytes.h"
 #include "platform/media/image_codec.h"
 #include "platform/render/shading.h"
+#include "platform/text/ascii.h"
+#include "platform/text/html_color.h"
 
 namespace platform {
 
@@ -334,9 +336,7 @@ std::shared_ptr<Sprite> SpriteFromDescriptorText(std::string_view text, const st
 }
 
 std::shared_ptr<Sprite> LoadSpriteFile(const fs::path& path) {
-  std::string ext = path.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string ext = text::ToLowerAscii(path.extension().string());
   std::string name = path.stem().string();
   if (ext == ".json") {
     auto bytes = ReadFileBytes(path);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/text/html_color.h"
 #include "platform/text/utf8.h"
 
 namespace platform {

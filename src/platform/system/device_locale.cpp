@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/text/ascii.h"
+
 namespace platform {
 namespace {
 
@@ -88,18 +90,6 @@ std::optional<std::string>& Override() {
   return value;
 }
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
-  return out;
-}
-
 bool AllAlpha(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
@@ -142,14 +132,14 @@ LocaleInfo ParseLocale(std::string_view locale) {
     if (sep == std::string_view::npos) break;
     start = sep + 1;
   }
-  std::string code = Lower(parts[0]);
+  std::string code = text::ToLowerAscii(parts[0]);
   if (!AllAlpha(code) || code.size() < 2 || code.size() > 3) return info;
-  std::string script = Lower(modifier);
+  std::string script = text::ToLowerAscii(modifier);
   for (int i = 1; i < count; ++i) {
     if (parts[i].size() == 4 && AllAlpha(parts[i])) {
-      script = Lower(parts[i]);
+      script = text::ToLowerAscii(parts[i]);
     } else if (parts[i].size() == 2 && AllAlpha(parts[i])) {
-      info.country = Upper(parts[i]);
+      info.country = text::ToUpperAscii(parts[i]);
     }
   }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/text/ascii.h"
 
 extern char** environ;
 
@@ -120,9 +121,7 @@ bool UrlOpener::IsAcceptable(std::string_view url) {
   if (url.empty() || url.size() > kMaxLength) return false;
   std::size_t schemeEnd = url.find("://");
   if (schemeEnd == std::string_view::npos) return false;
-  std::string scheme(url.substr(0, schemeEnd));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
+  std::string scheme = text::ToLowerAscii(url.substr(0, schemeEnd));
   if (scheme != "http" && scheme != "https") return false;
 
   std::string_view rest = url.substr(schemeEnd + 3);

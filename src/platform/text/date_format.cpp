@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/text/ascii.h"
+
 namespace platform::text {
 namespace {
 
@@ -41,15 +43,6 @@ int RepeatCount(std::string_view f, std::size_t i) {
   int n = 1;
   while (i + static_cast<std::size_t>(n) < f.size() && f[i + static_cast<std::size_t>(n)] == f[i]) ++n;
   return n;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 std::string OffsetText(TimeSpan offset, int width) {

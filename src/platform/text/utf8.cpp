@@ -2,13 +2,41 @@
 
 namespace platform::text {
 
-char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+namespace {
+
+Utf8Sequence ReadStructural(std::string_view s, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  std::size_t length;
+  char32_t cp;
+  if (lead < 0x80) return {lead, 1, true};
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    cp = lead & 0x07;
+  } else {
+    return {};
+  }
+  if (i + length > s.size()) return {};
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return {};
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  return {cp, length, true};
+}
+
+}  // namespace
+
+Utf8Sequence ReadUtf8(std::string_view s, std::size_t i, Utf8Policy policy) {
+  if (policy == Utf8Policy::Structural) return ReadStructural(s, i);
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
+  if (lead < 0x80) return {lead, 1, true};
   std::size_t length;
   char32_t cp;
   unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
@@ -26,8 +54,7 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     if (lead == 0xF0) lo = 0x90;
     if (lead == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
   } else {
-    ++i;
-    return 0xFFFD;
+    return {};
   }
   std::size_t k = 1;
   for (; k < length; ++k) {
@@ -36,8 +63,14 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     if (k == 1 ? (b < lo || b > hi) : (b & 0xC0) != 0x80) break;
     cp = (cp << 6) | (b & 0x3F);
   }
-  i += k;
-  return k == length ? cp : 0xFFFD;
+  if (k == length) return {cp, length, true};
+  return {0xFFFD, policy == Utf8Policy::Strict ? k : 1, false};
+}
+
+char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+  Utf8Sequence seq = ReadUtf8(s, i);
+  i += seq.length;
+  return seq.codePoint;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

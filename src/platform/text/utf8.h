@@ -1,7 +1,8 @@
 #pragma once
-// UTF-8 text helpers: code-point length and substrings that never cut a character, and the UTF-16
-// code units of a text (the units the engine's text hash runs over). Invalid UTF-8 decodes as
-// U+FFFD, one per maximal invalid subsequence.
+// UTF-8 text helpers: the one UTF-8 decoder, code-point length and substrings that never cut a
+// character, and the UTF-16 code units of a text (the units the engine's text hash runs over).
+// Unless a reader asks for another policy, invalid UTF-8 decodes as U+FFFD, one per maximal invalid
+// subpart.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,8 +10,29 @@
 
 namespace platform::text {
 
-// Decodes the code point at s[i] and moves i past it. i must be < s.size().
+// What the decoder takes for one sequence.
+enum class Utf8Policy {
+  // Well-formed UTF-8 only. An ill-formed sequence is its maximal invalid subpart: the lead byte and
+  // the continuation bytes that could still have begun a well-formed sequence (1 to 3 bytes).
+  Strict,
+  // Well-formed UTF-8 only; an ill-formed sequence is its first byte, the next byte starts anew.
+  StrictPerByte,
+  // A lead byte (C0-DF, E0-EF, F0-F7) and the continuation bytes it announces, whatever value they
+  // spell: overlong forms, surrogates and values up to 0x1FFFFF pass. Anything else is one byte.
+  Structural,
+};
+
+struct Utf8Sequence {
+  char32_t codePoint = 0xFFFD;  // U+FFFD when not valid
+  std::size_t length = 1;       // bytes taken, at least 1
+  bool valid = false;
+};
+
+// Reads the sequence that starts at s[i]. i must be < s.size().
+Utf8Sequence ReadUtf8(std::string_view s, std::size_t i, Utf8Policy policy = Utf8Policy::Strict);
+// Decodes the code point at s[i] (strict) and moves i past it. i must be < s.size().
 char32_t DecodeUtf8(std::string_view s, std::size_t& i);
+// Surrogates and values above U+10FFFF are written as U+FFFD.
 void AppendUtf8(std::string& out, char32_t codePoint);
 bool IsValidUtf8(std::string_view s);
 

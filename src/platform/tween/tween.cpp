@@ -152,8 +152,8 @@ Tween ShakeImpl(std::function<Vector3()> getter, std::function<void(Vector3)> se
 
 template <class M>
 int Filtered(M match, const std::function<void(detail::TweenCore&)>& op) {
-  if (!Engine::HasCurrent()) return 0;
-  return Engine::Current().tweens().ForEach(match, op);
+  TweenManager* runner = Engine::HasCurrent() ? TweenManager::Find(Engine::Current()) : nullptr;
+  return runner ? runner->ForEach(match, op) : 0;
 }
 
 auto ByTarget(const Object* target) {
@@ -293,10 +293,12 @@ bool IsTweening(const TweenId& id, bool alsoCheckIfPlaying) {
 }
 
 int TotalActiveTweens() {
-  return Engine::HasCurrent() ? static_cast<int>(Engine::Current().tweens().ActiveCount()) : 0;
+  TweenManager* runner = Engine::HasCurrent() ? TweenManager::Find(Engine::Current()) : nullptr;
+  return runner ? static_cast<int>(runner->ActiveCount()) : 0;
 }
 int TotalPlayingTweens() {
-  return Engine::HasCurrent() ? static_cast<int>(Engine::Current().tweens().PlayingCount()) : 0;
+  TweenManager* runner = Engine::HasCurrent() ? TweenManager::Find(Engine::Current()) : nullptr;
+  return runner ? static_cast<int>(runner->PlayingCount()) : 0;
 }
 
 }  // namespace Tweening

@@ -45,7 +45,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/promise.h"
-#include "platform/tween/animation_curve.h"
+#include "platform/data/animation_curve.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_core.h"
 #include "platform/tween/tween_path.h"

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/text/utf8.h"
 #include "platform/tween/tween_manager.h"
 
 namespace platform::detail {
@@ -281,7 +282,7 @@ void Register(const std::shared_ptr<TweenCore>& core) {
     core->active = false;
     return;
   }
-  Engine::Current().tweens().Add(core);
+  TweenManager::Of(Engine::Current()).Add(core);
 }
 
 // ---------------- sequences ----------------
@@ -570,23 +571,8 @@ namespace {
 // Byte offset of every UTF-8 code point, then the length. A stray byte counts as one character.
 void CodePointCuts(const std::string& s, std::vector<std::size_t>& cuts) {
   cuts.clear();
-  std::size_t i = 0;
-  while (i < s.size()) {
+  for (std::size_t i = 0; i < s.size(); i += text::ReadUtf8(s, i, text::Utf8Policy::Structural).length) {
     cuts.push_back(i);
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80             ? 1
-                      : (c & 0xE0) == 0xC0 ? 2
-                      : (c & 0xF0) == 0xE0 ? 3
-                      : (c & 0xF8) == 0xF0 ? 4
-                                           : 1;
-    if (i + len > s.size()) len = 1;
-    for (std::size_t k = 1; k < len; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-        len = 1;
-        break;
-      }
-    }
-    i += len;
   }
   cuts.push_back(s.size());
 }

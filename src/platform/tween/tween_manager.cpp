@@ -1,10 +1,41 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "platform/core/engine.h"
 #include "platform/tween/tween_core.h"
 
 namespace platform {
+namespace {
+
+// The runner of each engine that made a tween. The engine's hook owns the runner, so an entry
+// expires with its engine, and an engine made later at the same address gets a runner of its own.
+std::unordered_map<const Engine*, std::weak_ptr<TweenManager>>& Runners() {
+  static std::unordered_map<const Engine*, std::weak_ptr<TweenManager>> runners;
+  return runners;
+}
+
+}  // namespace
+
+TweenManager* TweenManager::Find(const Engine& engine) {
+  auto& runners = Runners();
+  auto it = runners.find(&engine);
+  if (it == runners.end()) return nullptr;
+  return it->second.lock().get();  // the engine's hook keeps it alive
+}
+
+TweenManager& TweenManager::Of(Engine& engine) {
+  if (TweenManager* m = Find(engine)) return *m;
+  auto& runners = Runners();
+  std::erase_if(runners, [](const auto& e) { return e.second.expired(); });
+  auto runner = std::make_shared<TweenManager>();
+  runners[&engine] = runner;
+  engine.AddLeadingHook(FramePhase::Tweens, [runner, e = &engine] {
+    runner->Update(e->time().deltaTime, e->time().unscaledDeltaTime);
+  });
+  return *runner;
+}
 
 TweenManager::TweenManager() = default;
 

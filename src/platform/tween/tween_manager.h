@@ -1,5 +1,7 @@
 #pragma once
-// The engine's tween runner. The engine owns one and advances it in phase 6 of every frame.
+// The tween runner of an engine. The first tween made with an engine gives it one: a leading hook
+// of the engine's tween phase (phase 6) owns it and advances it, before the phase's other hooks;
+// it ends its tweens, without callbacks, when the engine's hooks go at teardown.
 //
 // Root tweens (tweens and sequences not nested in a sequence) advance in the order they were made,
 // so of two tweens of one target and property the one started last writes last. A tween made during
@@ -17,8 +19,15 @@ namespace detail {
 class TweenCore;
 }
 
+class Engine;
+
 class TweenManager {
  public:
+  // The engine's runner, made and hooked into its frame on first use.
+  static TweenManager& Of(Engine& engine);
+  // The engine's runner, or null while the engine has made no tween.
+  static TweenManager* Find(const Engine& engine);
+
   TweenManager();
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;

@@ -1,6 +1,6 @@
 #pragma once
 // Everything of the tween engine: handles, sequences, easing, curves, shortcuts, counters.
-#include "platform/tween/animation_curve.h"
+#include "platform/data/animation_curve.h"
 #include "platform/tween/counter.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/shortcuts.h"

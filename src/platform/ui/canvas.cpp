@@ -5,9 +5,9 @@
 #include <optional>
 #include <typeinfo>
 
+#include "platform/render/camera.h"
 #include "platform/render/render.h"
 #include "platform/system/screen.h"
-#include "platform/ui/camera.h"
 
 namespace platform {
 namespace {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/anim/color_target.h"
 #include "platform/data/json.h"
+#include "platform/render/color_target.h"
 #include "platform/render/font.h"
 #include "platform/render/render.h"
 #include "platform/ui/canvas.h"

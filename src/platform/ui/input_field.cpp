@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 
@@ -22,29 +23,13 @@ bool IsAsciiLetter(char32_t c) {
 namespace Utf8 {
 
 std::u32string Decode(const std::string& s) {
+  // Structural: a typed or pasted text keeps what its bytes spell; a stray byte becomes U+FFFD,
+  // which Valid() then refuses.
   std::u32string out;
   for (std::size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + static_cast<std::size_t>(n) > s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = true;
-    for (int k = 1; k < n; ++k) {
-      auto cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((cb >> 6) != 2) ok = false;
-      cp = (cp << 6) | (cb & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<std::size_t>(n);
+    text::Utf8Sequence seq = text::ReadUtf8(s, i, text::Utf8Policy::Structural);
+    out.push_back(seq.codePoint);
+    i += seq.length;
   }
   return out;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ui.h"
 
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"

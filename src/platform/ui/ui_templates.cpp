@@ -11,9 +11,10 @@
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
 #include "platform/data/template.h"
+#include "platform/render/camera.h"
 #include "platform/render/font.h"
 #include "platform/render/sprite_sheet.h"
-#include "platform/ui/camera.h"
+#include "platform/text/ascii.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/event_system.h"
@@ -101,12 +102,6 @@ void Authored(Fields& f, std::string_view key, Get get, Set set) {
   set(std::move(value));
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // Enums whose headers carry no value names: by name (any case) or by number.
 template <class E>
 void Named(Fields& f, std::string_view key, std::initializer_list<std::pair<const char*, E>> names,
@@ -115,7 +110,7 @@ void Named(Fields& f, std::string_view key, std::initializer_list<std::pair<cons
   if (!v) return;
   if (v->is_string()) {
     for (const auto& [n, e] : names) {
-      if (SameName(v->get<std::string>(), n)) {
+      if (text::EqualsIgnoreCase(v->get<std::string>(), n)) {
         set(e);
         return;
       }
@@ -172,7 +167,7 @@ void ImageFields(Image& img, Fields& f) {
       }
       int found = -1;
       for (int i = 0; i < count; ++i)
-        if (SameName(v->get<std::string>(), names[i])) found = i;
+        if (text::EqualsIgnoreCase(v->get<std::string>(), names[i])) found = i;
       if (found >= 0) {
         img.fillOrigin = found;
       } else {
@@ -462,7 +457,7 @@ std::shared_ptr<Material> LoadMaterialFile(const std::filesystem::path& path) {
     bool known = false;
     if (it->is_string()) {
       for (const auto& [n, k] : kShaders) {
-        if (SameName(it->get<std::string>(), n)) {
+        if (text::EqualsIgnoreCase(it->get<std::string>(), n)) {
           m->shader = k;
           known = true;
         }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 

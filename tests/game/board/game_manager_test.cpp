@@ -11,7 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/data/resources.h"
 #include "platform/platform.h"
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_util.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/anim/animator.h"
-#include "platform/anim/color_target.h"
+#include "platform/render/color_target.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/data/color.h"
 #include "platform/data/random.h"
+#include "platform/text/html_color.h"
 
 namespace {
 using platform::Color;

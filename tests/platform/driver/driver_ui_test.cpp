@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/driver/headless_script.h"
+#include "platform/driver/ui_driver.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_fixture.h"
 #include "support/temp_dir.h"
 

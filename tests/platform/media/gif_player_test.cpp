@@ -1,4 +1,4 @@
-#include "platform/media/gif_player.h"
+#include "platform/ui/gif_player.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tween/animation_curve.h"
+#include "platform/data/animation_curve.h"
 #include "platform/tween/ease.h"
 
 using namespace platform;

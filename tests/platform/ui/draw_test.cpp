@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/camera.h"
 #include "platform/render/null_backend.h"
 #include "platform/render/render_install.h"
-#include "platform/ui/camera.h"
 #include "ui_fixture.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 #include "platform/ui/rect_util.h"
 #include "ui_fixture.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// RGBA colour with float channels in [0, 1], the engine's named colours and the HTML colour parse.
-#include <string_view>
+// RGBA colour with float channels in [0, 1] and the engine's named colours.
 
 namespace platform {
 
@@ -35,13 +34,5 @@ inline constexpr Color Color::magenta{1, 0, 1, 1};
 inline constexpr Color Color::red{1, 0, 0, 1};
 inline constexpr Color Color::white{1, 1, 1, 1};
 inline constexpr Color Color::yellow{1, 0.92f, 0.016f, 1};
-
-// Reads an HTML colour text: "#" followed by 3 (RGB), 4 (RGBA), 6 (RRGGBB) or 8 (RRGGBBAA) hex
-// digits, either case; a short form repeats each digit ("#F80" is "#FF8800"); alpha is 1 when not
-// given. Or one of these names, case-insensitive, with their HTML values: aqua, black, blue, brown,
-// cyan, darkblue, fuchsia, green, grey, lightblue, lime, magenta, maroon, navy, olive, orange,
-// purple, red, silver, teal, white, yellow. Channels are byte / 255. On failure `out` is
-// (0, 0, 0, 0) and the result is false.
-bool TryParseHtmlColor(std::string_view text, Color& out);
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/tween/animation_curve.h"
+#include "platform/data/animation_curve.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,9 @@
-#include "platform/data/color.h"
+#include "platform/text/html_color.h"
 
 #include <array>
 #include <cstdint>
+
+#include "platform/text/ascii.h"
 
 namespace platform {
 namespace {
@@ -28,16 +30,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char c = a[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != b[i]) return false;
-  }
-  return true;
-}
-
 float Channel(int byte) {
   return static_cast<float>(byte) / 255.0f;
 }
@@ -49,7 +41,7 @@ bool TryParseHtmlColor(std::string_view text, Color& out) {
   if (text.empty()) return false;
   if (text[0] != '#') {
     for (const auto& n : kNames) {
-      if (EqualsIgnoreCase(text, n.name)) {
+      if (text::EqualsIgnoreCase(text, n.name)) {
         out = Color(Channel((n.rgb >> 16) & 0xFF), Channel((n.rgb >> 8) & 0xFF), Channel(n.rgb & 0xFF), 1);
         return true;
       }

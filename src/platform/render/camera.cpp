@@ -1,4 +1,4 @@
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 
 #include <algorithm>
 #include <cmath>

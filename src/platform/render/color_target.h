@@ -4,7 +4,7 @@
 // A clip's colour curves go to the first component on the target object that implements this
 // interface. UI graphics (Image, Text) are meant to implement it, forwarding to their colour; until
 // one does, colour keys on an object without such a component are skipped.
-#include "platform/data/color.h"
+#include "platform/core/color.h"
 
 namespace platform {
 

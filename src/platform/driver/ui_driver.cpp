@@ -1,7 +1,7 @@
-#include "platform/ui/ui_driver.h"
+#include "platform/driver/ui_driver.h"
 
 #include "platform/driver/headless_script.h"
-#include "platform/ui/camera.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
