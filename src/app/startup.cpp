@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "frame/audio/buttons.h"
+#include "frame/audio/registration.h"
 #include "frame/locale/localization.h"
 #include "game/board/game_manager.h"
 #include "game/screens/screens_registry.h"

@@ -8,6 +8,7 @@
 #include "frame/game_globals.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
+#include "platform/data/template.h"
 #include "platform/media/audio_clip.h"
 #include "platform/media/audio_source.h"
 #include "platform/render/render.h"
@@ -245,5 +246,10 @@ void AuManager::ShowSwitch(const std::optional<ImageList>& images, std::string_v
     if (platform::Image* image = ref.Get()) image->SetSprite(sprite);
   }
 }
+
+void AuManager::Bind(platform::Binding<AuManager>& b) {
+  b.Field("musicSource", &AuManager::musicSource);
+}
+BG_REGISTER_COMPONENT(AuManager);
 
 }  // namespace frame

@@ -22,6 +22,8 @@ namespace platform {
 class AudioClip;
 class AudioSource;
 class Image;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace frame {
@@ -33,6 +35,8 @@ struct AudioChannel {
 
 class AuManager : public platform::Component {
  public:
+  static void Bind(platform::Binding<AuManager>& b);
+
   using ImageList = ListenerList<platform::Ref<platform::Image>>;
   using SoundCallback = std::function<void(bool)>;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/audio/game_manager_link.h"
+#include "platform/data/template.h"
 #include "platform/media/audio_clip.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/haptics.h"
@@ -155,5 +156,12 @@ void VibrationController::Awake() {
 void VibrationController::OnDestroy() {
   platform::CurrentHaptics().Release();
 }
+
+BG_REGISTER_COMPONENT(GameAudioManager);
+
+void VibrationController::Bind(platform::Binding<VibrationController>& b) {
+  b.Field("vibrate", &VibrationController::vibrate);
+}
+BG_REGISTER_COMPONENT(VibrationController);
 
 }  // namespace frame

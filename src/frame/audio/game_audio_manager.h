@@ -16,6 +16,8 @@
 namespace platform {
 class AudioClip;
 class AudioSource;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace frame {
@@ -64,6 +66,8 @@ class GameAudioManager : public platform::Component {
 // A light impact through the haptics backend while `vibrate` is set.
 class VibrationController : public platform::Component {
  public:
+  static void Bind(platform::Binding<VibrationController>& b);
+
   bool vibrate = false;
 
   static VibrationController* instance();

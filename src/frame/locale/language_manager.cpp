@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
+#include "platform/data/template.h"
 #include "platform/render/font.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/graphic.h"
@@ -211,5 +212,15 @@ void LocationController::Start() {
   if (manager.IsThai()) t->SetFont(manager.ThaiFont());
   if (!platform::text::IsBlank(id)) t->SetText(manager.GetTextByKey(id));
 }
+
+void LanguageText::Bind(platform::Binding<LanguageText>& b) {
+  b.Field("LanguageKey", &LanguageText::LanguageKey);
+}
+BG_REGISTER_COMPONENT(LanguageText);
+
+void LocationController::Bind(platform::Binding<LocationController>& b) {
+  b.Field("id", &LocationController::id).Field("text", &LocationController::text);
+}
+BG_REGISTER_COMPONENT(LocationController);
 
 }  // namespace frame

@@ -21,6 +21,8 @@
 namespace platform {
 class Font;
 class Text;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace frame {
@@ -155,6 +157,8 @@ class LanguageManager {
 // Shows the manager's text of `LanguageKey` when it starts.
 class LanguageText : public platform::Component {
  public:
+  static void Bind(platform::Binding<LanguageText>& b);
+
   std::string LanguageKey;
   void Start() override;
 
@@ -165,6 +169,8 @@ class LanguageText : public platform::Component {
 // As LanguageText, and under Thai it switches the text to the Thai font.
 class LocationController : public platform::Component {
  public:
+  static void Bind(platform::Binding<LocationController>& b);
+
   std::string id;
   platform::Ref<platform::Text> text;
   void Start() override;

@@ -8,6 +8,7 @@
 #include "frame/locale/text_pattern.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
+#include "platform/data/template.h"
 #include "platform/system/device_locale.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/dropdown.h"
@@ -337,5 +338,19 @@ void langSelect::Awake() {
   d->SetValueWithoutNotify(selected);
   d->onValueChanged.AddListener(LanguageOption(platform::Ref<langSelect>(this), columns_));
 }
+
+void localize::Bind(platform::Binding<localize>& b) {
+  b.Field("key", &localize::key);
+}
+BG_REGISTER_COMPONENT(localize);
+
+void localizeSprite::Bind(platform::Binding<localizeSprite>& b) {
+  b.Field("key", &localizeSprite::key);
+}
+BG_REGISTER_COMPONENT(localizeSprite);
+
+BG_REGISTER_COMPONENT(localizeCountryImg);
+
+BG_REGISTER_COMPONENT(langSelect);
 
 }  // namespace frame

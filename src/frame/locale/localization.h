@@ -21,6 +21,8 @@ namespace platform {
 class Dropdown;
 class Text;
 struct Sprite;
+template <class T>
+class Binding;
 }  // namespace platform
 
 namespace frame {
@@ -91,6 +93,8 @@ class localizeBase : public platform::Component {
 // The text of `key` on the object's text; applied and registered when it starts.
 class localize : public localizeBase {
  public:
+  static void Bind(platform::Binding<localize>& b);
+
   std::string key;
 
   void Start() override;
@@ -101,6 +105,8 @@ class localize : public localizeBase {
 // A picture per language position; picture 0 when the position is past the end.
 class localizeSprite : public localizeBase {
  public:
+  static void Bind(platform::Binding<localizeSprite>& b);
+
   std::vector<std::shared_ptr<platform::Sprite>> key;
 
   void Awake() override;

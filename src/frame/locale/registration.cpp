@@ -1,24 +1,13 @@
-#include "frame/locale/language_manager.h"
 #include "frame/locale/localization.h"
 #include "platform/data/template.h"
-#include "platform/render/render.h"
-#include "platform/ui/graphic.h"
 
 namespace frame {
 
+// Each localisation component registers itself in its own source; this runs them all.
+BG_REGISTRARS(frame_locale);
+
 void RegisterLocaleComponents() {
-  using platform::ComponentRegistry;
-  using platform::Fields;
-  ComponentRegistry::Register<localize>("localize", [](localize& c, Fields& f) { f.Field("key", c.key); });
-  ComponentRegistry::Register<localizeSprite>("localizeSprite",
-                                              [](localizeSprite& c, Fields& f) { f.Field("key", c.key); });
-  ComponentRegistry::Register<localizeCountryImg>("localizeCountryImg");
-  ComponentRegistry::Register<langSelect>("langSelect");
-  ComponentRegistry::Register<LanguageText>(
-      "LanguageText", [](LanguageText& c, Fields& f) { f.Field("LanguageKey", c.LanguageKey); });
-  ComponentRegistry::Register<LocationController>("LocationController", [](LocationController& c, Fields& f) {
-    f.Field("id", c.id).Field("text", c.text);
-  });
+  bg_registrars_frame_locale();
 }
 
 }  // namespace frame

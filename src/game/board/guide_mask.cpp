@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "frame/audio/buttons.h"
+#include "frame/audio/event_permeate.h"
 #include "frame/ui_coord.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -1,9 +1,14 @@
-#include "frame/audio/buttons.h"
+#include "frame/audio/button_audio.h"
 
 #include <gtest/gtest.h>
 
 #include "audio_support.h"
+#include "frame/audio/button_custom.h"
+#include "frame/audio/button_event_scale.h"
+#include "frame/audio/event_listener.h"
+#include "frame/audio/event_permeate.h"
 #include "frame/audio/game_audio_manager.h"
+#include "frame/audio/registration.h"
 #include "frame/frame_harness.h"
 #include "platform/data/files.h"
 #include "platform/data/resources.h"

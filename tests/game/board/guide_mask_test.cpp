@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "frame/audio/buttons.h"
+#include "frame/audio/event_permeate.h"
 #include "frame/ui_coord.h"
 #include "platform/render/render.h"
 #include "platform/system/screen.h"
