@@ -5,12 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 
 namespace bridge {
 
 namespace {
 BridgeHost& Slot() {
   static auto* slot = new BridgeHost();
+  static platform::ResetOnUse reset;
+  reset.Use([] { BridgeHosts::Reset(); });
   return *slot;
 }
 }  // namespace

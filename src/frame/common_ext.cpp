@@ -8,6 +8,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -34,6 +35,8 @@ struct ExtState {
 };
 ExtState& State() {
   static ExtState state;
+  static platform::ResetOnUse reset;
+  reset.Use([] { State() = ExtState{}; });
   return state;
 }
 

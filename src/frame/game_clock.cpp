@@ -6,6 +6,7 @@
 #include "frame/game_log.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/stored.h"
 #include "platform/text/date_format.h"
 
@@ -26,6 +27,8 @@ struct ClockState {
 
 ClockState& State() {
   static ClockState state;
+  static platform::ResetOnUse reset;
+  reset.Use([] { State() = ClockState{}; });
   return state;
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame/locale/platform_util.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/resources.h"
 #include "platform/data/stored.h"
 #include "platform/render/font.h"
@@ -19,6 +20,8 @@ platform::Stored<int> storedCode{std::string(LanguageManager::kSettingsKey), 0};
 
 std::unique_ptr<LanguageManager>& Slot() {
   static auto* slot = new std::unique_ptr<LanguageManager>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { LanguageManager::Reset(); });
   return *slot;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/locale/platform_util.h"
 #include "frame/locale/text_pattern.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/stored.h"
 #include "platform/system/device_locale.h"
 #include "platform/ui/dropdown.h"
@@ -36,6 +37,8 @@ struct State {
 
 State& S() {
   static State* state = new State();
+  static platform::ResetOnUse reset;
+  reset.Use([] { Localization::Reset(); });
   return *state;
 }
 

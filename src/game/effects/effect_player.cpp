@@ -16,6 +16,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/render/render.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/ui/graphic.h"
@@ -30,6 +31,8 @@ namespace game {
 
 EffectPlayer::State& EffectPlayer::state() {
   static State s;
+  static platform::ResetOnUse reset;
+  reset.Use([] { EffectPlayer::Reset(); });
   return s;
 }
 

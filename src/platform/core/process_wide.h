@@ -9,7 +9,9 @@
 //   }
 //
 // A type with a private constructor befriends ProcessWide<T>.
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/core/process_state.h"
 
@@ -42,6 +44,36 @@ class ProcessWide {
   union {
     std::unique_ptr<T> value_;
   };
+};
+
+// For state that keeps its own storage and reset: registers the reset with the process state on
+// the first use after each ResetAll, at the cost of one test on the other uses. Main thread only.
+//
+//   State& S() {
+//     static State* state = new State();
+//     static platform::ResetOnUse reset;
+//     reset.Use([] { Facade::Reset(); });
+//     return *state;
+//   }
+class ResetOnUse {
+ public:
+  ResetOnUse() = default;
+  ResetOnUse(const ResetOnUse&) = delete;
+  ResetOnUse& operator=(const ResetOnUse&) = delete;
+
+  template <class F>
+  void Use(F&& reset) {
+    if (registered_) return;
+    registered_ = true;
+    ProcessState::OnReset(this, [this, r = std::function<void()>(std::forward<F>(reset))] {
+      // Still marked while it runs, so that the reset's own uses of the state do not register again.
+      r();
+      registered_ = false;
+    });
+  }
+
+ private:
+  bool registered_ = false;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/stored.h"
 #include "platform/data/time_zone.h"
 
@@ -14,6 +15,8 @@ namespace reward {
 namespace {
 std::unique_ptr<TimeMgr>& Slot() {
   static auto* slot = new std::unique_ptr<TimeMgr>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { TimeMgr::Reset(); });
   return *slot;
 }
 // Seconds since 1970 of the first day, as decimal text.
