@@ -8,3 +8,5 @@ jobs=$(nproc)
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
+
+bash scripts/test_shuffled.sh "$preset"

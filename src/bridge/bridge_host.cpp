@@ -6,12 +6,15 @@
 
 #include "platform/core/log.h"
 #include "platform/text/ascii.h"
+#include "platform/core/process_wide.h"
 
 namespace bridge {
 
 namespace {
 BridgeHost& Slot() {
   static auto* slot = new BridgeHost();
+  static platform::ResetOnUse reset;
+  reset.Use([] { BridgeHosts::Reset(); });
   return *slot;
 }
 }  // namespace

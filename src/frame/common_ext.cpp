@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/text/ascii.h"
+#include "platform/core/process_wide.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -35,6 +36,8 @@ struct ExtState {
 };
 ExtState& State() {
   static ExtState state;
+  static platform::ResetOnUse reset;
+  reset.Use([] { State() = ExtState{}; });
   return state;
 }
 

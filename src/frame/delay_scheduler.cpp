@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/ordered_map.h"
+#include "platform/core/process_wide.h"
 #include "platform/core/task.h"
 
 namespace frame {
@@ -56,6 +57,8 @@ struct State {
 // Lives as long as the process: runs that end during shutdown still find it.
 State& S() {
   static State* state = new State();
+  static platform::ResetOnUse reset;
+  reset.Use([] { DelayScheduler::Reset(); });
   return *state;
 }
 

@@ -6,12 +6,16 @@
 #include "frame/game_log.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/data/settings.h"
+#include "platform/core/process_wide.h"
+#include "platform/data/stored.h"
 #include "platform/text/date_format.h"
 
 namespace frame {
 
 namespace {
+
+// The day marker last seen by IsOtherDay.
+platform::Stored<int> storedDayMark{std::string(GameClock::kDayMarkKey), 0};
 
 struct ClockState {
   double serverSeconds = 0;
@@ -23,6 +27,8 @@ struct ClockState {
 
 ClockState& State() {
   static ClockState state;
+  static platform::ResetOnUse reset;
+  reset.Use([] { State() = ClockState{}; });
   return state;
 }
 
@@ -106,10 +112,8 @@ bool GameClock::IsNextMinute() {
 }
 
 bool GameClock::IsOtherDay() {
-  platform::Settings& store = platform::Settings::Current();
-  int mark = store.GetInt(kDayMarkKey, 0);
-  if (mark == State().dayMarker) return false;
-  store.SetInt(kDayMarkKey, State().dayMarker);
+  if (storedDayMark.Get() == State().dayMarker) return false;
+  storedDayMark.Set(State().dayMarker);
   return true;
 }
 

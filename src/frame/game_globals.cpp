@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/random.h"
 #include "platform/data/resources.h"
 #include "platform/render/render.h"
@@ -30,6 +31,8 @@ struct State {
 
 State& S() {
   static State* state = new State();
+  static platform::ResetOnUse reset;
+  reset.Use([] { S() = State{}; });
   return *state;
 }
 

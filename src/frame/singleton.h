@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/core/scene.h"
 
 namespace frame {
@@ -33,6 +34,7 @@ template <class T>
 class Singleton : public platform::Component {
  public:
   static T* Instance() {
+    reset_.Use([] { instance_.Reset(); });
     if (T* known = instance_.Get()) return known;
     instance_.Reset();
     for (T* candidate : platform::FindObjectsOfType<T>(true)) {
@@ -69,6 +71,8 @@ class Singleton : public platform::Component {
 
  private:
   static inline platform::Ref<T> instance_;
+  // A reference into one engine's objects is forgotten with the process state.
+  static inline platform::ResetOnUse reset_;
 };
 
 }  // namespace frame

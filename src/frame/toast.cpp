@@ -7,6 +7,7 @@
 #include "frame/game_globals.h"
 #include "frame/object_pool.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
@@ -27,6 +28,8 @@ struct ToastState {
 };
 ToastState& State() {
   static ToastState state;
+  static platform::ResetOnUse reset;
+  reset.Use([] { Toast::Reset(); });
   return state;
 }
 

@@ -28,7 +28,6 @@ class OffDeviceTest : public testsupport::EngineTest {
   }
   ~OffDeviceTest() override {
     PlatformUtilDefault::SetLocalClock({});
-    BridgeHosts::Reset();
     platform::Settings::SetCurrent(nullptr);
   }
 

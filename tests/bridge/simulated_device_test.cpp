@@ -35,7 +35,6 @@ class SimulatedDeviceTest : public testsupport::EngineTest {
     BridgeHosts::Install(link);
   }
   ~SimulatedDeviceTest() override {
-    BridgeHosts::Reset();
     platform::JavaMessageQueue::Current().Clear();
   }
   void Use(const std::optional<std::filesystem::path>& profile) {

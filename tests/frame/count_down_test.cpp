@@ -39,7 +39,6 @@ class CountDownTest : public testsupport::EngineTest {
   void TearDown() override {
     CountDownManager::Clear();
     CountDownManager::SetOfflineStore({});
-    GameClock::Reset();
     GameClock::SetRealtimeCounter(nullptr);
   }
   void Steps(int n) {

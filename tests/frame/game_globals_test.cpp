@@ -28,9 +28,7 @@ class Marker : public Component {};
 
 class GameGlobalsTest : public testsupport::EngineTest {
  protected:
-  GameGlobalsTest() { GameGlobals::Reset(); }
   ~GameGlobalsTest() override {
-    GameGlobals::Reset();
     GameGlobals::SetLoader({});
     Random::SetCurrent(nullptr);
   }

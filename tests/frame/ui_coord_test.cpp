@@ -32,7 +32,6 @@ class UICoordTest : public testsupport::EngineTest {
     mainCamera->orthographicSize = 9.6f;
   }
   ~UICoordTest() override {
-    Screen::Reset();
     Input::Reset();
   }
 

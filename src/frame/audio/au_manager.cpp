@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 #include "platform/data/template.h"
+#include "platform/data/stored.h"
 #include "platform/media/audio_clip.h"
 #include "platform/media/audio_source.h"
 #include "platform/render/render.h"
@@ -17,6 +18,11 @@
 namespace frame {
 
 namespace {
+
+// The three switches, 1 on and 0 off.
+platform::Stored<float> storedSound{std::string(AuManager::kSoundKey), 1.0f};
+platform::Stored<float> storedMusic{std::string(AuManager::kMusicKey), 1.0f};
+platform::Stored<float> storedVibrate{std::string(AuManager::kVibrateKey), 1.0f};
 
 platform::Ref<AuManager>& InstanceRef() {
   static auto* ref = new platform::Ref<AuManager>();
@@ -56,10 +62,9 @@ void AuManager::Reset() {
 
 void AuManager::Awake() {
   InstanceRef() = platform::Ref<AuManager>(this);
-  platform::Settings& store = platform::Settings::Current();
-  sound_ = store.GetFloat(kSoundKey, 1);
-  music_ = store.GetFloat(kMusicKey, 1);
-  vibrate_ = store.GetFloat(kVibrateKey, 1);
+  sound_ = storedSound.Get();
+  music_ = storedMusic.Get();
+  vibrate_ = storedVibrate.Get();
   CommonExt::SetPlaySoundTap(&AuManager::PlaySoundTap);
 }
 
@@ -190,19 +195,19 @@ float AuManager::Toggled(float current, int status) {
 
 void AuManager::ChangeSoundStatus(int status) {
   sound_ = Toggled(sound_, status);
-  platform::Settings::Current().SetFloat(kSoundKey, sound_);
+  storedSound.Set(sound_);
   SetSoundStatus();
 }
 
 void AuManager::ChangeMusicStatus(int status) {
   music_ = Toggled(music_, status);
-  platform::Settings::Current().SetFloat(kMusicKey, music_);
+  storedMusic.Set(music_);
   SetMusicStatus();
 }
 
 void AuManager::ChangeVibrateStatus(int status) {
   vibrate_ = Toggled(vibrate_, status);
-  platform::Settings::Current().SetFloat(kVibrateKey, vibrate_);
+  storedVibrate.Set(vibrate_);
   SetVibrateStatus();
 }
 

@@ -6,6 +6,7 @@
 #include "frame/locale/localization.h"
 #include "frame/locale/text_pattern.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/resources.h"
 #include "platform/text/ascii.h"
 
@@ -20,11 +21,15 @@ struct ReaderState {
 
 ReaderState& Reader() {
   static ReaderState* state = new ReaderState();
+  static platform::ResetOnUse reset;
+  reset.Use([] { LangSheetReader::Reset(); });
   return *state;
 }
 
 std::optional<std::unordered_map<std::string, LangRow>>& Table() {
   static auto* table = new std::optional<std::unordered_map<std::string, LangRow>>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { langs::Reset(); });
   return *table;
 }
 

@@ -5,9 +5,11 @@
 
 #include "frame/locale/platform_util.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
 #include "platform/data/template.h"
+#include "platform/data/stored.h"
 #include "platform/render/font.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/graphic.h"
@@ -16,8 +18,13 @@ namespace frame {
 
 namespace {
 
+// The chosen language's country code.
+platform::Stored<int> storedCode{std::string(LanguageManager::kSettingsKey), 0};
+
 std::unique_ptr<LanguageManager>& Slot() {
   static auto* slot = new std::unique_ptr<LanguageManager>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { LanguageManager::Reset(); });
   return *slot;
 }
 
@@ -71,9 +78,8 @@ LanguageManager& LanguageManager::Ins() {
     slot = std::make_unique<LanguageManager>();
     // The stored code, else the system language; done after the slot is set so that a device
     // answer can find the manager.
-    platform::Settings& store = platform::Settings::Current();
-    if (store.HasKey(kSettingsKey)) {
-      slot->current_ = static_cast<ECountryCode>(store.GetInt(kSettingsKey, 0));
+    if (storedCode.Exists()) {
+      slot->current_ = static_cast<ECountryCode>(storedCode.Get());
       slot->codeName_ = frame::CountryCodeName(slot->current_);
     } else {
       slot->ChangeLanguages(platform::DeviceLocale::Language(), false);
@@ -100,7 +106,7 @@ std::string LanguageManager::GetTextByKey(std::string_view key) const {
 void LanguageManager::ChangeLanguages(ECountryCode index) {
   current_ = index;
   codeName_ = frame::CountryCodeName(index);
-  platform::Settings::Current().SetInt(kSettingsKey, static_cast<int>(index));
+  storedCode.Set(static_cast<int>(index));
   platform::Log::Info("LanguageManager: language " + codeName_);
 }
 
@@ -148,7 +154,7 @@ void LanguageManager::ChangeLanguages(platform::SystemLanguage language, bool is
     }
   }
   codeName_ = frame::CountryCodeName(current_);
-  if (isSave) platform::Settings::Current().SetInt(kSettingsKey, static_cast<int>(current_));
+  if (isSave) storedCode.Set(static_cast<int>(current_));
 }
 
 void LanguageManager::ApplyDeviceLanguage(const std::string& reply) {

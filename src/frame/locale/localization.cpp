@@ -9,6 +9,8 @@
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 #include "platform/data/template.h"
+#include "platform/core/process_wide.h"
+#include "platform/data/stored.h"
 #include "platform/system/device_locale.h"
 #include "platform/text/ascii.h"
 #include "platform/ui/dropdown.h"
@@ -17,6 +19,10 @@
 namespace frame {
 
 namespace {
+
+// The chosen language's code, the none marker when never chosen.
+platform::Stored<std::string> storedLanguage{std::string(Localization::kSettingsKey),
+                                             std::string(kNoneMarker)};
 
 struct TextEntry {
   platform::Ref<platform::Text> text;
@@ -34,6 +40,8 @@ struct State {
 
 State& S() {
   static State* state = new State();
+  static platform::ResetOnUse reset;
+  reset.Use([] { Localization::Reset(); });
   return *state;
 }
 
@@ -73,7 +81,7 @@ void Localization::initLocale(std::string_view configCurLang) {
   if (s.initialised) return;
   s.initialised = true;
   langs::Init();
-  const std::string stored = platform::Settings::Current().GetString(kSettingsKey, kNoneMarker);
+  const std::string stored = storedLanguage.Get();
   if (stored != kNoneMarker) {
     applyLanguage(stored);
     return;
@@ -200,7 +208,7 @@ int Localization::getLanguageIdx() {
 void Localization::setLanguage(std::string_view lang) {
   langs::Init();  // without the sheet no column matches, and the stored choice would be lost
   const std::string code = applyLanguage(std::string(lang));
-  platform::Settings::Current().SetString(kSettingsKey, code);
+  storedLanguage.Set(code);
 }
 
 void Localization::regScript(platform::Text* txt, std::string_view key, std::string_view p1,

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/core/task.h"
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
@@ -45,6 +46,8 @@ struct LoaderState {
 };
 LoaderState& Loader() {
   static LoaderState state;
+  static platform::ResetOnUse reset;
+  reset.Use([] { RemoteImageLoader::Reset(); });
   return state;
 }
 

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/core/engine.h"
+#include "platform/core/process_wide.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ struct Events {
 
 Events& S() {
   static Events s;
+  static platform::ResetOnUse reset;
+  reset.Use([] { StateEvent::Reset(); });
   return s;
 }
 

@@ -4,6 +4,8 @@
 #include "frame/game_globals.h"
 #include "frame/ui_coord.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/render/render.h"
 
 using platform::GameObject;
@@ -15,6 +17,8 @@ namespace game {
 
 EffectPlayer::State& EffectPlayer::state() {
   static State s;
+  static platform::ResetOnUse reset;
+  reset.Use([] { EffectPlayer::Reset(); });
   return s;
 }
 

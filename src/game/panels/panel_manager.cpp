@@ -7,6 +7,7 @@
 #include "frame/game_globals.h"
 #include "frame/game_log.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/resources.h"
 #include "platform/text/ascii.h"
 #include "platform/tween/shortcuts.h"
@@ -39,6 +40,8 @@ bool IsSet(const Vector3& v) {
 
 PanelManager::State& PanelManager::S() {
   static State s;
+  static platform::ResetOnUse reset;
+  reset.Use([] { PanelManager::Reset(); });
   return s;
 }
 

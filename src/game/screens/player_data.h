@@ -1,8 +1,9 @@
 #pragma once
 // The player's local values: tutorial steps, balances, counters and six texts. Each lives in memory
 // in the one shared instance and, under its own key, in the settings store, written through at every
-// change; there is no reload after the first Load. Every value has a change action that its setter
-// fires only when the value really changes; list entries are announced on every write.
+// change; there is no reload after a Load (the first use loads). Every value has a change action that
+// its setter fires only when the value really changes; list entries are announced on every write.
+// The instance is process-wide state: a process-state reset drops it, and the next use loads anew.
 //
 // Five of the texts (CollBoxList, OfflineList, DailyList, CommonList, CashOutStateList) are key=value
 // list texts, changed only through frame::CommonExt::AddVal and read through GetVal; Collections is
@@ -11,7 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/screens/kept_list.h"
+#include "game/screens/kept_value.h"
 #include "platform/core/action.h"
+#include "platform/core/process_wide.h"
 
 namespace game {
 
@@ -24,160 +28,166 @@ class PlayerData {
   // Made on first use, and loaded from the store at once.
   static PlayerData& I();
 
-  int CreditGuide() const { return creditGuide_; }
-  void SetCreditGuide(int value);
-  void ClearCreditGuide();
+  int CreditGuide() const { return creditGuide_.Get(); }
+  void SetCreditGuide(int value) { creditGuide_.Set(value); }
+  void ClearCreditGuide() { creditGuide_.Clear(); }
 
-  int DiamondGuide() const { return diamondGuide_; }
-  void SetDiamondGuide(int value);
-  void ClearDiamondGuide();
+  int DiamondGuide() const { return diamondGuide_.Get(); }
+  void SetDiamondGuide(int value) { diamondGuide_.Set(value); }
+  void ClearDiamondGuide() { diamondGuide_.Clear(); }
 
-  int CustomGoldGuide() const { return customGoldGuide_; }
-  void SetCustomGoldGuide(int value);
-  void ClearCustomGoldGuide();
+  int CustomGoldGuide() const { return customGoldGuide_.Get(); }
+  void SetCustomGoldGuide(int value) { customGoldGuide_.Set(value); }
+  void ClearCustomGoldGuide() { customGoldGuide_.Clear(); }
 
-  int Guide() const { return guide_; }
-  void SetGuide(int value);
-  void ClearGuide();
+  int Guide() const { return guide_.Get(); }
+  void SetGuide(int value) { guide_.Set(value); }
+  void ClearGuide() { guide_.Clear(); }
 
-  float SilverCoin() const { return silverCoin_; }
-  void SetSilverCoin(float value);
-  void ClearSilverCoin();
+  float SilverCoin() const { return silverCoin_.Get(); }
+  void SetSilverCoin(float value) { silverCoin_.Set(value); }
+  void ClearSilverCoin() { silverCoin_.Clear(); }
 
-  float GoldCoin() const { return goldCoin_; }
-  void SetGoldCoin(float value);
-  void ClearGoldCoin();
+  float GoldCoin() const { return goldCoin_.Get(); }
+  void SetGoldCoin(float value) { goldCoin_.Set(value); }
+  void ClearGoldCoin() { goldCoin_.Clear(); }
 
-  float Diamond() const { return diamond_; }
-  void SetDiamond(float value);
-  void ClearDiamond();
+  float Diamond() const { return diamond_.Get(); }
+  void SetDiamond(float value) { diamond_.Set(value); }
+  void ClearDiamond() { diamond_.Clear(); }
 
-  int AchieveStep() const { return achieveStep_; }
-  void SetAchieveStep(int value);
-  void ClearAchieveStep();
+  int AchieveStep() const { return achieveStep_.Get(); }
+  void SetAchieveStep(int value) { achieveStep_.Set(value); }
+  void ClearAchieveStep() { achieveStep_.Clear(); }
 
-  int Novice() const { return novice_; }
-  void SetNovice(int value);
-  void ClearNovice();
+  int Novice() const { return novice_.Get(); }
+  void SetNovice(int value) { novice_.Set(value); }
+  void ClearNovice() { novice_.Clear(); }
 
-  float Bonus() const { return bonus_; }
-  void SetBonus(float value);
-  void ClearBonus();
+  float Bonus() const { return bonus_.Get(); }
+  void SetBonus(float value) { bonus_.Set(value); }
+  void ClearBonus() { bonus_.Clear(); }
 
-  int BonusGuide() const { return bonusGuide_; }
-  void SetBonusGuide(int value);
-  void ClearBonusGuide();
+  int BonusGuide() const { return bonusGuide_.Get(); }
+  void SetBonusGuide(int value) { bonusGuide_.Set(value); }
+  void ClearBonusGuide() { bonusGuide_.Clear(); }
 
-  int ClickCount() const { return clickCount_; }
-  void SetClickCount(int value);
-  void ClearClickCount();
+  int ClickCount() const { return clickCount_.Get(); }
+  void SetClickCount(int value) { clickCount_.Set(value); }
+  void ClearClickCount() { clickCount_.Clear(); }
 
-  int CurLevel() const { return curLevel_; }
-  void SetCurLevel(int value);
-  void ClearCurLevel();
+  int CurLevel() const { return curLevel_.Get(); }
+  void SetCurLevel(int value) { curLevel_.Set(value); }
+  void ClearCurLevel() { curLevel_.Clear(); }
 
-  float Gold() const { return gold_; }
-  void SetGold(float value);
-  void ClearGold();
+  float Gold() const { return gold_.Get(); }
+  void SetGold(float value) { gold_.Set(value); }
+  void ClearGold() { gold_.Clear(); }
 
-  float GoldA() const { return goldA_; }
-  void SetGoldA(float value);
-  void ClearGoldA();
+  float GoldA() const { return goldA_.Get(); }
+  void SetGoldA(float value) { goldA_.Set(value); }
+  void ClearGoldA() { goldA_.Clear(); }
 
-  float GoldW() const { return goldW_; }
-  void SetGoldW(float value);
-  void ClearGoldW();
+  float GoldW() const { return goldW_.Get(); }
+  void SetGoldW(float value) { goldW_.Set(value); }
+  void ClearGoldW() { goldW_.Clear(); }
 
-  int GoldIdx() const { return goldIdx_; }
-  void SetGoldIdx(int value);
-  void ClearGoldIdx();
+  int GoldIdx() const { return goldIdx_.Get(); }
+  void SetGoldIdx(int value) { goldIdx_.Set(value); }
+  void ClearGoldIdx() { goldIdx_.Clear(); }
 
-  int CollIdx() const { return collIdx_; }
-  void SetCollIdx(int value);
-  void ClearCollIdx();
+  int CollIdx() const { return collIdx_.Get(); }
+  void SetCollIdx(int value) { collIdx_.Set(value); }
+  void ClearCollIdx() { collIdx_.Clear(); }
 
-  int CollIdxNext() const { return collIdxNext_; }
-  void SetCollIdxNext(int value);
-  void ClearCollIdxNext();
+  int CollIdxNext() const { return collIdxNext_.Get(); }
+  void SetCollIdxNext(int value) { collIdxNext_.Set(value); }
+  void ClearCollIdxNext() { collIdxNext_.Clear(); }
 
-  int MyGold() const { return myGold_; }
-  void SetMyGold(int value);
-  void ClearMyGold();
+  int MyGold() const { return myGold_.Get(); }
+  void SetMyGold(int value) { myGold_.Set(value); }
+  void ClearMyGold() { myGold_.Clear(); }
 
-  const std::string& Collections() const { return collections_; }
-  void SetCollections(std::string_view value);
-  void ClearCollections();
+  const std::string& Collections() const { return collections_.Get(); }
+  void SetCollections(std::string_view value) { collections_.Set(std::string(value)); }
+  void ClearCollections() { collections_.Clear(); }
 
-  const std::string& CollBoxList() const { return collBoxList_; }
-  void SetCollBoxList(std::string_view value);
-  int GetCollBoxList(std::string_view key, int defVal) const;
+  const std::string& CollBoxList() const { return collBoxList_.Text(); }
+  void SetCollBoxList(std::string_view value) { collBoxList_.SetText(value); }
+  int GetCollBoxList(std::string_view key, int defVal) const { return collBoxList_.Get(key, defVal); }
   int GetCollBoxList(std::int64_t key, int defVal) const {
-    return GetCollBoxList(std::to_string(key), defVal);
+    return collBoxList_.Get(std::to_string(key), defVal);
   }
-  void SetCollBoxList(std::string_view key, int val);
-  void SetCollBoxList(int key) { SetCollBoxList(std::to_string(key), 1); }
-  void AddCollBoxList(std::string_view key, int val);
-  void ClearCollBoxList();
+  void SetCollBoxList(std::string_view key, int val) { collBoxList_.Set(key, val); }
+  void SetCollBoxList(int key) { collBoxList_.Set(std::to_string(key), 1); }
+  void AddCollBoxList(std::string_view key, int val) { collBoxList_.Add(key, val); }
+  void ClearCollBoxList() { collBoxList_.Clear(); }
 
-  const std::string& OfflineList() const { return offlineList_; }
-  void SetOfflineList(std::string_view value);
-  std::int64_t GetOfflineList(std::string_view key, std::int64_t defVal) const;
+  const std::string& OfflineList() const { return offlineList_.Text(); }
+  void SetOfflineList(std::string_view value) { offlineList_.SetText(value); }
+  std::int64_t GetOfflineList(std::string_view key, std::int64_t defVal) const {
+    return offlineList_.Get(key, defVal);
+  }
   std::int64_t GetOfflineList(std::int64_t key, std::int64_t defVal) const {
-    return GetOfflineList(std::to_string(key), defVal);
+    return offlineList_.Get(std::to_string(key), defVal);
   }
-  void SetOfflineList(std::string_view key, std::int64_t val);
-  void SetOfflineList(std::int64_t key) { SetOfflineList(std::to_string(key), 1); }
-  void AddOfflineList(std::string_view key, std::int64_t val);
-  void ClearOfflineList();
+  void SetOfflineList(std::string_view key, std::int64_t val) { offlineList_.Set(key, val); }
+  void SetOfflineList(std::int64_t key) { offlineList_.Set(std::to_string(key), 1); }
+  void AddOfflineList(std::string_view key, std::int64_t val) { offlineList_.Add(key, val); }
+  void ClearOfflineList() { offlineList_.Clear(); }
 
-  const std::string& DailyList() const { return dailyList_; }
-  void SetDailyList(std::string_view value);
-  int GetDailyList(std::string_view key, int defVal) const;
-  int GetDailyList(std::int64_t key, int defVal) const { return GetDailyList(std::to_string(key), defVal); }
-  void SetDailyList(std::string_view key, int val);
-  void SetDailyList(int key) { SetDailyList(std::to_string(key), 1); }
-  void AddDailyList(std::string_view key, int val);
-  void ClearDailyList();
+  const std::string& DailyList() const { return dailyList_.Text(); }
+  void SetDailyList(std::string_view value) { dailyList_.SetText(value); }
+  int GetDailyList(std::string_view key, int defVal) const { return dailyList_.Get(key, defVal); }
+  int GetDailyList(std::int64_t key, int defVal) const { return dailyList_.Get(std::to_string(key), defVal); }
+  void SetDailyList(std::string_view key, int val) { dailyList_.Set(key, val); }
+  void SetDailyList(int key) { dailyList_.Set(std::to_string(key), 1); }
+  void AddDailyList(std::string_view key, int val) { dailyList_.Add(key, val); }
+  void ClearDailyList() { dailyList_.Clear(); }
 
-  const std::string& CommonList() const { return commonList_; }
-  void SetCommonList(std::string_view value);
-  int GetCommonList(std::string_view key, int defVal) const;
-  int GetCommonList(std::int64_t key, int defVal) const { return GetCommonList(std::to_string(key), defVal); }
-  void SetCommonList(std::string_view key, int val);
-  void SetCommonList(int key) { SetCommonList(std::to_string(key), 1); }
-  void AddCommonList(std::string_view key, int val);
-  void ClearCommonList();
+  const std::string& CommonList() const { return commonList_.Text(); }
+  void SetCommonList(std::string_view value) { commonList_.SetText(value); }
+  int GetCommonList(std::string_view key, int defVal) const { return commonList_.Get(key, defVal); }
+  int GetCommonList(std::int64_t key, int defVal) const {
+    return commonList_.Get(std::to_string(key), defVal);
+  }
+  void SetCommonList(std::string_view key, int val) { commonList_.Set(key, val); }
+  void SetCommonList(int key) { commonList_.Set(std::to_string(key), 1); }
+  void AddCommonList(std::string_view key, int val) { commonList_.Add(key, val); }
+  void ClearCommonList() { commonList_.Clear(); }
 
-  int GuideDollar() const { return guideDollar_; }
-  void SetGuideDollar(int value);
-  void ClearGuideDollar();
+  int GuideDollar() const { return guideDollar_.Get(); }
+  void SetGuideDollar(int value) { guideDollar_.Set(value); }
+  void ClearGuideDollar() { guideDollar_.Clear(); }
 
-  const std::string& CashOutStateList() const { return cashOutStateList_; }
-  void SetCashOutStateList(std::string_view value);
-  int GetCashOutStateList(std::string_view key, int defVal) const;
+  const std::string& CashOutStateList() const { return cashOutStateList_.Text(); }
+  void SetCashOutStateList(std::string_view value) { cashOutStateList_.SetText(value); }
+  int GetCashOutStateList(std::string_view key, int defVal) const {
+    return cashOutStateList_.Get(key, defVal);
+  }
   int GetCashOutStateList(std::int64_t key, int defVal) const {
-    return GetCashOutStateList(std::to_string(key), defVal);
+    return cashOutStateList_.Get(std::to_string(key), defVal);
   }
-  void SetCashOutStateList(std::string_view key, int val);
-  void SetCashOutStateList(int key) { SetCashOutStateList(std::to_string(key), 1); }
-  void AddCashOutStateList(std::string_view key, int val);
-  void ClearCashOutStateList();
+  void SetCashOutStateList(std::string_view key, int val) { cashOutStateList_.Set(key, val); }
+  void SetCashOutStateList(int key) { cashOutStateList_.Set(std::to_string(key), 1); }
+  void AddCashOutStateList(std::string_view key, int val) { cashOutStateList_.Add(key, val); }
+  void ClearCashOutStateList() { cashOutStateList_.Clear(); }
 
-  int GameGuide() const { return gameGuide_; }
-  void SetGameGuide(int value);
-  void ClearGameGuide();
+  int GameGuide() const { return gameGuide_.Get(); }
+  void SetGameGuide(int value) { gameGuide_.Set(value); }
+  void ClearGameGuide() { gameGuide_.Clear(); }
 
-  int MediaShow() const { return mediaShow_; }
-  void SetMediaShow(int value);
-  void ClearMediaShow();
+  int MediaShow() const { return mediaShow_.Get(); }
+  void SetMediaShow(int value) { mediaShow_.Set(value); }
+  void ClearMediaShow() { mediaShow_.Clear(); }
 
-  int NewWheel() const { return newWheel_; }
-  void SetNewWheel(int value);
-  void ClearNewWheel();
+  int NewWheel() const { return newWheel_.Get(); }
+  void SetNewWheel(int value) { newWheel_.Set(value); }
+  void ClearNewWheel() { newWheel_.Clear(); }
 
-  int ScatterLastLv() const { return scatterLastLv_; }
-  void SetScatterLastLv(int value);
-  void ClearScatterLastLv();
+  int ScatterLastLv() const { return scatterLastLv_.Get(); }
+  void SetScatterLastLv(int value) { scatterLastLv_.Set(value); }
+  void ClearScatterLastLv() { scatterLastLv_.Clear(); }
 
   // Reads every value from the store (an absent entry gives the default); fires nothing.
   void Load();
@@ -256,39 +266,77 @@ class PlayerData {
   static void InstallOfflineStore();
 
  private:
+  friend class platform::ProcessWide<PlayerData>;
   PlayerData() { Load(); }
 
-  int creditGuide_{0};
-  int diamondGuide_{0};
-  int customGoldGuide_{0};
-  int guide_{0};
-  float silverCoin_{0.0f};
-  float goldCoin_{0.0f};
-  float diamond_{0.0f};
-  int achieveStep_{0};
-  int novice_{0};
-  float bonus_{0.0f};
-  int bonusGuide_{0};
-  int clickCount_{0};
-  int curLevel_{1};
-  float gold_{0.0f};
-  float goldA_{0.0f};
-  float goldW_{0.0f};
-  int goldIdx_{0};
-  int collIdx_{0};
-  int collIdxNext_{0};
-  int myGold_{0};
-  std::string collections_{kInitialListText};
-  std::string collBoxList_{kInitialListText};
-  std::string offlineList_{kInitialListText};
-  std::string dailyList_{kInitialListText};
-  std::string commonList_{kInitialListText};
-  int guideDollar_{0};
-  std::string cashOutStateList_{kInitialListText};
-  int gameGuide_{0};
-  int mediaShow_{0};
-  int newWheel_{0};
-  int scatterLastLv_{0};
+  // Calls `f` on every value, in key order of the table above.
+  template <class F>
+  void ForEachValue(F&& f) {
+    f(creditGuide_);
+    f(diamondGuide_);
+    f(customGoldGuide_);
+    f(guide_);
+    f(silverCoin_);
+    f(goldCoin_);
+    f(diamond_);
+    f(achieveStep_);
+    f(novice_);
+    f(bonus_);
+    f(bonusGuide_);
+    f(clickCount_);
+    f(curLevel_);
+    f(gold_);
+    f(goldA_);
+    f(goldW_);
+    f(goldIdx_);
+    f(collIdx_);
+    f(collIdxNext_);
+    f(myGold_);
+    f(collections_);
+    f(collBoxList_);
+    f(offlineList_);
+    f(dailyList_);
+    f(commonList_);
+    f(guideDollar_);
+    f(cashOutStateList_);
+    f(gameGuide_);
+    f(mediaShow_);
+    f(newWheel_);
+    f(scatterLastLv_);
+  }
+
+  // After the actions, which they announce on.
+  KeptValue<int> creditGuide_{kCreditGuideKey, 0, CreditGuideAction};
+  KeptValue<int> diamondGuide_{kDiamondGuideKey, 0, DiamondGuideAction};
+  KeptValue<int> customGoldGuide_{kCustomGoldGuideKey, 0, CustomGoldGuideAction};
+  KeptValue<int> guide_{kGuideKey, 0, GuideAction};
+  KeptValue<float> silverCoin_{kSilverCoinKey, 0.0f, SilverCoinAction};
+  KeptValue<float> goldCoin_{kGoldCoinKey, 0.0f, GoldCoinAction};
+  KeptValue<float> diamond_{kDiamondKey, 0.0f, DiamondAction};
+  KeptValue<int> achieveStep_{kAchieveStepKey, 0, AchieveStepAction};
+  KeptValue<int> novice_{kNoviceKey, 0, NoviceAction};
+  KeptValue<float> bonus_{kBonusKey, 0.0f, BonusAction};
+  KeptValue<int> bonusGuide_{kBonusGuideKey, 0, BonusGuideAction};
+  KeptValue<int> clickCount_{kClickCountKey, 0, ClickCountAction};
+  KeptValue<int> curLevel_{kCurLevelKey, 1, CurLevelAction};
+  KeptValue<float> gold_{kGoldKey, 0.0f, GoldAction};
+  KeptValue<float> goldA_{kGoldAKey, 0.0f, GoldAAction};
+  KeptValue<float> goldW_{kGoldWKey, 0.0f, GoldWAction};
+  KeptValue<int> goldIdx_{kGoldIdxKey, 0, GoldIdxAction};
+  KeptValue<int> collIdx_{kCollIdxKey, 0, CollIdxAction};
+  KeptValue<int> collIdxNext_{kCollIdxNextKey, 0, CollIdxNextAction};
+  KeptValue<int> myGold_{kMyGoldKey, 0, MyGoldAction};
+  KeptValue<std::string> collections_{kCollectionsKey, std::string(kInitialListText), CollectionsAction};
+  KeptList<int> collBoxList_{kCollBoxListKey, kInitialListText, CollBoxListAction};
+  KeptList<std::int64_t> offlineList_{kOfflineListKey, kInitialListText, OfflineListAction};
+  KeptList<int> dailyList_{kDailyListKey, kInitialListText, DailyListAction};
+  KeptList<int> commonList_{kCommonListKey, kInitialListText, CommonListAction};
+  KeptValue<int> guideDollar_{kGuideDollarKey, 0, GuideDollarAction};
+  KeptList<int> cashOutStateList_{kCashOutStateListKey, kInitialListText, CashOutStateListAction};
+  KeptValue<int> gameGuide_{kGameGuideKey, 0, GameGuideAction};
+  KeptValue<int> mediaShow_{kMediaShowKey, 0, MediaShowAction};
+  KeptValue<int> newWheel_{kNewWheelKey, 0, NewWheelAction};
+  KeptValue<int> scatterLastLv_{kScatterLastLvKey, 0, ScatterLastLvAction};
 };
 
 }  // namespace game

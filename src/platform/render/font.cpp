@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/data/resources.h"
 #include "platform/render/text_layout.h"
 #include "platform/text/ascii.h"
@@ -285,8 +286,19 @@ std::mutex& FontsMutex() {
   return m;
 }
 
+// Under FontsMutex. A name may stand for a file of the resource folder, so the names are forgotten
+// with the process state.
 std::map<std::string, std::shared_ptr<Font>>& LoadedFonts() {
   static std::map<std::string, std::shared_ptr<Font>> fonts;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    ProcessState::OnReset(&fonts, [] {
+      std::lock_guard lock(FontsMutex());
+      fonts.clear();
+      registered = false;
+    });
+  }
   return fonts;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/system/screen.h"
 
+#include "platform/core/process_wide.h"
+
 namespace platform {
 namespace {
 
@@ -12,6 +14,8 @@ struct ScreenState {
 
 ScreenState& State() {
   static ScreenState state;
+  static platform::ResetOnUse reset;
+  reset.Use([] { Screen::Reset(); });
   return state;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/net/reward_link.h"
 #include "frame/net/server_request.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/core/task.h"
 #include "platform/system/open_url.h"
 #include "reward/core/frame_const.h"
@@ -23,6 +24,8 @@ constexpr std::string_view kMirrovelItemType = "Mirrovel";
 
 std::unique_ptr<ConfigManager>& Slot() {
   static auto* slot = new std::unique_ptr<ConfigManager>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { ConfigManager::Reset(); });
   return *slot;
 }
 

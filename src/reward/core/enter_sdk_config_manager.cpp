@@ -6,6 +6,7 @@
 #include "frame/net/reward_link.h"
 #include "frame/net/server_request.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/core/task.h"
 #include "reward/core/config_manager.h"
 #include "reward/core/frame_const.h"
@@ -18,6 +19,8 @@ constexpr std::string_view kFailLog = "entry configuration failed: ";
 
 std::unique_ptr<EnterSDKConfigManager>& Slot() {
   static auto* slot = new std::unique_ptr<EnterSDKConfigManager>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { EnterSDKConfigManager::Reset(); });
   return *slot;
 }
 

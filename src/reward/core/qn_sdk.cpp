@@ -10,7 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/data/date_time.h"
 #include "platform/data/json.h"
-#include "platform/data/settings.h"
+#include "platform/data/stored.h"
 #include "reward/core/double_extensions.h"
 #include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
@@ -22,6 +22,10 @@
 namespace reward {
 
 namespace {
+
+// The day of the year of the first launch, and of the last reset of the daily played counts.
+platform::Stored<int> firstLaunchDay{std::string(QnSDK::kFirstLaunchDayKey), 0};
+platform::Stored<int> lastResetDay{std::string(QnSDK::kLastResetDayKey), 0};
 
 // The login report and the configuration fetches are the core's own, so they are linked from the start.
 QnSDK::Links& StoredLinks() {
@@ -194,8 +198,7 @@ void QnSDK::Reset() {
 
 void QnSDK::SDKInit(LoginSuccess success, LoginFail fail, bool isAutoInitScoreInfo) {
   const platform::DateTime callTime = platform::DateTime::Now();
-  platform::Settings& store = platform::Settings::Current();
-  if (!store.HasKey(kFirstLaunchDayKey)) store.SetInt(kFirstLaunchDayKey, callTime.DayOfYear());
+  if (!firstLaunchDay.Exists()) firstLaunchDay.Set(callTime.DayOfYear());
   bridge::PlatformUtil* platformUtil = Bridge();
   if (!platformUtil) return;
   platformUtil->SDKInit(LoginAction{std::move(success), std::move(fail), isAutoInitScoreInfo, callTime});
@@ -226,10 +229,9 @@ void QnSDK::RequestIDFA(bridge::TextAction action) {
 
 void QnSDK::ResetSceneCurrentLevel() {
   const int today = TimeMgr::Instance().NowTime().DayOfYear();
-  platform::Settings& store = platform::Settings::Current();
-  if (today == store.GetInt(kLastResetDayKey, 0)) return;
+  if (today == lastResetDay.Get()) return;
   platform::Log::Info("QnSDK: new day " + std::to_string(today) + ", daily played counts reset");
-  store.SetInt(kLastResetDayKey, today);
+  lastResetDay.Set(today);
   const Links& links = GetLinks();
   RunOrSkip(links.resetBubbleBoxLevel, "bubble box played count");
   RunOrSkip(links.resetFloatBoxLevel, "floating box played count");

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/resources.h"
 #include "reward/core/timer_manager.h"
 
@@ -43,6 +44,8 @@ struct TableState {
 
 TableState& State() {
   static auto* state = new TableState();
+  static platform::ResetOnUse reset;
+  reset.Use([] { SDKAudioTable::Reset(); });
   return *state;
 }
 

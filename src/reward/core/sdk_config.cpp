@@ -1,6 +1,7 @@
 #include "reward/core/sdk_config.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/resources.h"
 #include "platform/render/render.h"
 
@@ -9,6 +10,8 @@ namespace reward {
 namespace {
 std::unique_ptr<SDKConfig>& Loaded() {
   static std::unique_ptr<SDKConfig> instance;
+  static platform::ResetOnUse reset;
+  reset.Use([] { SDKConfig::Reset(); });
   return instance;
 }
 }  // namespace

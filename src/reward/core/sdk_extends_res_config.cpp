@@ -1,6 +1,7 @@
 #include "reward/core/sdk_extends_res_config.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/resources.h"
 
 namespace reward {
@@ -8,6 +9,8 @@ namespace reward {
 namespace {
 std::unique_ptr<SDKExtendsResConfig>& Loaded() {
   static auto* slot = new std::unique_ptr<SDKExtendsResConfig>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { SDKExtendsResConfig::Reset(); });
   return *slot;
 }
 }  // namespace

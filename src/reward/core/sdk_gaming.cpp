@@ -9,6 +9,7 @@
 #include "platform/data/date_time.h"
 #include "platform/data/json.h"
 #include "platform/data/settings.h"
+#include "platform/data/stored.h"
 #include "platform/system/screen.h"
 #include "platform/text/date_format.h"
 #include "platform/ui/canvas.h"
@@ -30,6 +31,10 @@ namespace reward {
 platform::Ref<SDKGaming> SDKGaming::instance;
 
 namespace {
+
+// The online seconds counted so far and the last whole minute reported.
+platform::Stored<int> onlineSeconds{std::string(SDKGaming::kOnlineSecondsKey), 0};
+platform::Stored<int> lastReportedMinute{std::string(SDKGaming::kLastReportedMinuteKey), 0};
 
 std::string LocalNowText() {
   return FrameConst::WriteInvariantDate(platform::DateTime::Now());
@@ -120,13 +125,12 @@ platform::Task SDKGaming::OnlineLoop() {
 }
 
 void SDKGaming::OnlineSecond() {
-  platform::Settings& store = platform::Settings::Current();
-  const int seconds = store.GetInt(kOnlineSecondsKey, 0) + 1;
-  store.SetInt(kOnlineSecondsKey, seconds);
+  const int seconds = onlineSeconds.Get() + 1;
+  onlineSeconds.Set(seconds);
   if (dayMarker == 0) dayMarker = TimeMgr::Instance().NowTime().DayOfYear();
   const int minutes = seconds / 60;
-  if (store.GetInt(kLastReportedMinuteKey, 0) >= minutes) return;
-  store.SetInt(kLastReportedMinuteKey, minutes);
+  if (lastReportedMinute.Get() >= minutes) return;
+  lastReportedMinute.Set(minutes);
   SDKReport::TrackOnlineTime(minutes);
   const int today = TimeMgr::Instance().NowTime().DayOfYear();
   if (today == dayMarker) return;

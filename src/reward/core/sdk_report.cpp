@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
-#include "platform/data/settings.h"
+#include "platform/data/stored.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/report_events.h"
 #include "reward/core/sdk_config.h"
@@ -151,12 +151,16 @@ void SDKReport::AchievementAdFailed() {
   Report(SDKReportEvent::achievement_ad_failed);
 }
 
+namespace {
+platform::Stored<std::int32_t> adRebateAddCount{std::string(SDKReport::kAdRebateAddCountKey), 0};
+}  // namespace
+
 std::int32_t SDKReport::AdRebateAddCount() {
-  return platform::Settings::Current().GetInt(kAdRebateAddCountKey, 0);
+  return adRebateAddCount.Get();
 }
 
 void SDKReport::SetAdRebateAddCount(std::int32_t value) {
-  platform::Settings::Current().SetInt(kAdRebateAddCountKey, value);
+  adRebateAddCount.Set(value);
 }
 
 void SDKExtendsReport::Report(std::string_view eventName, std::optional<bridge::TextMap> values) {

@@ -6,7 +6,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/data/settings.h"
+#include "platform/core/process_wide.h"
+#include "platform/data/stored.h"
 #include "platform/data/time_zone.h"
 
 namespace reward {
@@ -14,8 +15,12 @@ namespace reward {
 namespace {
 std::unique_ptr<TimeMgr>& Slot() {
   static auto* slot = new std::unique_ptr<TimeMgr>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { TimeMgr::Reset(); });
   return *slot;
 }
+// Seconds since 1970 of the first day, as decimal text.
+platform::Stored<std::int64_t> firstDayStamp{std::string(TimeMgr::kFirstDayKey), 0};
 double EngineRealtime() {
   return platform::Engine::HasCurrent() ? platform::Engine::Current().time().realtimeSinceStartup : 0.0;
 }
@@ -52,19 +57,10 @@ void TimeMgr::SyncTime(platform::DateTime time) {
 
 bool TimeMgr::IsFirstDay(std::int64_t seconds, int isLocalZone) {
   if (seconds <= 0) return false;
-  platform::Settings& store = platform::Settings::Current();
-  const std::string stored = store.GetString(kFirstDayKey);
-  std::int64_t first = 0;
-  try {
-    std::size_t used = 0;
-    first = stored.empty() ? 0 : std::stoll(stored, &used);
-    if (used != stored.size()) first = 0;
-  } catch (const std::exception&) {
-    first = 0;
-  }
-  if (stored.empty() || first == 0) {
+  const std::int64_t first = firstDayStamp.Get();
+  if (first == 0) {
     // An unreadable stamp counts as none: the first day starts again.
-    store.SetString(kFirstDayKey, std::to_string(seconds));
+    firstDayStamp.Set(seconds);
     return false;
   }
   platform::DateTime firstDay = TimeUtil::ToDateTime(first);

@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 
 namespace reward {
 
@@ -15,6 +16,8 @@ std::mutex TimerManager::deltaTickDicLocker;
 namespace {
 std::unique_ptr<TimerManager>& Slot() {
   static auto* slot = new std::unique_ptr<TimerManager>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { TimerManager::Reset(); });
   return *slot;
 }
 float GameTime() {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "bridge/platform_util.h"
-#include "platform/data/settings.h"
+#include "platform/data/stored.h"
 #include "reward/core/coin_system.h"
 #include "reward/core/frame_const.h"
 
@@ -23,25 +23,24 @@ UserScoreInfo::Links& StoredLinks() {
   return *links;
 }
 
-std::optional<std::string_view> CounterKey(TaskType taskType) {
+platform::Stored<std::int32_t> gameLevelCounter{std::string(UserScoreInfo::kGameLevelCounterKey), 0};
+platform::Stored<std::int32_t> installCounter{std::string(UserScoreInfo::kInstallCounterKey), 0};
+platform::Stored<std::int32_t> adNumCounter{std::string(UserScoreInfo::kAdNumCounterKey), 0};
+platform::Stored<std::int32_t> inviteCounter{std::string(UserScoreInfo::kInviteCounterKey), 0};
+platform::Stored<std::int32_t> gameLevel{std::string(UserScoreInfo::kGameLevelKey), 0};
+
+platform::Stored<std::int32_t>* Counter(TaskType taskType) {
   switch (taskType) {
     case TaskType::game_level:
-      return UserScoreInfo::kGameLevelCounterKey;
+      return &gameLevelCounter;
     case TaskType::install:
-      return UserScoreInfo::kInstallCounterKey;
+      return &installCounter;
     case TaskType::ad_num:
-      return UserScoreInfo::kAdNumCounterKey;
+      return &adNumCounter;
     case TaskType::invite:
-      return UserScoreInfo::kInviteCounterKey;
+      return &inviteCounter;
   }
-  return std::nullopt;
-}
-
-std::int32_t ReadInt(std::string_view key) {
-  return platform::Settings::Current().GetInt(key, 0);
-}
-void WriteInt(std::string_view key, std::int32_t value) {
-  platform::Settings::Current().SetInt(key, value);
+  return nullptr;
 }
 
 double TotalBonusOf(const QnAdRebateCoinInfo& info) {
@@ -124,16 +123,16 @@ void UserScoreInfo::AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, std
   const Links& links = GetLinks();
   const std::int32_t guide = links.newcomerWelfareGuide ? links.newcomerWelfareGuide() : 0;
   if (guide != 1) return;
-  const auto key = CounterKey(taskType);
-  if (!key) return;
-  WriteInt(*key, ReadInt(*key) + count);
+  platform::Stored<std::int32_t>* counter = Counter(taskType);
+  if (!counter) return;
+  counter->Set(counter->Get() + count);
   if (links.newcomerWelfareData) links.newcomerWelfareData(taskType, count);
 }
 
 std::int32_t UserScoreInfo::SetNewcomerWelfareData(NewcomerWelfareTaskType taskType, std::int32_t count) {
-  const auto key = CounterKey(taskType);
-  if (!key) return 0;
-  WriteInt(*key, count);
+  platform::Stored<std::int32_t>* counter = Counter(taskType);
+  if (!counter) return 0;
+  counter->Set(count);
   return count;
 }
 
@@ -143,8 +142,8 @@ std::int32_t UserScoreInfo::SetNewcomerWelfareData(std::string_view taskType, st
 }
 
 std::int32_t UserScoreInfo::GetNewcomerWelfareData(NewcomerWelfareTaskType taskType) {
-  const auto key = CounterKey(taskType);
-  return key ? ReadInt(*key) : 0;
+  const platform::Stored<std::int32_t>* counter = Counter(taskType);
+  return counter ? counter->Get() : 0;
 }
 
 std::int32_t UserScoreInfo::GetNewcomerWelfareData(std::string_view taskType) {
@@ -187,34 +186,34 @@ std::optional<UserScoreInfo::NewcomerWelfareTaskType> UserScoreInfo::TaskTypeFro
 }
 
 std::int32_t UserScoreInfo::NewcomerWelfareGame_level() {
-  return ReadInt(kGameLevelCounterKey);
+  return gameLevelCounter.Get();
 }
 void UserScoreInfo::SetNewcomerWelfareGame_level(std::int32_t value) {
-  WriteInt(kGameLevelCounterKey, value);
+  gameLevelCounter.Set(value);
 }
 std::int32_t UserScoreInfo::NewcomerWelfareInstall() {
-  return ReadInt(kInstallCounterKey);
+  return installCounter.Get();
 }
 void UserScoreInfo::SetNewcomerWelfareInstall(std::int32_t value) {
-  WriteInt(kInstallCounterKey, value);
+  installCounter.Set(value);
 }
 std::int32_t UserScoreInfo::NewcomerWelfareAd_num() {
-  return ReadInt(kAdNumCounterKey);
+  return adNumCounter.Get();
 }
 void UserScoreInfo::SetNewcomerWelfareAd_num(std::int32_t value) {
-  WriteInt(kAdNumCounterKey, value);
+  adNumCounter.Set(value);
 }
 std::int32_t UserScoreInfo::NewcomerWelfareInvite() {
-  return ReadInt(kInviteCounterKey);
+  return inviteCounter.Get();
 }
 void UserScoreInfo::SetNewcomerWelfareInvite(std::int32_t value) {
-  WriteInt(kInviteCounterKey, value);
+  inviteCounter.Set(value);
 }
 std::int32_t UserScoreInfo::GameLevel() {
-  return ReadInt(kGameLevelKey);
+  return gameLevel.Get();
 }
 void UserScoreInfo::SetGameLevel(std::int32_t value) {
-  WriteInt(kGameLevelKey, value);
+  gameLevel.Set(value);
 }
 
 }  // namespace reward

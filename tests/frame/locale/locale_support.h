@@ -74,13 +74,9 @@ class LocaleTest : public testsupport::EngineTest {
     platform::DeviceLocale::SetOverride("en_US.UTF-8");
     frame::PlatformUtil::SetInstance(device);
     platform::GameObject::Create("answerer")->AddComponent<Answerer>()->device = device;
-    frame::Localization::Reset();
-    frame::LanguageManager::Reset();
     frame::CommonExt::SetCurrencyProvider(std::nullopt);
   }
   ~LocaleTest() override {
-    frame::Localization::Reset();
-    frame::LanguageManager::Reset();
     frame::PlatformUtil::SetInstance(nullptr);
     frame::CommonExt::SetCurrencyProvider(std::nullopt);
     platform::DeviceLocale::SetOverride(std::nullopt);

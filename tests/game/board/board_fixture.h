@@ -85,12 +85,9 @@ class BoardTest : public testsupport::EngineTest {
     game::RewardSeams::Reset();
     game::ScoreItem::SetBoard(nullptr);
     game::GameManager::ResetSwitches();
-    game::StateEvent::Reset();
-    game::PanelManager::Reset();
     frame::GameManagerLink::Reset();
     frame::NamedMessageBus::ClearAll();
     frame::ObjectPoolManager::ClearPool();
-    frame::DelayScheduler::Reset();
   }
 
   // A game manager made inactive, set up by `setUp`, then woken.

@@ -45,7 +45,6 @@ class GuideMaskTest : public testsupport::EngineTest {
     GameObject::Create(std::string(GuideMask::kArrowTipName), &arrow->transform(), true);
     mgo->SetActive(true);
   }
-  ~GuideMaskTest() override { Screen::Reset(); }
 
   void PlaceTarget(Vector2 local) { target->gameObject().rectTransform()->anchoredPosition = local; }
 

@@ -15,8 +15,6 @@ namespace {
 
 class StateEventTest : public testsupport::EngineTest {
  protected:
-  StateEventTest() { StateEvent::Reset(); }
-  ~StateEventTest() override { StateEvent::Reset(); }
   long Frame() const { return static_cast<long>(engine.time().frameCount); }
   std::vector<std::string> ran;
 };

@@ -23,10 +23,7 @@ class Host : public platform::Component {};
 class EffectsTest : public testsupport::EngineTest {
  protected:
   EffectsTest() {
-    frame::GameGlobals::Reset();
     frame::ObjectPoolManager::ClearPool();
-    game::EffectPlayer::Reset();
-    frame::DelayScheduler::Reset();
     platform::Random::SetCurrent(std::make_shared<platform::Random>(1234));
     canvasGo = platform::GameObject::Create("Canvas", nullptr, true);
     canvasGo->AddComponent<platform::Canvas>()->UpdateRootRect();
@@ -49,11 +46,8 @@ class EffectsTest : public testsupport::EngineTest {
     game::EffectPlayer::Init(*host);
   }
   ~EffectsTest() override {
-    game::EffectPlayer::Reset();
     frame::ObjectPoolManager::ClearPool();
-    frame::DelayScheduler::Reset();
     frame::GameGlobals::SetLoader({});
-    frame::GameGlobals::Reset();
     platform::Random::SetCurrent(nullptr);
   }
 

@@ -31,7 +31,6 @@ class FocusRecorder : public Component {
 class JavaAdOverlayTest : public testsupport::EngineTest {
  protected:
   JavaAdOverlayTest() {
-    Screen::Reset();
     SafeArea::Reset();
     Input::Reset();
     Renderer::Reset();
@@ -48,7 +47,6 @@ class JavaAdOverlayTest : public testsupport::EngineTest {
   ~JavaAdOverlayTest() override {
     Input::Reset();
     Renderer::Reset();
-    Screen::Reset();
     Application::SetFocused(true);
   }
 

@@ -23,7 +23,6 @@ using namespace platform;
 class UiTest : public testsupport::EngineTest {
  protected:
   UiTest() {
-    Screen::Reset();
     SafeArea::Reset();
     Input::Reset();
     Renderer::Reset();
@@ -40,7 +39,6 @@ class UiTest : public testsupport::EngineTest {
   ~UiTest() override {
     Input::Reset();
     Renderer::Reset();
-    Screen::Reset();
     SafeArea::Reset();
   }
 

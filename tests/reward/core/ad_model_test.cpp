@@ -95,7 +95,6 @@ class AdModelTest : public testsupport::EngineTest {
   ~AdModelTest() override {
     AdModel::Reset();
     UserScoreInfo::Reset();
-    reward::SDKConfig::Reset();
     bridge::PlatformUtil::SetInstance(nullptr);
     platform::Settings::SetCurrent(nullptr);
   }

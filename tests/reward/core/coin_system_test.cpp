@@ -74,13 +74,11 @@ class CoinSystemTest : public testsupport::EngineTest {
     platform::WallClock::SetCurrent(clock);
     platform::Files::SetAssetsPath(assets.path());
     platform::Resources::ClearCache();
-    reward::SDKConfig::Reset();
     ScoreInfoSys::Reset();
     bridge::PlatformUtil::SetInstance(device);
   }
   ~CoinSystemTest() override {
     ScoreInfoSys::Reset();
-    reward::SDKConfig::Reset();
     bridge::PlatformUtil::SetInstance(nullptr);
     platform::Resources::ClearCache();
     platform::WallClock::SetCurrent(nullptr);

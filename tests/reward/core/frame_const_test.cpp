@@ -25,12 +25,10 @@ class FrameConstTest : public testsupport::EngineTest {
   void SetUp() override {
     platform::Files::SetAssetsPath(assets.path());
     platform::Resources::ClearCache();
-    SDKConfig::Reset();
     FrameConst::loginInfo.reset();
     FrameConst::AdHeader.reset();
   }
   void TearDown() override {
-    SDKConfig::Reset();
     platform::Resources::ClearCache();
     FrameConst::loginInfo.reset();
     FrameConst::AdHeader.reset();

@@ -84,8 +84,6 @@ class QnSDKTest : public testsupport::EngineTest {
   ~QnSDKTest() override {
     QnSDK::Reset();
     reward::UserScoreInfo::Reset();
-    reward::SDKConfig::Reset();
-    reward::TimeMgr::Reset();
     reward::TimeMgr::RealtimeSource() = [] { return 0.0; };
     FrameConst::loginInfo.reset();
     FrameConst::AdHeader.reset();

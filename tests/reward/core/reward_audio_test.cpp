@@ -50,13 +50,9 @@ class RewardAudioTest : public testsupport::EngineTest {
     platform::InstallAudio(engine);
     platform::Files::SetAssetsPath(assets.path());
     platform::Resources::ClearCache();
-    reward::SDKAudioTable::Reset();
-    reward::TimerManager::Reset();
   }
   ~RewardAudioTest() override {
     if (AudioManager::Instance) platform::DestroyImmediate(&AudioManager::Instance->gameObject());
-    reward::SDKAudioTable::Reset();
-    reward::TimerManager::Reset();
     platform::Resources::ClearCache();
   }
 

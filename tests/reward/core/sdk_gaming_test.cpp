@@ -54,17 +54,10 @@ class SDKGamingTest : public testsupport::EngineTest {
   ~SDKGamingTest() override {
     if (SDKGaming::instance) platform::DestroyImmediate(&SDKGaming::instance->gameObject());
     bridge::PlatformUtil::SetInstance(nullptr);
-    bridge::BridgeHosts::Reset();
     platform::JavaMessageQueue::Current().Clear();
-    reward::SDKConfig::Reset();
-    reward::SDKExtendsResConfig::Reset();
-    reward::ConfigManager::Reset();
-    reward::TimeMgr::Reset();
-    reward::TimerManager::Reset();
     reward::QnBannerItem::Instance = nullptr;
     reward::QnRateView::ShowViewHook() = nullptr;
     reward::FrameConst::loginInfo.reset();
-    frame::LanguageManager::Reset();
     platform::Resources::ClearCache();
   }
 

@@ -19,8 +19,6 @@ using reward::TimerManager;
 
 class TimerManagerTest : public testsupport::EngineTest {
  protected:
-  TimerManagerTest() { TimerManager::Reset(); }
-  ~TimerManagerTest() override { TimerManager::Reset(); }
 
   // One frame as the host object runs it: the frame, then the game-time pass.
   void Frames(int n) {

@@ -79,16 +79,12 @@ class RewardBridgeTest : public testsupport::EngineTest {
     RewardBridge::Reset();
     reward::QnSDK::Reset();
     reward::UserScoreInfo::Reset();
-    reward::SDKConfig::Reset();
-    reward::TimeMgr::Reset();
     reward::FrameConst::loginInfo.reset();
     reward::FrameConst::AdHeader.reset();
     bridge::PlatformUtil::SetInstance(nullptr);
-    bridge::BridgeHosts::Reset();
     platform::JavaMessageQueue::Current().Clear();
     platform::Resources::ClearCache();
     frame::GameClock::SetRealtimeCounter({});
-    frame::GameClock::Reset();
     platform::WallClock::SetCurrent(nullptr);
     platform::Settings::SetCurrent(nullptr);
   }
