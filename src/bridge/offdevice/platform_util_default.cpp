@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/bridge_host.h"
+#include "bridge/ports.h"
 #include "frame/net/net_utils.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
@@ -138,7 +139,7 @@ void PlatformUtilDefault::PlayAd(const std::string&, const std::string& adType, 
     const float elapsed = std::chrono::duration<float>(LocalNow() - lastShowAdTime).count();
     const float wait = kAdSpacingSeconds - elapsed;
     if (wait > 0) {
-      platform::Component* host = BridgeHosts::Host();
+      platform::Component* host = ports::Host();
       if (!host) {
         platform::Log::Error("PlayAd: no host object to wait on; the ad is not shown");
         return;
@@ -172,9 +173,8 @@ void PlatformUtilDefault::GetCoinConfigList(TextAction callback) {
 }
 
 void PlatformUtilDefault::OpenRateGuide() {
-  const auto& show = BridgeHosts::Get().showRateView;
-  if (show)
-    show();
+  if (ports::ShowRateView.IsSet())
+    ports::ShowRateView();
   else
     platform::Log::Info("OpenRateGuide: rating view");
 }
@@ -209,8 +209,7 @@ bool PlatformUtilDefault::IsInstalled(const std::string&) {
 }
 
 std::int32_t PlatformUtilDefault::GetVersionCode() {
-  const auto& read = BridgeHosts::Get().cversion;
-  const std::string text = read ? read() : std::string();
+  const std::string text = ports::Cversion();
   std::int32_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
@@ -298,13 +297,12 @@ std::string PlatformUtilDefault::CoinReply(const std::string& replyText, std::st
 
 void PlatformUtilDefault::CoinRequest(std::string_view path, std::string body, std::string member,
                                       TextAction callback) {
-  platform::Component* host = BridgeHosts::Host();
+  platform::Component* host = ports::Host();
   if (!host) {
     platform::Log::Error("Coin request: no host object; nothing sent");
     return;
   }
-  const auto& hostOf = BridgeHosts::Get().coinServerHost;
-  std::string url = (hostOf ? hostOf() : std::string()) + std::string(path);
+  std::string url = ports::CoinServerHost() + std::string(path);
   auto shared = std::make_shared<TextAction>(std::move(callback));
   platform::StartTask(*host, frame::NetUtils::SendPostRequest(
                                  std::move(url), std::move(body),

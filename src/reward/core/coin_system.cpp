@@ -8,12 +8,13 @@
 #include "bridge/callback_registry.h"
 #include "bridge/platform_util.h"
 #include "frame/net/net_utils.h"
-#include "frame/net/reward_link.h"
+#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
 #include "platform/text/culture.h"
 #include "platform/text/number_format.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/ports.h"
 #include "reward/core/sdk_config.h"
 
 namespace reward {
@@ -86,23 +87,6 @@ std::string DeviceNumber(double value) {
   return platform::text::FormatNumber(value, {}, platform::text::Culture::Current());
 }
 
-std::set<std::string, std::less<>>& LoggedSkips() {
-  static auto* logged = new std::set<std::string, std::less<>>();
-  return *logged;
-}
-
-void NoteSkip(std::string_view step) {
-  auto& logged = LoggedSkips();
-  if (logged.find(step) != logged.end()) return;
-  logged.emplace(step);
-  platform::Log::Info("custom coins: " + std::string(step) + " not linked, skipped");
-}
-
-CustomCoinModel::Links& StoredLinks() {
-  static auto* links = new CustomCoinModel::Links();
-  return *links;
-}
-
 // The `data` object of a reply with code 0; nothing (and one log line unless refused) otherwise.
 std::optional<platform::json::Value> CodeZeroData(const std::string& text, std::string_view what) {
   auto root = platform::json::Parse(text);
@@ -136,7 +120,7 @@ std::optional<double> NumberMember(const platform::json::Value& data, std::strin
 
 void Post(std::string_view path, std::string_view what, std::function<void(const std::string&)> onReply,
           CustomCoinModel::Finish finish) {
-  platform::Component* host = frame::RewardLinks::RequestHost();
+  platform::Component* host = frame::ports::RequestHost();
   if (!host) {
     platform::Log::Error("custom coins: " + std::string(what) + " without a request host");
     finish(0);
@@ -254,19 +238,6 @@ std::optional<CoinSysModel> ScoreInfoSys::GetUserScoreInfoBySysCode(std::string_
   return cached->second;
 }
 
-void CustomCoinModel::InstallLinks(Links links) {
-  StoredLinks() = std::move(links);
-}
-
-const CustomCoinModel::Links& CustomCoinModel::GetLinks() {
-  return StoredLinks();
-}
-
-void CustomCoinModel::Reset() {
-  StoredLinks() = Links{};
-  LoggedSkips().clear();
-}
-
 void CustomCoinModel::ReqTotalCoin(Finish finish) {
   if (!finish) finish = [](double) {};
   auto onReply = [finish](const std::string& text) {
@@ -281,11 +252,7 @@ void CustomCoinModel::ReqTotalCoin(Finish finish) {
     // The rate is whole; a fractional one is cut as an integer read would.
     const auto wholeRate = static_cast<std::int64_t>(rate);
     if (wholeRate > 0) {
-      const Links& links = GetLinks();
-      if (links.setGameCoinShowRate)
-        links.setGameCoinShowRate(static_cast<double>(wholeRate));
-      else
-        NoteSkip("show rate store");
+      ports::CurrencyMall::SetGameCoinShowRate(static_cast<double>(wholeRate));
     }
     finish(*total);
   };
@@ -302,27 +269,12 @@ void CustomCoinModel::ReqAddCoin(Finish finish) {
       finish(0);
       return;
     }
-    const Links& links = GetLinks();
-    double rate = kFallbackShowRate;
-    if (links.getGameCoinShowRate)
-      rate = links.getGameCoinShowRate();
-    else
-      NoteSkip("show rate");
-    if (const std::optional<double> total = NumberMember(*data, kTotalMember)) {
-      if (links.setGameCoin)
-        links.setGameCoin(*total);
-      else
-        NoteSkip("custom-coin balance store");
-    }
+    const double rate = ports::CurrencyMall::GameCoinShowRate();
+    if (const std::optional<double> total = NumberMember(*data, kTotalMember))
+      ports::CurrencyMall::SetGameCoin(*total);
     finish(*added * rate);
   };
   Post(kAddCoinPath, "credit", std::move(onReply), std::move(finish));
-}
-
-void SetDefaultCoinLinks(UserScoreInfo::Links& links) {
-  links.reqTotalCustomCoin = [](std::function<void(double)> done) {
-    CustomCoinModel::ReqTotalCoin(std::move(done));
-  };
 }
 
 }  // namespace reward

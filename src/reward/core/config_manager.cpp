@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "frame/net/net_utils.h"
-#include "frame/net/reward_link.h"
+#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
 #include "platform/system/open_url.h"
@@ -235,7 +235,7 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsFinis
   }
   if (finish) state.materialsFinish.push_back(std::move(finish));
   if (state.isOkSpinLoading) return;
-  platform::Component* host = frame::RewardLinks::RequestHost();
+  platform::Component* host = frame::ports::RequestHost();
   if (!host) {
     platform::Log::Error(std::string(kMaterialsFailLog) + "no request host");
     FinishMaterials(std::nullopt);
