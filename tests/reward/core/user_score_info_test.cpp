@@ -189,8 +189,9 @@ TEST_F(UserScoreInfoTest, TheCustomCoinTotalIsStoredOnlyWhenAskedAndPositive) {
     AnswerEntry(c.needCustomCoin);
     AnswerTotal(c.total.value_or(99));
     UserScoreInfo::InitUserScoreInfo();
-    ASSERT_TRUE(PumpUntil([&] { return EntryAnswered(); }));
-    PumpFrames(3);
+    // The total is asked from within the entry configuration's answer, so once nothing is in flight
+    // after that answer, every request made has been answered.
+    ASSERT_TRUE(PumpUntil([&] { return EntryAnswered() && Http().InFlight() == 0; }));
     EXPECT_EQ(RequestCount(TotalPath()), c.total ? 1u : 0u);
     EXPECT_EQ(features.gameCoin, c.stored);
   }
