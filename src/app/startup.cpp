@@ -1,13 +1,15 @@
 #include "app/startup.h"
 
+#include "bridge/android/simulated_device.h"
 #include "frame/audio/registration.h"
 #include "frame/locale/localization.h"
 #include "game/board/game_manager.h"
 #include "game/screens/screens_registry.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
+#include "reward/core/install.h"
 #include "reward/core/sdk_gaming.h"
-#include "reward/ingame/reward_bridge.h"
+#include "reward/ingame/install.h"
 
 namespace app {
 
@@ -16,9 +18,12 @@ bool StartGame() {
   frame::RegisterAudioComponents();
   game::RegisterBoardComponents();
   game::RegisterScreenComponents();
-  // The reward layer's host object exists before anything reaches the device side.
+  // The desktop's simulated device side, then the libraries' hooks, before anything reaches the
+  // device side; the reward layer's host object exists before anything asks for a request host.
+  bridge::InstallDesktopDevice();
+  reward::Install();
+  reward::ingame::Install();
   reward::SDKGaming::Create();
-  reward::InstallGameRewardBridge();
   if (platform::Resources::LoadScene(kGameScene)) return true;
   platform::Log::Error("cannot load the game scene");
   return false;

@@ -4,39 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/ports.h"
 #include "platform/core/log.h"
 #include "platform/text/ascii.h"
 #include "platform/core/process_wide.h"
 
 namespace bridge {
 
-namespace {
-BridgeHost& Slot() {
-  static auto* slot = new BridgeHost();
-  static platform::ResetOnUse reset;
-  reset.Use([] { BridgeHosts::Reset(); });
-  return *slot;
-}
-}  // namespace
-
-void BridgeHosts::Install(BridgeHost host) {
-  Slot() = std::move(host);
-}
-const BridgeHost& BridgeHosts::Get() {
-  return Slot();
-}
-
-std::optional<std::string> BridgeHosts::Bind(TextAction action) {
-  if (!Slot().bindCallBack) return std::nullopt;
-  return Slot().bindCallBack(std::move(action));
-}
-
-platform::Component* BridgeHosts::Host() {
-  return Slot().host ? Slot().host() : nullptr;
-}
-
 std::int64_t BridgeHosts::NowMs() {
-  if (Slot().nowMs) return Slot().nowMs();
+  if (ports::NowMs.IsSet()) return ports::NowMs();
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
@@ -69,21 +45,19 @@ std::string BarSafe(std::string json) {
 }
 
 std::optional<std::string> BridgeHosts::PrepareShare() {
-  const BridgeHost& h = Slot();
-  std::optional<std::string> code = h.inviteCode ? h.inviteCode() : std::nullopt;
+  std::optional<std::string> code = ports::InviteCode();
   if (!code) {
     platform::Log::Error("Invite: no login state, nothing shared");
     return std::nullopt;
   }
-  ShareConfig* share = h.shareConfig ? h.shareConfig() : nullptr;
+  ShareConfig* share = ports::ShareSettings();
   if (!share) {
     platform::Log::Error("Invite: no share settings, nothing shared");
     return std::nullopt;
   }
   share->inviteCode = *code;
   share->ShareContent =
-      ChooseShareText(h.shareContents ? h.shareContents() : std::vector<ShareContentEntry>{},
-                      h.countryCode ? h.countryCode() : std::string(), share->ShareContentDefault);
+      ChooseShareText(ports::ShareContents(), ports::CountryCode(), share->ShareContentDefault);
   nlohmann::ordered_json j;
   j["OneLinkId_Android"] = share->OneLinkId_Android;
   j["OneLinkId"] = share->OneLinkId;

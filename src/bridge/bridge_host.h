@@ -1,7 +1,5 @@
 #pragma once
-// What the bridge reads of the reward layer, which stands on the bridge and so cannot be linked
-// from here. The reward core installs it at start-up; tests install fakes. An empty member reads
-// as absent.
+// The share settings that the invite call writes, and the helpers the bridge's two sides share.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,10 +8,6 @@
 
 #include "bridge/platform_util.h"
 #include "platform/data/json.h"
-
-namespace platform {
-class Component;
-}
 
 namespace bridge {
 
@@ -32,38 +26,9 @@ struct ShareContentEntry {
   std::string content;
 };
 
-struct BridgeHost {
-  // Files the action in the host's callback registry and returns its id; absent without a host.
-  std::function<std::optional<std::string>(TextAction)> bindCallBack;
-  // The persistent host object that delayed steps and requests run on.
-  std::function<platform::Component*()> host;
-  // The synchronised clock, milliseconds since 1970 (UTC).
-  std::function<std::int64_t()> nowMs;
-  // Base address of the coin server.
-  std::function<std::string()> coinServerHost;
-  // The login record's invite code; absent without a login.
-  std::function<std::optional<std::string>()> inviteCode;
-  // The login settings record of the configuration asset as JSON, members by field name.
-  std::function<std::string()> loginConfigJson;
-  // The login settings' `cversion`.
-  std::function<std::string()> cversion;
-  // The asset's share settings (kept by the reward layer) and share texts; null without the asset.
-  std::function<ShareConfig*()> shareConfig;
-  std::function<std::vector<ShareContentEntry>()> shareContents;
-  // The reward language manager's current country code.
-  std::function<std::string()> countryCode;
-  // Opens the rating view.
-  std::function<void()> showRateView;
-};
-
 class BridgeHosts {
  public:
-  static void Install(BridgeHost host);
-  static const BridgeHost& Get();
-  static void Reset() { Install({}); }
-
-  static std::optional<std::string> Bind(TextAction action);
-  static platform::Component* Host();
+  // The synchronised clock, or the wall clock while the reward layer is not linked.
   static std::int64_t NowMs();
 
   // Fills the share settings for an invite (invite code, the country's share text) and returns

@@ -1,9 +1,7 @@
 #include "bridge/platform_util.h"
 
 #include "bridge/android/platform_util_android.h"
-#include "bridge/android/simulated_device.h"
 #include "bridge/offdevice/platform_util_default.h"
-#include "platform/data/files.h"
 #include "platform/data/settings.h"
 
 namespace bridge {
@@ -27,22 +25,8 @@ PlatformUtil& PlatformUtil::GetInstance() {
   std::shared_ptr<PlatformUtil> made;
   if (*offDevice)
     made = std::make_shared<PlatformUtilDefault>();
-  else {
-    // On the desktop the simulated Android side stands in for the device: give it the handlers.
-    auto* simulated = dynamic_cast<platform::SimulatedAndroidSide*>(&platform::JavaSide::Current());
-    if (simulated && !simulated->HasClass(PlatformUtilAndroid::kUtilsClassName)) {
-      std::string named = platform::Settings::Current().GetString(kDesktopProfileSettingKey);
-      std::optional<std::filesystem::path> profile;
-      if (!named.empty()) {
-        profile = named;
-      } else if (std::error_code ec;
-                 std::filesystem::exists(platform::Files::AssetsPath() / kDesktopProfileAsset, ec)) {
-        profile = platform::Files::AssetsPath() / kDesktopProfileAsset;
-      }
-      InstallSimulatedDevice(*simulated, profile);
-    }
+  else
     made = std::make_shared<PlatformUtilAndroid>();  // may throw: nothing is stored then
-  }
   slot = made;
   frame::PlatformUtil::SetInstance(made);
   return *slot;

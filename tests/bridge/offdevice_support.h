@@ -8,6 +8,7 @@
 
 #include "bridge/bridge_host.h"
 #include "bridge/offdevice/platform_util_default.h"
+#include "bridge/ports.h"
 #include "platform/core/scene.h"
 #include "platform/data/settings.h"
 #include "support/engine_fixture.h"
@@ -20,10 +21,8 @@ class OffDeviceTest : public testsupport::EngineTest {
   OffDeviceTest() {
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir / "settings.db"));
     host = platform::GameObject::Create("SDKGaming")->AddComponent<platform::Component>();
-    BridgeHost link;
-    link.host = [this] { return host; };
-    link.nowMs = [this] { return syncedMs; };
-    BridgeHosts::Install(link);
+    ports::Host.Set([this] { return host; });
+    ports::NowMs.Set([this] { return syncedMs; });
     PlatformUtilDefault::SetLocalClock([this] { return localNow; });
   }
   ~OffDeviceTest() override {

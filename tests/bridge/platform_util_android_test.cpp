@@ -4,13 +4,16 @@
 
 #include <memory>
 
+#include "bridge/android/simulated_device.h"
 #include "bridge/bridge_host.h"
 #include "bridge/callback_registry.h"
 #include "bridge/offdevice/platform_util_default.h"
+#include "bridge/ports.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 #include "platform/java/fake_java_side.h"
 #include "platform/java/simulated_android.h"
+#include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
 namespace bridge {
@@ -37,24 +40,19 @@ class PlatformUtilAndroidTest : public ::testing::Test {
   PlatformUtilAndroidTest() {
     platform::Log::SetEchoToStderr(false);
     fake->SetStatic(kActivityClass, std::string(PlatformUtilAndroid::kActivityField), kActivity);
-    BridgeHost link;
-    link.bindCallBack = [this](TextAction a) -> std::optional<std::string> {
-      return registry.Bind(std::move(a));
-    };
-    link.nowMs = [] { return std::int64_t{1'767'225'600'123}; };
-    link.loginConfigJson = [] { return std::string(R"({"appleAppID":"","cversion":"42"})"); };
-    link.inviteCode = [] { return std::optional<std::string>("INV"); };
-    link.shareConfig = [this] { return &share; };
-    link.countryCode = [] { return std::string("MY"); };
-    link.shareContents = [] { return std::vector<ShareContentEntry>{{"MY", "jom"}}; };
-    link.showRateView = [this] { ++rateViews; };
-    BridgeHosts::Install(link);
+    ports::Bind.Set(
+        [this](TextAction a) -> std::optional<std::string> { return registry.Bind(std::move(a)); });
+    ports::NowMs.Set([] { return std::int64_t{1'767'225'600'123}; });
+    ports::LoginConfigJson.Set([] { return std::string(R"({"appleAppID":"","cversion":"42"})"); });
+    ports::InviteCode.Set([] { return std::optional<std::string>("INV"); });
+    ports::ShareSettings.Set([this] { return &share; });
+    ports::CountryCode.Set([] { return std::string("MY"); });
+    ports::ShareContents.Set([] { return std::vector<ShareContentEntry>{{"MY", "jom"}}; });
+    ports::ShowRateView.Set([this] { ++rateViews; });
   }
-  ~PlatformUtilAndroidTest() override {
-    BridgeHosts::Reset();
-    platform::Log::SetEchoToStderr(true);
-  }
+  ~PlatformUtilAndroidTest() override { platform::Log::SetEchoToStderr(true); }
 
+  testsupport::FreshProcessState fresh;
   std::shared_ptr<platform::FakeJavaSide> fake = std::make_shared<platform::FakeJavaSide>();
   platform::ScopedJavaSide use{fake};
   platform::LogCapture logs;
@@ -221,17 +219,11 @@ TEST_F(PlatformUtilAndroidTest, ReturnedValuesAndTheAdIdSentinel) {
 
 TEST_F(PlatformUtilAndroidTest, RegisteringWithoutHostOrInviteWithoutLoginMakesNoCall) {
   PlatformUtilAndroid util;
-  BridgeHost link = BridgeHosts::Get();
-  link.bindCallBack = nullptr;
-  BridgeHosts::Install(link);
+  ports::Bind.Reset();
   util.PlayAd("p", "0", "b", [](const std::string&) {});
   EXPECT_EQ(logs.Count(platform::LogType::Error), 1u);
-  link = BridgeHosts::Get();
-  link.bindCallBack = [this](TextAction a) -> std::optional<std::string> {
-    return registry.Bind(std::move(a));
-  };
-  link.inviteCode = [] { return std::optional<std::string>(); };
-  BridgeHosts::Install(link);
+  ports::Bind.Set([this](TextAction a) -> std::optional<std::string> { return registry.Bind(std::move(a)); });
+  ports::InviteCode.Set([] { return std::optional<std::string>(); });
   util.Invite([](const std::string&) {});
   EXPECT_EQ(logs.Count(platform::LogType::Error), 2u);
   EXPECT_TRUE(fake->Calls().empty());
@@ -286,6 +278,7 @@ TEST(PlatformUtilInstanceTest, OnTheDesktopTheSimulatedSideGetsTheDeviceHandlers
   auto side = std::make_shared<platform::SimulatedAndroidSide>();
   platform::ScopedJavaSide scoped(side);
   PlatformUtil::SetInstance(nullptr);
+  InstallDesktopDevice();  // the program's start-up does this
   PlatformUtil& util = PlatformUtil::GetInstance();
   EXPECT_NE(dynamic_cast<PlatformUtilAndroid*>(&util), nullptr);
   EXPECT_TRUE(side->HasOperation(PlatformUtilAndroid::kUtilsClassName, "SDKInit"));

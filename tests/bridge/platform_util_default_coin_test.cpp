@@ -2,6 +2,7 @@
 
 #include "bridge/bridge_host.h"
 #include "bridge/offdevice/platform_util_default.h"
+#include "bridge/ports.h"
 #include "frame/net/net_support.h"
 
 namespace bridge {
@@ -13,16 +14,11 @@ class PlatformUtilDefaultCoinTest : public nettest::NetTest {
  protected:
   void SetUp() override {
     nettest::NetTest::SetUp();
-    BridgeHost link;
-    link.host = [this]() -> platform::Component* { return host; };
-    link.coinServerHost = [this] { return coinHost; };
-    BridgeHosts::Install(link);
+    ports::Host.Set([this]() -> platform::Component* { return host; });
+    ports::CoinServerHost.Set([this] { return coinHost; });
     coinHost = Url("/coin-server");
   }
-  void TearDown() override {
-    BridgeHosts::Reset();
-    nettest::NetTest::TearDown();
-  }
+  void TearDown() override { nettest::NetTest::TearDown(); }
   void Serve(const std::string& path, Reply reply) {
     Backend().On("POST", "/coin-server" + path,
                  [reply](const standin::Request&, standin::State&) { return reply; });
@@ -135,9 +131,7 @@ TEST_F(PlatformUtilDefaultCoinTest, TransportFailuresAndMissingLoginAnswerFailur
 }
 
 TEST_F(PlatformUtilDefaultCoinTest, WithoutAHostNothingIsSent) {
-  BridgeHost link = BridgeHosts::Get();
-  link.host = nullptr;
-  BridgeHosts::Install(link);
+  ports::Host.Reset();
   std::vector<std::string> replies;
   util.GetUserCoinInfo("S1", [&](const std::string& s) { replies.push_back(s); });
   PumpFrames(3);

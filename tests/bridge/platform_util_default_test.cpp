@@ -103,9 +103,7 @@ TEST_F(PlatformUtilDefaultTest, VersionCodeReadsADecimalCversion) {
     std::size_t warnings;
   } cases[] = {{"42", 42, 0}, {"0", 0, 0}, {"", 0, 1}, {"1.2", 0, 1}, {"12a", 0, 1}, {"99999999999", 0, 1}};
   for (const auto& c : cases) {
-    BridgeHost link = BridgeHosts::Get();
-    link.cversion = [&] { return c.cversion; };
-    BridgeHosts::Install(link);
+    ports::Cversion.Set([&] { return c.cversion; });
     logs.Clear();
     EXPECT_EQ(util.GetVersionCode(), c.code) << c.cversion;
     EXPECT_EQ(logs.Count(platform::LogType::Warning), c.warnings) << c.cversion;
@@ -127,12 +125,10 @@ TEST(ChooseShareTextTest, LastNonBlankEntryOfTheCountryWins) {
 TEST_F(PlatformUtilDefaultTest, InviteFillsTheShareSettingsOrStopsWithoutLogin) {
   ShareConfig share{"and1", "one1", "Join me", "", ""};
   std::optional<std::string> code;
-  BridgeHost link = BridgeHosts::Get();
-  link.inviteCode = [&] { return code; };
-  link.shareConfig = [&] { return &share; };
-  link.shareContents = [] { return std::vector<ShareContentEntry>{{"MY", "Main | jom"}}; };
-  link.countryCode = [] { return std::string("MY"); };
-  BridgeHosts::Install(link);
+  ports::InviteCode.Set([&] { return code; });
+  ports::ShareSettings.Set([&] { return &share; });
+  ports::ShareContents.Set([] { return std::vector<ShareContentEntry>{{"MY", "Main | jom"}}; });
+  ports::CountryCode.Set([] { return std::string("MY"); });
 
   std::vector<std::string> replies;
   util.Invite(Recorder(replies));

@@ -7,6 +7,7 @@
 #include "bridge/android/platform_util_android.h"
 #include "bridge/bridge_host.h"
 #include "bridge/callback_registry.h"
+#include "bridge/ports.h"
 #include "platform/core/methods.h"
 #include "platform/core/scene.h"
 #include "platform/java/java_messages.h"
@@ -29,14 +30,10 @@ class SimulatedDeviceTest : public testsupport::EngineTest {
     platform::InstallJavaBridge(engine);
     platform::Methods::Register<TestHost>("SDKCallBack", &TestHost::SDKCallBack);
     host = platform::GameObject::Create("SDKGaming")->AddComponent<TestHost>();
-    BridgeHost link;
-    link.bindCallBack = [this](TextAction a) -> std::optional<std::string> { return host->registry.Bind(a); };
-    link.loginConfigJson = [] { return std::string(R"({"is_AppKey":"SECRET-APP-KEY"})"); };
-    BridgeHosts::Install(link);
+    ports::Bind.Set([this](TextAction a) -> std::optional<std::string> { return host->registry.Bind(a); });
+    ports::LoginConfigJson.Set([] { return std::string(R"({"is_AppKey":"SECRET-APP-KEY"})"); });
   }
-  ~SimulatedDeviceTest() override {
-    platform::JavaMessageQueue::Current().Clear();
-  }
+  ~SimulatedDeviceTest() override { platform::JavaMessageQueue::Current().Clear(); }
   void Use(const std::optional<std::filesystem::path>& profile) {
     auto side = std::make_shared<platform::SimulatedAndroidSide>();
     InstallSimulatedDevice(*side, profile);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/bridge_host.h"
+#include "bridge/ports.h"
 #include "platform/core/log.h"
 
 namespace bridge {
@@ -49,7 +50,7 @@ auto PlatformUtilAndroid::JavaCall(std::string_view method, JavaArgs args) {
 }
 
 void PlatformUtilAndroid::CallWithId(std::string_view method, JavaArgs args, TextAction callback) {
-  std::optional<std::string> id = BridgeHosts::Bind(std::move(callback));
+  std::optional<std::string> id = ports::Bind(std::move(callback));
   if (!id) {
     platform::Log::Error(std::string(method) + ": no host object to receive the answer; not called");
     return;
@@ -128,9 +129,8 @@ void PlatformUtilAndroid::GetCoinConfigList(TextAction callback) {
 }
 
 void PlatformUtilAndroid::OpenRateGuide() {
-  const auto& show = BridgeHosts::Get().showRateView;
-  if (show)
-    show();
+  if (ports::ShowRateView.IsSet())
+    ports::ShowRateView();
   else
     platform::Log::Info("OpenRateGuide: rating view");
 }
@@ -212,8 +212,7 @@ std::optional<std::string> PlatformUtilAndroid::GetLazadaMacro(const std::string
 }
 
 void PlatformUtilAndroid::SDKInit(TextAction callback) {
-  const auto& config = BridgeHosts::Get().loginConfigJson;
-  CallWithId("SDKInit", {config ? config() : std::string("{}")}, std::move(callback));
+  CallWithId("SDKInit", {ports::LoginConfigJson()}, std::move(callback));
 }
 
 void PlatformUtilAndroid::Invite(TextAction callback) {

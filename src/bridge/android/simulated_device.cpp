@@ -11,7 +11,10 @@
 
 #include "bridge/android/platform_util_android.h"
 #include "bridge/bridge_host.h"
+#include "bridge/platform_util.h"
 #include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/settings.h"
 #include "platform/java/java_messages.h"
 
 namespace bridge {
@@ -230,6 +233,21 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
       }
     });
   }
+}
+
+void InstallDesktopDevice() {
+  if (platform::Settings::Current().GetInt(kOffDeviceSettingKey, 0) != 0) return;  // no device side then
+  auto* simulated = dynamic_cast<platform::SimulatedAndroidSide*>(&platform::JavaSide::Current());
+  if (!simulated || simulated->HasClass(PlatformUtilAndroid::kUtilsClassName)) return;
+  std::string named = platform::Settings::Current().GetString(kDesktopProfileSettingKey);
+  std::optional<std::filesystem::path> profile;
+  if (!named.empty()) {
+    profile = named;
+  } else if (std::error_code ec;
+             std::filesystem::exists(platform::Files::AssetsPath() / kDesktopProfileAsset, ec)) {
+    profile = platform::Files::AssetsPath() / kDesktopProfileAsset;
+  }
+  InstallSimulatedDevice(*simulated, profile);
 }
 
 }  // namespace bridge

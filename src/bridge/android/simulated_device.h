@@ -24,4 +24,9 @@ inline constexpr std::string_view kDesktopProfileAsset = "desktop/profile.json";
 void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
                             const std::optional<std::filesystem::path>& profile);
 
+// On the desktop, where the simulated Android side stands in for the device, installs the simulated
+// device with the profile the settings name, else the assets' profile. Nothing on another side,
+// when the side already has the utility class, or when the settings choose the off-device bridge.
+void InstallDesktopDevice();
+
 }  // namespace bridge

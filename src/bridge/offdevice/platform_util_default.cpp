@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "bridge/bridge_host.h"
+#include "bridge/ports.h"
+#include "frame/net/net_utils.h"
 #include "frame/net/server_request.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
@@ -167,7 +169,7 @@ void PlatformUtilDefault::PlayAd(const std::string&, const std::string& adType, 
     const float elapsed = std::chrono::duration<float>(LocalNow() - lastShowAdTime).count();
     const float wait = kAdSpacingSeconds - elapsed;
     if (wait > 0) {
-      platform::Component* host = BridgeHosts::Host();
+      platform::Component* host = ports::Host();
       if (!host) {
         platform::Log::Error("PlayAd: no host object to wait on; the ad is not shown");
         return;
@@ -201,9 +203,8 @@ void PlatformUtilDefault::GetCoinConfigList(TextAction callback) {
 }
 
 void PlatformUtilDefault::OpenRateGuide() {
-  const auto& show = BridgeHosts::Get().showRateView;
-  if (show)
-    show();
+  if (ports::ShowRateView.IsSet())
+    ports::ShowRateView();
   else
     platform::Log::Info("OpenRateGuide: rating view");
 }
@@ -238,8 +239,7 @@ bool PlatformUtilDefault::IsInstalled(const std::string&) {
 }
 
 std::int32_t PlatformUtilDefault::GetVersionCode() {
-  const auto& read = BridgeHosts::Get().cversion;
-  const std::string text = read ? read() : std::string();
+  const std::string text = ports::Cversion();
   std::int32_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
@@ -309,13 +309,12 @@ std::string PlatformUtilDefault::CoinReply(const std::string& replyText, std::st
 
 void PlatformUtilDefault::CoinRequest(std::string_view path, std::string body, std::string member,
                                       TextAction callback) {
-  platform::Component* host = BridgeHosts::Host();
+  platform::Component* host = ports::Host();
   if (!host) {
     platform::Log::Error("Coin request: no host object; nothing sent");
     return;
   }
-  const auto& hostOf = BridgeHosts::Get().coinServerHost;
-  std::string url = (hostOf ? hostOf() : std::string()) + std::string(path);
+  std::string url = ports::CoinServerHost() + std::string(path);
   auto shared = std::make_shared<TextAction>(std::move(callback));
   frame::ReplySuccess<CoinData> onData = [shared, member = std::move(member)](const CoinData& data) {
     std::string answer = CoinAnswer(data, member);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "frame/audio/game_manager_link.h"
 #include "frame/common_ext.h"
 #include "frame/delay_scheduler.h"
 #include "frame/game_globals.h"
+#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 #include "platform/data/template.h"
@@ -83,7 +83,7 @@ void AuManager::OnDestroy() {
 
 void AuManager::PlaySound(std::string_view name, float pitch, SoundCallback cbk) {
   AuManager* m = Require("PlaySound");
-  if (!m || !On(m->sound_) || GameManagerLink::ACC()) return;
+  if (!m || !On(m->sound_) || ports::ACC()) return;
   const std::string path = !name.empty() && name.front() == '/'
                                ? std::string(name.substr(1))
                                : std::string(kSoundFolder) + std::string(name);
@@ -123,7 +123,7 @@ void AuManager::Play(std::shared_ptr<platform::AudioClip> clip, float pitch, Sou
 }
 
 AudioChannel AuManager::TakeChannel() {
-  const bool fast = GameManagerLink::ACC();
+  const bool fast = ports::ACC();
   AudioChannel channel;
   const int limit = fast ? kFastChannelLimit : kChannelLimit;
   if (!idle_.empty() && (!fast || busy_.empty())) {

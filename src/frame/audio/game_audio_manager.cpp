@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/audio/game_manager_link.h"
+#include "frame/delay_scheduler.h"
+#include "frame/ports.h"
 #include "platform/data/template.h"
 #include "platform/media/audio_clip.h"
 #include "platform/media/audio_source.h"
@@ -54,7 +55,7 @@ void GameAudioManager::Play(const Clip& clip) {
 }
 
 platform::AudioSource* GameAudioManager::Play(const Clip& clip, float volume) {
-  if (!GameManagerLink::SoundOn() || !clip) return nullptr;
+  if (!ports::SoundOn() || !clip) return nullptr;
   GameAudioManager& m = Instance();
   for (const auto& ref : m.sources_) {
     platform::AudioSource* s = ref.Get();
@@ -83,7 +84,11 @@ void GameAudioManager::Play(const Clip& clip, float volume, bool loop, float tim
   if (!s) return;
   s->loop = loop;
   s->Play();
-  GameManagerLink::AddEvent(time, [playing = PlayingClip{s}] { playing.Stop(); });
+  std::function<void()> stop = [playing = PlayingClip{s}] { playing.Stop(); };
+  if (ports::AddEvent.IsSet())
+    ports::AddEvent(time, std::move(stop));
+  else
+    DelayScheduler::Schedule(time, std::move(stop));
 }
 
 platform::AudioSource* GameAudioManager::GetAS(const Clip& clip) {
@@ -95,7 +100,7 @@ platform::AudioSource* GameAudioManager::GetAS(const Clip& clip) {
 }
 
 platform::AudioSource* GameAudioManager::GetBGM() {
-  return GetAS(GameManagerLink::Bgm());
+  return GetAS(ports::Bgm());
 }
 
 void GameAudioManager::PauseBGM() {
@@ -103,9 +108,9 @@ void GameAudioManager::PauseBGM() {
 }
 
 void GameAudioManager::ResumeBGM() {
-  const Clip bgm = GameManagerLink::Bgm();
+  const Clip bgm = ports::Bgm();
   platform::AudioSource* s = GetAS(bgm);
-  if (!GameManagerLink::SoundOn()) return;
+  if (!ports::SoundOn()) return;
   if (!s) {
     Play(bgm, 1.0f, true);
   } else {

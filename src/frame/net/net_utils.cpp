@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "frame/net/download_cache.h"
-#include "frame/net/reward_link.h"
+#include "frame/ports.h"
 #include "frame/net/server_request.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/log.h"
@@ -48,7 +48,7 @@ void LogTransfer(std::string_view method, std::string_view url, const platform::
   if (reply.error) line += " error=" + *reply.error;
   if (body) line += " body=" + std::to_string(body->size()) + "B";
   line += " reply=" + std::to_string(replyText.size()) + "B";
-  if (RewardLinks::VerboseLog()) {
+  if (ports::VerboseLog()) {
     if (body) line += "\nbody: " + *body;
     line += "\nreply: " + replyText;
   }
@@ -61,8 +61,8 @@ bool Succeeded(const platform::HttpReply& reply) {
 
 platform::Task PostTask(std::string url, std::string bodyStr, double timeoutSeconds, TextAction success,
                         TextAction fail) {
-  std::optional<std::string> header = RewardLinks::AdHeader();
-  if (!RewardLinks::HasLoginInfo() || !header) {
+  std::optional<std::string> header = ports::AdHeader();
+  if (!ports::HasLoginInfo() || !header) {
     if (fail) fail(std::string(NetUtils::kPostRefusal));
     co_return;
   }
@@ -93,8 +93,8 @@ std::string BuildAddress(const std::string& url, const std::optional<QueryPairs>
 
 platform::Task GetTask(std::string url, std::optional<QueryPairs> data, double timeoutSeconds,
                        TextAction success, TextAction fail) {
-  std::optional<std::string> header = RewardLinks::AdHeader();
-  if (!RewardLinks::HasLoginInfo() || !header) {
+  std::optional<std::string> header = ports::AdHeader();
+  if (!ports::HasLoginInfo() || !header) {
     platform::Log::Error(NetUtils::kGetRefusal);
     if (fail) fail(std::string(NetUtils::kGetRefusal));
     co_return;
@@ -166,7 +166,7 @@ platform::Task NetUtils::SendGetRequest(std::string url, std::optional<QueryPair
 }
 
 void NetUtils::PingUrl(std::string fullUrl) {
-  platform::Component* host = RewardLinks::RequestHost();
+  platform::Component* host = ports::RequestHost();
   if (!host) {
     platform::Log::Error("ping dropped, no request host: " + fullUrl);
     return;
@@ -175,13 +175,13 @@ void NetUtils::PingUrl(std::string fullUrl) {
 }
 
 void NetUtils::GetConfig(std::function<void(const ConfigModel&)> success, TextAction fail) {
-  platform::Component* host = RewardLinks::RequestHost();
+  platform::Component* host = ports::RequestHost();
   if (!host) {
     platform::Log::Error("client configuration not requested: no request host");
     if (fail) fail(std::string(kConfigParseError));
     return;
   }
-  std::string address = RewardLinks::ServerHost() + std::string(kConfigPath);
+  std::string address = ports::ServerHost() + std::string(kConfigPath);
   ReplySuccess<ConfigData> onData = [success, fail](const ConfigData& data) {
     if (!data.config) return ConfigFailure("no configuration member", fail);
     std::string error;
@@ -204,8 +204,7 @@ platform::Task NetUtils::Invoke(float delayTime, std::function<void()> action) {
 
 void NetUtils::SetCurrencyIcon(platform::Image* image, std::string_view sysCode, std::string_view url) {
   if (!image) return;
-  const RewardLink& link = RewardLinks::Get();
-  std::shared_ptr<platform::Sprite> icon = link.currencyIcon ? link.currencyIcon(sysCode) : nullptr;
+  std::shared_ptr<platform::Sprite> icon = ports::CurrencyIcon(sysCode);
   if (icon) {
     image->SetSprite(icon);
     image->preserveAspect = true;

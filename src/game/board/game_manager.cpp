@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "frame/audio/game_audio_manager.h"
-#include "frame/audio/game_manager_link.h"
 #include "frame/object_pool.h"
+#include "frame/ports.h"
 #include "game/board/bubble.h"
 #include "game/board/score_item.h"
 #include "game/board/screen_links.h"
@@ -206,11 +206,9 @@ void GameManager::Awake() {
   if (!bubbleBomb && !bubbleBombPath.empty()) bubbleBomb = platform::Resources::LoadTemplate(bubbleBombPath);
 
   instance_ = platform::Ref<GameManager>(this);
-  frame::GameManagerLink::Set({
-      .soundOn = [] { return !I() || I()->gameData.soundOn; },
-      .acc = [] { return acc_; },
-      .bgm = [] { return I() ? I()->bgm : nullptr; },
-  });
+  frame::ports::SoundOn.Set([] { return !I() || I()->gameData.soundOn; });
+  frame::ports::ACC.Set([] { return acc_; });
+  frame::ports::Bgm.Set([] { return I() ? I()->bgm : nullptr; });
   ScoreItem::SetBoard(std::make_shared<ManagerScoreBoard>());
 
   if (platform::GameObject* canvas = platform::GameObject::Find(kCanvasName)) {

@@ -9,6 +9,7 @@
 #include "bridge/platform_util.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas.h"
+#include "reward/core/ports.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/user_score_info.h"
 
@@ -40,8 +41,6 @@ std::string NameOrNumber(std::optional<std::string_view> name, std::int32_t valu
 }
 
 struct Store {
-  AdModel::Links links;
-  std::set<std::string, std::less<>> loggedSkips;
   std::optional<bool> isShowNative;
   // Identifies the most recent play; answers of older plays leave its overlay alone.
   std::uint64_t latestPlay = 0;
@@ -60,18 +59,6 @@ void FirstUse() {
   s.isShowNative = topOn && topOn->nativeUnitId != LoginConfig::kCommonDefault;
 }
 
-template <class F, class... Args>
-void RunOrSkip(const F& hook, std::string_view step, Args&&... args) {
-  if (hook) {
-    hook(std::forward<Args>(args)...);
-    return;
-  }
-  auto& logged = S().loggedSkips;
-  if (logged.find(step) != logged.end()) return;
-  logged.emplace(step);
-  platform::Log::Info("AdModel: " + std::string(step) + " not linked, skipped");
-}
-
 bridge::PlatformUtil* Bridge() {
   try {
     return &bridge::PlatformUtil::GetInstance();
@@ -79,13 +66,6 @@ bridge::PlatformUtil* Bridge() {
     platform::Log::Error(std::string("AdModel: platform bridge unavailable: ") + e.what());
     return nullptr;
   }
-}
-
-void ShowAdView(SceneType type, std::string_view step) {
-  RunOrSkip(S().links.showView, step, type);
-}
-void HideAdView(SceneType type, std::string_view step) {
-  RunOrSkip(S().links.hideView, step, type);
 }
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
@@ -108,7 +88,7 @@ struct PlayState {
   void OnAnswer(const std::string& answer) {
     Store& s = S();
     const bool latest = id == s.latestPlay;
-    if (latest) HideAdView(SceneType::AdLoad, "loading view hide");
+    if (latest) ports::HideAdLoadView();
     const auto event = AdCallbackTypeFromName(answer);
     if (!event) {
       platform::Log::Warning("AdModel: unknown advertisement event '" + answer + "' ignored");
@@ -116,7 +96,7 @@ struct PlayState {
     }
     if (*event == adCallbackType::adLimit && (adType == AdType::reward || adType == AdType::reward2)) {
       platform::Log::Info("AdModel: daily advertisement limit reached");
-      ShowAdView(SceneType::AdLimit, "advertisement limit view");
+      ports::ShowAdLimitView();
     }
     if ((*event == adCallbackType::playFinish || *event == adCallbackType::rewardFinish) && !counted) {
       counted = true;
@@ -171,18 +151,8 @@ bool AdModel::IsShowNative() {
   return *S().isShowNative;
 }
 
-void AdModel::InstallLinks(Links links) {
-  S().links = std::move(links);
-}
-
-const AdModel::Links& AdModel::GetLinks() {
-  return S().links;
-}
-
 void AdModel::Reset() {
   Store& s = S();
-  s.links = {};
-  s.loggedSkips.clear();
   s.isShowNative.reset();
   s.latestPlay = 0;
   isReward = false;
@@ -202,11 +172,11 @@ void AdModel::Play(const std::string& adPlacement, AdType adType, BannerType ban
   play->id = ++S().latestPlay;
   play->adType = adType;
   play->callbacks = std::move(callbacks);
-  ShowAdView(SceneType::AdLoad, "loading view");
+  ports::ShowAdLoadView();
   bridge::PlatformUtil* platformUtil = Bridge();
   if (!platformUtil) {
     // No answer will ever come to close the overlay.
-    HideAdView(SceneType::AdLoad, "loading view hide");
+    ports::HideAdLoadView();
     return;
   }
   platformUtil->PlayAd(adPlacement, std::to_string(static_cast<std::int32_t>(adType)),

@@ -5,8 +5,8 @@
 // counter; and the native advertisements that pages embed. All state is process-wide and lives on
 // the main thread.
 //
-// The view manager is not part of this file: it reaches the advertisement views through Links,
-// which its owner installs. An empty member skips its step (with one log line per process).
+// The view manager stands above the core: the advertisement views are reached through
+// reward/core/ports.h.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,12 +51,6 @@ class AdModel {
   using Callbacks = std::map<adCallbackType, std::function<void()>>;
   using NativeAction = std::function<void(bool shown)>;
 
-  struct Links {
-    // The view manager's ShowView without a listener, and its HideView.
-    std::function<void(SceneType)> showView;
-    std::function<void(SceneType)> hideView;
-  };
-
   // The no-entrance text: no page is on top, or "the latest page" for ShowNative/HideNative.
   static constexpr std::string_view kNoEntrance = "";
   // Object names that the host object's native check treats as no page: overlays that sit above
@@ -82,10 +76,7 @@ class AdModel {
   // Decided at first use: whether the advertisement settings name a native unit.
   static bool IsShowNative();
 
-  static void InstallLinks(Links links);
-  static const Links& GetLinks();
-  // Forgets all state, the links and the logged skips; the next use decides IsShowNative again
-  // (tests).
+  // Forgets all state; the next use decides IsShowNative again (tests).
   static void Reset();
 
   static void Play(const std::string& adPlacement, AdType adType, BannerType bannerType,

@@ -4,8 +4,9 @@
 #include <exception>
 #include <utility>
 
-#include "frame/net/reward_link.h"
+#include "frame/net/net_utils.h"
 #include "frame/net/server_request.h"
+#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/task.h"
@@ -222,7 +223,7 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsFinis
   }
   if (finish) state.materialsFinish.push_back(std::move(finish));
   if (state.isOkSpinLoading) return;
-  platform::Component* host = frame::RewardLinks::RequestHost();
+  platform::Component* host = frame::ports::RequestHost();
   if (!host) {
     platform::Log::Error(std::string(kMaterialsFailLog) + "no request host");
     FinishMaterials(std::nullopt);

@@ -2,37 +2,20 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
-#include "frame/net/reward_link.h"
+#include "frame/ports.h"
 #include "frame/net/server_request.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
 #include "platform/data/json.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/ports.h"
 
 namespace reward {
 
 namespace {
-
-std::set<std::string, std::less<>>& LoggedSkips() {
-  static auto* logged = new std::set<std::string, std::less<>>();
-  return *logged;
-}
-
-void NoteSkip(std::string_view step) {
-  auto& logged = LoggedSkips();
-  if (logged.find(step) != logged.end()) return;
-  logged.emplace(step);
-  platform::Log::Info("custom coins: " + std::string(step) + " not linked, skipped");
-}
-
-CustomCoinModel::Links& StoredLinks() {
-  static auto* links = new CustomCoinModel::Links();
-  return *links;
-}
 
 // The `data` of both custom-coin replies; each member may be absent.
 struct CustomCoinData {
@@ -45,7 +28,7 @@ struct CustomCoinData {
 
 void Post(std::string_view path, std::string_view what, frame::ReplySuccess<CustomCoinData> onData,
           CustomCoinModel::Finish finish) {
-  platform::Component* host = frame::RewardLinks::RequestHost();
+  platform::Component* host = frame::ports::RequestHost();
   if (!host) {
     platform::Log::Error("custom coins: " + std::string(what) + " without a request host");
     finish(0);
@@ -69,19 +52,6 @@ void Post(std::string_view path, std::string_view what, frame::ReplySuccess<Cust
 
 }  // namespace
 
-void CustomCoinModel::InstallLinks(Links links) {
-  StoredLinks() = std::move(links);
-}
-
-const CustomCoinModel::Links& CustomCoinModel::GetLinks() {
-  return StoredLinks();
-}
-
-void CustomCoinModel::Reset() {
-  StoredLinks() = Links{};
-  LoggedSkips().clear();
-}
-
 void CustomCoinModel::ReqTotalCoin(Finish finish) {
   if (!finish) finish = [](double) {};
   auto onData = [finish](const CustomCoinData& data) {
@@ -93,11 +63,7 @@ void CustomCoinModel::ReqTotalCoin(Finish finish) {
     // The rate is whole; a fractional one is cut as an integer read would.
     const auto wholeRate = static_cast<std::int64_t>(data.showRate.value_or(0));
     if (wholeRate > 0) {
-      const Links& links = GetLinks();
-      if (links.setGameCoinShowRate)
-        links.setGameCoinShowRate(static_cast<double>(wholeRate));
-      else
-        NoteSkip("show rate store");
+      ports::CurrencyMall::SetGameCoinShowRate(static_cast<double>(wholeRate));
     }
     finish(*data.totalCoin);
   };
@@ -112,27 +78,11 @@ void CustomCoinModel::ReqAddCoin(Finish finish) {
       finish(0);
       return;
     }
-    const Links& links = GetLinks();
-    double rate = kFallbackShowRate;
-    if (links.getGameCoinShowRate)
-      rate = links.getGameCoinShowRate();
-    else
-      NoteSkip("show rate");
-    if (data.totalCoin) {
-      if (links.setGameCoin)
-        links.setGameCoin(*data.totalCoin);
-      else
-        NoteSkip("custom-coin balance store");
-    }
+    const double rate = ports::CurrencyMall::GameCoinShowRate();
+    if (data.totalCoin) ports::CurrencyMall::SetGameCoin(*data.totalCoin);
     finish(*data.addCoin * rate);
   };
   Post(kAddCoinPath, "credit", std::move(onData), std::move(finish));
-}
-
-void SetDefaultCoinLinks(UserScoreInfo::Links& links) {
-  links.reqTotalCustomCoin = [](std::function<void(double)> done) {
-    CustomCoinModel::ReqTotalCoin(std::move(done));
-  };
 }
 
 }  // namespace reward

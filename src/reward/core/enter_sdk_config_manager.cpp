@@ -3,8 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "frame/net/reward_link.h"
+#include "frame/net/net_utils.h"
 #include "frame/net/server_request.h"
+#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/task.h"
@@ -58,7 +59,7 @@ void EnterSDKConfigManager::GetConfig(Finish finish) {
     return;
   }
   if (isLoading) return;
-  platform::Component* host = frame::RewardLinks::RequestHost();
+  platform::Component* host = frame::ports::RequestHost();
   if (!host) {
     platform::Log::Error(std::string(kFailLog) + "no request host");
     Finished(std::nullopt);
@@ -129,25 +130,14 @@ std::int32_t EnterSDKConfigManager::GetDailyAdLimit() const {
   return _wtEnterSdkConfig ? _wtEnterSdkConfig->dailyAdLimit : 0;
 }
 
-void SetDefaultConfigLinks(QnSDK::Links& links) {
-  links.getClientConfig = [] { ConfigManager::Instance().GetConfig(nullptr, nullptr); };
-  links.getEntryConfig = [](QnSDK::EntryConfigFinish finish) {
-    EnterSDKConfigManager::Instance().GetConfig(
-        [finish = std::move(finish)](const std::optional<QnEnterSdkConfig>& config) {
-          if (!finish) return;
-          if (!config) {
-            finish(std::nullopt);
-            return;
-          }
-          QnSDK::EntryConfig entry;
-          entry.dailyAdLimit = config->dailyAdLimit;
-          entry.userDailyAdNum = config->userDailyAdNum;
-          if (config->announceConfig && config->announceConfig->marquee)
-            entry.marquee = QnSDK::Marquee{config->announceConfig->marquee->content,
-                                           config->announceConfig->marquee->interval};
-          finish(entry);
-        });
-  };
+QnSDK::EntryConfig ToLoginEntryConfig(const QnEnterSdkConfig& config) {
+  QnSDK::EntryConfig entry;
+  entry.dailyAdLimit = config.dailyAdLimit;
+  entry.userDailyAdNum = config.userDailyAdNum;
+  if (config.announceConfig && config.announceConfig->marquee)
+    entry.marquee =
+        QnSDK::Marquee{config.announceConfig->marquee->content, config.announceConfig->marquee->interval};
+  return entry;
 }
 
 }  // namespace reward

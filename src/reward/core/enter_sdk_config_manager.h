@@ -111,7 +111,7 @@ class EnterSDKConfigManager {
   bool isLoading = false;
 };
 
-// Points the login's configuration hooks at the real managers.
-void SetDefaultConfigLinks(QnSDK::Links& links);
+// What the login reads of a fetched entry configuration.
+QnSDK::EntryConfig ToLoginEntryConfig(const QnEnterSdkConfig& config);
 
 }  // namespace reward

@@ -1,6 +1,5 @@
 #include "reward/core/frame_const.h"
 
-#include "frame/net/reward_link.h"
 #include "platform/text/date_format.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_gaming.h"
@@ -52,26 +51,6 @@ std::string FrameConst::PayServerHost() {
 }
 std::string FrameConst::AttributionServerHost() {
   return CenterHost() + std::string(kAttributionPath);
-}
-
-void FrameConst::InstallFrameLinks() {
-  frame::RewardLinks::Install(frame::RewardLink{
-      [] { return loginInfo.has_value(); },
-      [] { return AdHeader; },
-      [] { return ServerHost(); },
-      [] {
-        const LoginConfig& cfg = SDKConfig::Instance().loginConfig;
-        return cfg.isDebug || cfg.isOpenLog;
-      },
-      []() -> platform::Component* { return SDKGaming::instance.Get(); },
-      [](std::string_view sysCode) {
-        std::shared_ptr<platform::Sprite> chosen;
-        for (const CoinCodes& row : SDKConfig::Instance().currencyConfig) {
-          if (row.sysCode == sysCode) chosen = row.picture;  // the last match wins
-        }
-        return chosen;
-      },
-  });
 }
 
 }  // namespace reward

@@ -43,9 +43,6 @@ class FrameConst {
   static std::string AccountServerHost();
   static std::string PayServerHost();
   static std::string AttributionServerHost();
-
-  // Points the frame's network functions at this layer's state and host object.
-  static void InstallFrameLinks();
 };
 
 }  // namespace reward

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,9 +10,11 @@
 #include "platform/data/date_time.h"
 #include "platform/data/json.h"
 #include "platform/data/stored.h"
+#include "reward/core/config_manager.h"
 #include "reward/core/double_extensions.h"
 #include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/ports.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_report.h"
 #include "reward/core/time_mgr.h"
@@ -26,35 +27,6 @@ namespace {
 // The day of the year of the first launch, and of the last reset of the daily played counts.
 platform::Stored<int> firstLaunchDay{std::string(QnSDK::kFirstLaunchDayKey), 0};
 platform::Stored<int> lastResetDay{std::string(QnSDK::kLastResetDayKey), 0};
-
-// The login report and the configuration fetches are the core's own, so they are linked from the start.
-QnSDK::Links& StoredLinks() {
-  static auto* links = [] {
-    auto* fresh = new QnSDK::Links();
-    fresh->trackLogin = SDKReport::TrackLogin;
-    SetDefaultConfigLinks(*fresh);
-    return fresh;
-  }();
-  return *links;
-}
-
-std::set<std::string, std::less<>>& LoggedSkips() {
-  static auto* logged = new std::set<std::string, std::less<>>();
-  return *logged;
-}
-
-// Runs the hook, or notes once per process that its feature is not there.
-template <class F, class... Args>
-void RunOrSkip(const F& hook, std::string_view step, Args&&... args) {
-  if (hook) {
-    hook(std::forward<Args>(args)...);
-    return;
-  }
-  auto& logged = LoggedSkips();
-  if (logged.find(step) != logged.end()) return;
-  logged.emplace(step);
-  platform::Log::Info("QnSDK: " + std::string(step) + " not linked, skipped");
-}
 
 std::string UpperAscii(std::string text) {
   for (char& c : text) {
@@ -89,7 +61,7 @@ void OnEntryConfig(const std::optional<QnSDK::EntryConfig>& config) {
   if (!config) return;
   if (bridge::PlatformUtil* platformUtil = Bridge())
     platformUtil->SetAdLimitConfig(config->dailyAdLimit, config->userDailyAdNum);
-  if (config->marquee) RunOrSkip(QnSDK::GetLinks().noticeReqCallBack, "scrolling notice", *config->marquee);
+  if (config->marquee) ports::NoticeReqCallBack(*config->marquee);
 }
 
 struct LoginAction {
@@ -101,7 +73,6 @@ struct LoginAction {
   void operator()(const std::string& reply) const {
     const std::vector<std::string> parts = bridge::SplitBars(reply);
     const double elapsed = (platform::DateTime::Now() - callTime).TotalSeconds();
-    const QnSDK::Links& links = QnSDK::GetLinks();
     if (parts[0] == bridge::kFailureStatus) {
       platform::Log::Warning("QnSDK: login failed");
       Fail(elapsed);
@@ -117,7 +88,7 @@ struct LoginAction {
       Fail(elapsed);
       return;
     }
-    RunOrSkip(links.trackLogin, "login report", elapsed, true);
+    SDKReport::TrackLogin(elapsed, true);
     FrameConst::loginInfo = std::move(*login);
     if (parts.size() >= 3) FrameConst::AdHeader = parts[2];
     AccountDto& account = FrameConst::loginInfo->accountDto;
@@ -136,12 +107,13 @@ struct LoginAction {
     if (isAutoInitScoreInfo) UserScoreInfo::InitUserScoreInfo();
     const SceneConfig& sceneCfg = SDKConfig::Instance().sceneCfg;
     if (QnSDK::SceneEntrance(SceneType::OfflineBox) && sceneCfg.isAutoPopOfflineBox)
-      RunOrSkip(links.offlineBoxAutoShow, "offline box");
-    if (QnSDK::SceneEntrance(SceneType::SignIn) && sceneCfg.isAutoPopSignIn)
-      RunOrSkip(links.signInAutoShow, "sign-in");
+      ports::OfflineBoxAutoShow();
+    if (QnSDK::SceneEntrance(SceneType::SignIn) && sceneCfg.isAutoPopSignIn) ports::SignInAutoShow();
     if (FrameConst::loginInfo->configDto.gameScenesMap.client_json == 1)
-      RunOrSkip(links.getClientConfig, "client configuration");
-    RunOrSkip(links.getEntryConfig, "entry configuration", OnEntryConfig);
+      ConfigManager::Instance().GetConfig(nullptr, nullptr);
+    EnterSDKConfigManager::Instance().GetConfig([](const std::optional<QnEnterSdkConfig>& config) {
+      OnEntryConfig(config ? std::optional<QnSDK::EntryConfig>(ToLoginEntryConfig(*config)) : std::nullopt);
+    });
     // A copy: the actions above or the caller may replace the stored record.
     const LoginInfo current = *FrameConst::loginInfo;
     if (success) success(current);
@@ -149,7 +121,7 @@ struct LoginAction {
 
   void Fail(double elapsed) const {
     if (fail) fail();
-    RunOrSkip(QnSDK::GetLinks().trackLogin, "login report", elapsed, false);
+    SDKReport::TrackLogin(elapsed, false);
   }
 };
 
@@ -177,23 +149,6 @@ const QnSDK::CurrencyTable& QnSDK::Currencys() {
       {"CN", {"CNY", "¥"}},
   };
   return table;
-}
-
-void QnSDK::InstallLinks(Links links) {
-  StoredLinks() = std::move(links);
-}
-
-QnSDK::Links& QnSDK::MutableLinks() {
-  return StoredLinks();
-}
-
-const QnSDK::Links& QnSDK::GetLinks() {
-  return StoredLinks();
-}
-
-void QnSDK::Reset() {
-  StoredLinks() = Links{};
-  LoggedSkips().clear();
 }
 
 void QnSDK::SDKInit(LoginSuccess success, LoginFail fail, bool isAutoInitScoreInfo) {
@@ -232,14 +187,7 @@ void QnSDK::ResetSceneCurrentLevel() {
   if (today == lastResetDay.Get()) return;
   platform::Log::Info("QnSDK: new day " + std::to_string(today) + ", daily played counts reset");
   lastResetDay.Set(today);
-  const Links& links = GetLinks();
-  RunOrSkip(links.resetBubbleBoxLevel, "bubble box played count");
-  RunOrSkip(links.resetFloatBoxLevel, "floating box played count");
-  RunOrSkip(links.resetPopupBoxLevel, "pop-up box played count");
-  RunOrSkip(links.resetSlotLevel, "slot machine played count");
-  RunOrSkip(links.resetScratchCardLevel, "scratch card played count");
-  RunOrSkip(links.resetOfflineBoxLevel, "offline box played count");
-  RunOrSkip(links.resetNewWheelLevel, "new lucky wheel played count");
+  ports::DailyReset.Invoke();
 }
 
 bool QnSDK::SceneEntrance(SceneType type) {

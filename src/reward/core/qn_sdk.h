@@ -4,8 +4,8 @@
 // the account's currency and starts the work that needs the login. Also answers whether the server
 // has switched a reward scene on.
 //
-// Features above the core that the login starts reach it through Links, which their owners
-// install; an empty member skips its step (with one log line per process).
+// Features above the core that the login starts are reached through the hooks of
+// reward/core/ports.h; the configuration fetches and the login report are called directly.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -37,30 +37,6 @@ class QnSDK {
     // Absent when the configuration has no announcements or they have no marquee.
     std::optional<Marquee> marquee;
   };
-  using EntryConfigFinish = std::function<void(const std::optional<EntryConfig>&)>;
-
-  struct Links {
-    // The login report with the seconds since the call.
-    std::function<void(double elapsedSeconds, bool success)> trackLogin;
-    // The automatic openings, without a listener.
-    std::function<void()> offlineBoxAutoShow;
-    std::function<void()> signInAutoShow;
-    // Today's played count back to 0, one per daily model, called in this order.
-    std::function<void()> resetBubbleBoxLevel;
-    std::function<void()> resetFloatBoxLevel;
-    std::function<void()> resetPopupBoxLevel;
-    std::function<void()> resetSlotLevel;
-    std::function<void()> resetScratchCardLevel;
-    std::function<void()> resetOfflineBoxLevel;
-    std::function<void()> resetNewWheelLevel;
-    // The remote client configuration fetch, without actions.
-    std::function<void()> getClientConfig;
-    // The entry configuration: `finish` runs when it arrives (at once when cached), with nothing
-    // when the request failed.
-    std::function<void(EntryConfigFinish finish)> getEntryConfig;
-    // The scrolling-notice model's ReqCallBack.
-    std::function<void(const Marquee&)> noticeReqCallBack;
-  };
 
   // Stored settings: the local day of year of the first SDKInit ever, and the synchronised day of
   // year of the last daily reset.
@@ -79,18 +55,13 @@ class QnSDK {
   using CurrencyTable = std::map<std::string, std::array<std::string, 2>, std::less<>>;
   static const CurrencyTable& Currencys();
 
-  static void InstallLinks(Links links);
-  static Links& MutableLinks();
-  static const Links& GetLinks();
-  // Forgets the links and which skipped steps were logged (tests).
-  static void Reset();
-
   // Returns at once; later at most one of the actions runs. Either may be empty.
   static void SDKInit(LoginSuccess success, LoginFail fail, bool isAutoInitScoreInfo);
   // Logs in again and hands the new record to `success` without storing anything.
   static void LoginAgain(LoginSuccess success, LoginFail fail);
   static void RequestIDFA(bridge::TextAction action);
-  // Once per synchronised day of year: every daily model's played count back to 0.
+  // Once per synchronised day of year: raises ports::DailyReset, so every daily model's played
+  // count goes back to 0.
   static void ResetSceneCurrentLevel();
   // False without a login record and for scene types without a switch.
   static bool SceneEntrance(SceneType type);

@@ -1,8 +1,6 @@
 #pragma once
 // Views of the reward layer that the bridge and the host object reach before the view layer is
 // built: the home offer-wall banner and the rating view.
-#include <functional>
-
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 
@@ -16,10 +14,9 @@ struct QnBannerItem {
 
 class QnRateView {
  public:
-  // Opens the rating view when its rules allow; the view layer installs the real one, the
-  // default only logs.
+  // Opens the rating view when its rules allow, through ports::ShowRateView, which the view layer
+  // fills.
   static void ShowView();
-  static std::function<void()>& ShowViewHook();
 };
 
 }  // namespace reward

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "bridge/bridge_host.h"
 #include "frame/locale/language_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/methods.h"
@@ -50,40 +49,6 @@ void PassAdLimits(const std::optional<QnEnterSdkConfig>& config) {
   }
 }
 
-void InstallBridgeHost() {
-  bridge::BridgeHost link;
-  link.bindCallBack = [](bridge::TextAction action) -> std::optional<std::string> {
-    if (!SDKGaming::instance) return std::nullopt;
-    return SDKGaming::instance->bindCallBack(std::move(action));
-  };
-  link.host = []() -> platform::Component* { return SDKGaming::instance.Get(); };
-  link.nowMs = [] { return TimeUtil::ToTimeStamp(TimeMgr::Instance().NowTime()); };
-  link.coinServerHost = [] { return FrameConst::CoinServerHost(); };
-  link.inviteCode = []() -> std::optional<std::string> {
-    if (!FrameConst::loginInfo) return std::nullopt;
-    return FrameConst::loginInfo->accountDto.inviteCode;
-  };
-  link.loginConfigJson = [] { return platform::json::Write(SDKConfig::Instance().loginConfig); };
-  link.cversion = [] { return SDKConfig::Instance().loginConfig.cversion; };
-  link.shareConfig = []() -> bridge::ShareConfig* {
-    SDKExtendsResConfig* asset = SDKExtendsResConfig::Instance();
-    return asset ? &asset->shareConfig : nullptr;
-  };
-  link.shareContents = [] {
-    std::vector<bridge::ShareContentEntry> entries;
-    if (SDKExtendsResConfig* asset = SDKExtendsResConfig::Instance()) {
-      for (const ShareContent& row : asset->ShareContents)
-        entries.push_back({std::string(frame::CountryCodeName(row.CountryCode)), row.content});
-    }
-    return entries;
-  };
-  link.countryCode = [] {
-    return std::string(frame::CountryCodeName(frame::LanguageManager::Ins().GetCountryCode()));
-  };
-  link.showRateView = [] { QnRateView::ShowView(); };
-  bridge::BridgeHosts::Install(std::move(link));
-}
-
 }  // namespace
 
 SDKGaming& SDKGaming::Create() {
@@ -102,8 +67,6 @@ void SDKGaming::Awake() {
   instance = this;
   platform::DontDestroyOnLoad(&gameObject());
   platform::Settings::Current().SetString(FrameConst::SDK_GAME_START_TIME, LocalNowText());
-  FrameConst::InstallFrameLinks();
-  InstallBridgeHost();
   platform::GameObject* audio = platform::GameObject::Create(std::string(AudioManager::kObjectName));
   platform::DontDestroyOnLoad(audio);
   audio->AddComponent<AudioManager>();

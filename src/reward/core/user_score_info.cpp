@@ -5,23 +5,15 @@
 #include "bridge/platform_util.h"
 #include "platform/data/stored.h"
 #include "reward/core/coin_system.h"
+#include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/ports.h"
 
 namespace reward {
 
 namespace {
 
 using TaskType = UserScoreInfo::NewcomerWelfareTaskType;
-
-UserScoreInfo::Links& StoredLinks() {
-  // The custom-coin total comes from the coin system unless a test or a later layer replaces it.
-  static auto* links = [] {
-    auto* made = new UserScoreInfo::Links();
-    SetDefaultCoinLinks(*made);
-    return made;
-  }();
-  return *links;
-}
 
 platform::Stored<std::int32_t> gameLevelCounter{std::string(UserScoreInfo::kGameLevelCounterKey), 0};
 platform::Stored<std::int32_t> installCounter{std::string(UserScoreInfo::kInstallCounterKey), 0};
@@ -57,14 +49,12 @@ void OnBonusPool(const QnAdRebateCoinInfo& record) {
 void OnCustomCoinTotal(double total) {
   // A total of 0 or less keeps the stored balance.
   if (total <= 0) return;
-  const UserScoreInfo::Links& links = UserScoreInfo::GetLinks();
-  if (links.setGameCoin) links.setGameCoin(total);
+  ports::CurrencyMall::SetGameCoin(total);
 }
 
-void OnEntryConfig(std::optional<std::int32_t> needCustomCoin) {
-  if (!needCustomCoin || *needCustomCoin != 1) return;
-  const UserScoreInfo::Links& links = UserScoreInfo::GetLinks();
-  if (links.reqTotalCustomCoin) links.reqTotalCustomCoin(OnCustomCoinTotal);
+void OnEntryConfig(const std::optional<QnEnterSdkConfig>& config) {
+  if (!config || config->needCustomCoin != 1) return;
+  CustomCoinModel::ReqTotalCoin(OnCustomCoinTotal);
 }
 
 }  // namespace
@@ -72,28 +62,19 @@ void OnEntryConfig(std::optional<std::int32_t> needCustomCoin) {
 platform::Action<double, double> UserScoreInfo::balanceListener;
 std::optional<QnAdRebateCoinInfo> UserScoreInfo::coinInfo;
 
-void UserScoreInfo::InstallLinks(Links links) {
-  StoredLinks() = std::move(links);
-}
-
-const UserScoreInfo::Links& UserScoreInfo::GetLinks() {
-  return StoredLinks();
-}
-
 void UserScoreInfo::Reset() {
   coinInfo.reset();
   balanceListener.Clear();
-  StoredLinks() = Links{};
 }
 
 void UserScoreInfo::InitUserScoreInfo() {
   // Any value but 0 loads the balance, not only 1.
   if (!FrameConst::loginInfo || FrameConst::loginInfo->configDto.gameScenesMap.Balance == 0) return;
-  const Links& links = GetLinks();
   // The three requests start without waiting for each other.
-  if (links.reqBonusPool) links.reqBonusPool(OnBonusPool);
-  if (links.getGameCoin && links.setGameCoin) links.setGameCoin(links.getGameCoin() + 0);
-  if (links.getEntryConfig) links.getEntryConfig(OnEntryConfig);
+  ports::ReqBonusPool(OnBonusPool);
+  using Mall = ports::CurrencyMall;
+  if (Mall::GameCoin.IsSet()) Mall::SetGameCoin(Mall::GameCoin() + 0);
+  EnterSDKConfigManager::Instance().GetConfig(OnEntryConfig);
 }
 
 void UserScoreInfo::UpdateScore(double balance) {
@@ -120,13 +101,11 @@ double UserScoreInfo::GetTotalBonus() {
 }
 
 void UserScoreInfo::AddNewcomerWelfareData(NewcomerWelfareTaskType taskType, std::int32_t count) {
-  const Links& links = GetLinks();
-  const std::int32_t guide = links.newcomerWelfareGuide ? links.newcomerWelfareGuide() : 0;
-  if (guide != 1) return;
+  if (ports::NewcomerWelfareGuide() != 1) return;
   platform::Stored<std::int32_t>* counter = Counter(taskType);
   if (!counter) return;
   counter->Set(counter->Get() + count);
-  if (links.newcomerWelfareData) links.newcomerWelfareData(taskType, count);
+  ports::NewcomerWelfareData(taskType, count);
 }
 
 std::int32_t UserScoreInfo::SetNewcomerWelfareData(NewcomerWelfareTaskType taskType, std::int32_t count) {
@@ -152,9 +131,7 @@ std::int32_t UserScoreInfo::GetNewcomerWelfareData(std::string_view taskType) {
 }
 
 void UserScoreInfo::CheckInstalledCount() {
-  const Links& links = GetLinks();
-  if (!links.offerWallOffers) return;
-  const std::optional<std::vector<Offer>> offers = links.offerWallOffers();
+  const std::optional<std::vector<Offer>> offers = ports::OfferWallOffers();
   if (!offers) return;
   std::int32_t installed = 0;
   for (const Offer& offer : *offers) {

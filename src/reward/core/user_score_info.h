@@ -3,11 +3,9 @@
 // and the stored counters of the newcomer-welfare tasks and the malls' game level.
 //
 // The balance and the counters depend on features that stand above the core (bonus pool, currency
-// mall, newcomer welfare, offer wall) and on the entry configuration and custom coins; those reach
-// this store through UserScoreLinks, which their owners install. A member left empty reads as
-// "absent": its step is skipped.
+// mall, newcomer welfare, offer wall), reached through reward/core/ports.h, and on the entry
+// configuration and the custom coins, which are called directly.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,24 +26,6 @@ class UserScoreInfo {
     std::string pkgName;
   };
 
-  struct Links {
-    // The bonus-pool record request without a failure action; `done` runs only on success.
-    std::function<void(std::function<void(const QnAdRebateCoinInfo&)> done)> reqBonusPool;
-    // The currency mall's stored custom-coin balance; the setter stores it and tells the mall.
-    std::function<double()> getGameCoin;
-    std::function<void(double)> setGameCoin;
-    // The entry configuration: `done` gets its `needCustomCoin`, or nothing when none arrived.
-    std::function<void(std::function<void(std::optional<std::int32_t> needCustomCoin)> done)> getEntryConfig;
-    // The server total of the custom coins.
-    std::function<void(std::function<void(double total)> done)> reqTotalCustomCoin;
-    // The stored newcomer-guide state; 1 = done.
-    std::function<std::int32_t()> newcomerWelfareGuide;
-    // The newcomer-welfare task model's data listener.
-    std::function<void(NewcomerWelfareTaskType, std::int32_t)> newcomerWelfareData;
-    // The offer wall's offers; nothing while its configuration or list is absent.
-    std::function<std::optional<std::vector<Offer>>()> offerWallOffers;
-  };
-
   // Stored-setting keys of the counters.
   static constexpr std::string_view kGameLevelCounterKey = "reward.newcomerWelfare.game_level";
   static constexpr std::string_view kInstallCounterKey = "reward.newcomerWelfare.install";
@@ -58,9 +38,7 @@ class UserScoreInfo {
   // The last bonus-pool record; absent until the first answer.
   static std::optional<QnAdRebateCoinInfo> coinInfo;
 
-  static void InstallLinks(Links links);
-  static const Links& GetLinks();
-  // Forgets the record, the handlers and the links (tests).
+  // Forgets the record and the handlers (tests).
   static void Reset();
 
   // After login: loads the balance (unless the `Balance` switch is 0), re-publishes the custom-coin

@@ -1,7 +1,6 @@
 #include "reward/ingame/reward_bridge.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -9,8 +8,10 @@
 #include "platform/core/log.h"
 #include "platform/data/date_time.h"
 #include "platform/data/settings.h"
+#include "reward/core/ports.h"
 #include "reward/core/qn_sdk.h"
 #include "reward/core/user_score_info.h"
+#include "reward/ingame/ports.h"
 
 namespace reward {
 
@@ -19,25 +20,11 @@ namespace {
 struct State {
   std::unique_ptr<RewardBridge> instance;
   bool hasInit = false;
-  RewardBridge::Links links;
-  std::set<std::string, std::less<>> loggedSkips;
 };
 
 State& Shared() {
   static auto* state = new State();
   return *state;
-}
-
-template <class F, class... Args>
-void RunOrSkip(const F& hook, std::string_view step, Args&&... args) {
-  if (hook) {
-    hook(std::forward<Args>(args)...);
-    return;
-  }
-  auto& logged = Shared().loggedSkips;
-  if (logged.find(step) != logged.end()) return;
-  logged.emplace(step);
-  platform::Log::Info("RewardBridge: " + std::string(step) + " not linked, skipped");
 }
 
 }  // namespace
@@ -52,27 +39,16 @@ bool RewardBridge::HasInit() {
   return Shared().hasInit;
 }
 
-void RewardBridge::InstallLinks(Links links) {
-  Shared().links = std::move(links);
-}
-
-RewardBridge::Links& RewardBridge::MutableLinks() {
-  return Shared().links;
-}
-
 void RewardBridge::Reset() {
   State& s = Shared();
   s.instance.reset();
   s.hasInit = false;
-  s.links = Links{};
-  s.loggedSkips.clear();
 }
 
 void RewardBridge::InitSDK(std::function<void()> success, std::function<void()> fail) {
-  RunOrSkip(Shared().links.setGameCoinRate, "currency mall coin rate", kGameCoinRate);
-  UserScoreInfo::balanceListener.Add([](double amount, double bonus) {
-    RunOrSkip(Shared().links.diamondUpdate, "balance report", amount, bonus);
-  });
+  reward::ports::CurrencyMall::SetGameCoinRate(kGameCoinRate);
+  UserScoreInfo::balanceListener.Add(
+      [](double amount, double bonus) { ingame::ports::DiamondUpdate(amount, bonus); });
   QnSDK::SDKInit(
       [success = std::move(success)](const LoginInfo&) {
         // The event alone: the user id stays out of the log.
@@ -127,10 +103,6 @@ void GameRewardBridge::AdPlay(const std::string& placement, int adType, std::fun
                               std::function<void()> fail) {
   RewardBridge::Instance().AdPlay(placement, static_cast<AdType>(adType), std::move(success),
                                   std::move(fail));
-}
-
-void InstallGameRewardBridge() {
-  game::GameServices::RewardBridge() = std::make_shared<GameRewardBridge>();
 }
 
 }  // namespace reward

@@ -1,9 +1,9 @@
 #pragma once
 // The puzzle game's one road into the reward layer. So far it starts the reward layer; the game
-// reaches it through game::GameServices::RewardBridge() once InstallGameRewardBridge has run.
+// reaches it through its hooks once reward::ingame::Install() has run.
 //
-// The balance reports and the currency mall's coin rate belong to features not built yet; they
-// reach the facade through Links (an empty member skips its step, with one log line per process).
+// The balance reports and the currency mall's coin rate belong to features not built yet; they are
+// reached through reward/ingame/ports.h and ports::CurrencyMall.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,13 +16,6 @@ namespace reward {
 
 class RewardBridge {
  public:
-  struct Links {
-    // Every balance report (amount, total bonus) of the reward layer.
-    std::function<void(double amount, double bonus)> diamondUpdate;
-    // The currency mall's custom-coin rate.
-    std::function<void(double rate)> setGameCoinRate;
-  };
-
   static constexpr double kGameCoinRate = 10000;
   // Stored settings of the passed-levels counter.
   static constexpr std::string_view kDayOfYearKey = "reward.bridge.dayOfYear";
@@ -33,9 +26,7 @@ class RewardBridge {
   // The login started by InitSDK has succeeded: the reward layer is ready.
   static bool HasInit();
 
-  static void InstallLinks(Links links);
-  static Links& MutableLinks();
-  // A fresh facade, HasInit false, no links (tests).
+  // A fresh facade, HasInit false (tests).
   static void Reset();
 
   // Full start of the reward layer. Later at most one of the actions runs; either may be empty.
@@ -64,9 +55,5 @@ class GameRewardBridge : public game::IRewardBridge {
   void AdPlay(const std::string& placement, int adType, std::function<void()> success,
               std::function<void()> fail) override;
 };
-
-// Points game::GameServices::RewardBridge() at the facade; call once at start-up, before the
-// loading screen starts the reward layer.
-void InstallGameRewardBridge();
 
 }  // namespace reward

@@ -97,7 +97,7 @@ TEST_F(AuManagerTest, FastModeSkipsNamedSoundsAndKeepsOneChannel) {
   StepSeconds(0.55);
   ASSERT_EQ(m->IdleChannels().size(), 2u);
 
-  frame::GameManagerLink::Set({.acc = [] { return true; }});
+  frame::ports::ACC.Set([] { return true; });
   bool called = false;
   world.mixer.ClearHistory();
   AuManager::PlaySound("pop", 1, [&](bool) { called = true; });

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/audio/game_manager_link.h"
 #include "frame/delay_scheduler.h"
 #include "frame/game_globals.h"
+#include "frame/ports.h"
 #include "platform/data/settings.h"
 #include "platform/media/audio_clip.h"
 #include "platform/media/audio_silent.h"
@@ -59,10 +59,8 @@ class AudioWorld {
     frame::GameGlobals::SetLoader(library.Loader());
     store = std::make_shared<platform::Settings>(dir.path() / "settings.db");
     platform::Settings::SetCurrent(store);
-    frame::GameManagerLink::Reset();
   }
   ~AudioWorld() {
-    frame::GameManagerLink::Reset();
     platform::Settings::SetCurrent(nullptr);
     frame::GameGlobals::SetLoader({});
     frame::GameGlobals::Reset();

@@ -190,7 +190,7 @@ class ButtonAudioTest : public ButtonsTest {
 TEST_F(ButtonAudioTest, PlaysTheClickThroughTheGameSoundSwitch) {
   world.library.AddClip(std::string(frame::ButtonAudio::kClickSound), 0.1);
   bool soundOn = true;
-  frame::GameManagerLink::Set({.soundOn = [&] { return soundOn; }});
+  frame::ports::SoundOn.Set([&] { return soundOn; });
   platform::Image* image = MakeImage("button", kCentre, {200, 100});
   image->gameObject().AddComponent<frame::ButtonAudio>();
   Tap(kCentre);

@@ -13,7 +13,6 @@
 namespace {
 
 using frame::GameAudioManager;
-using frame::GameManagerLink;
 using platform::AudioSource;
 
 class GameAudioManagerTest : public frametest::FrameTest {
@@ -23,7 +22,8 @@ class GameAudioManagerTest : public frametest::FrameTest {
     world.library.AddClip("bgm", 2.0);
     pop = world.library.clips["pop"];
     bgm = world.library.clips["bgm"];
-    GameManagerLink::Set({.soundOn = [this] { return soundOn; }, .bgm = [this] { return bgm; }});
+    frame::ports::SoundOn.Set([this] { return soundOn; });
+    frame::ports::Bgm.Set([this] { return bgm; });
   }
   void StepSeconds(double s) {
     const double end = engine.time().time + s;
@@ -75,9 +75,8 @@ TEST_F(GameAudioManagerTest, PlayWithLoopAlsoStartsTheSourcesOwnLoop) {
 
 TEST_F(GameAudioManagerTest, TimedPlayStopsTheLoopThroughTheGamesTimedEvents) {
   std::vector<std::pair<float, std::function<void()>>> events;
-  GameManagerLink::Set(
-      {.soundOn = [this] { return soundOn; },
-       .addEvent = [&](float t, std::function<void()> a) { events.emplace_back(t, std::move(a)); }});
+  frame::ports::Bgm.Reset();
+  frame::ports::AddEvent.Set([&](float t, std::function<void()> a) { events.emplace_back(t, std::move(a)); });
   GameAudioManager::Play(bgm, 0.7f, true, 1.25f);
   AudioSource* source = GameAudioManager::GetAS(bgm);
   ASSERT_NE(source, nullptr);
@@ -110,7 +109,9 @@ TEST_F(GameAudioManagerTest, TimedPlayFallsBackOnTheSchedulerBeforeTheGameInstal
 
 TEST_F(GameAudioManagerTest, TimedStopOfASourceThatIsGoneDoesNothing) {
   std::function<void()> stop;
-  GameManagerLink::Set({.addEvent = [&](float, std::function<void()> a) { stop = std::move(a); }});
+  frame::ports::SoundOn.Reset();
+  frame::ports::Bgm.Reset();
+  frame::ports::AddEvent.Set([&](float, std::function<void()> a) { stop = std::move(a); });
   GameAudioManager::Play(pop, 1.0f, true, 1.0f);
   platform::DestroyImmediate(GameAudioManager::GetAS(pop));
   ASSERT_TRUE(stop);

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "frame/net/net_utils.h"
-#include "frame/net/reward_link.h"
+#include "frame/ports.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/net/http_task.h"
+#include "support/engine_fixture.h"
 #include "support/standin_fixture.h"
 
 namespace nettest {
@@ -45,19 +46,15 @@ class NetTest : public bgtest::StandinTest {
     bgtest::StandinTest::SetUp();
     platform::InstallHttpPump(engine);
     host = platform::GameObject::Create("host")->AddComponent<Host>();
-    frame::RewardLinks::Install(frame::RewardLink{
-        [this] { return loggedIn; },
-        [this] { return header; },
-        [this] { return Url("/main"); },
-        [this] { return verbose; },
-        [this]() -> platform::Component* { return host; },
-        nullptr,
-    });
+    frame::ports::HasLoginInfo.Set([this] { return loggedIn; });
+    frame::ports::AdHeader.Set([this] { return header; });
+    frame::ports::ServerHost.Set([this] { return Url("/main"); });
+    frame::ports::VerboseLog.Set([this] { return verbose; });
+    frame::ports::RequestHost.Set([this]() -> platform::Component* { return host; });
     frame::NetUtils::SetRequestObserver([this](const platform::HttpRequest& r) { sent.push_back(r); });
   }
   void TearDown() override {
     frame::NetUtils::SetRequestObserver(nullptr);
-    frame::RewardLinks::Reset();
     bgtest::StandinTest::TearDown();
     platform::Log::SetEchoToStderr(true);
   }
@@ -67,6 +64,7 @@ class NetTest : public bgtest::StandinTest {
   std::optional<std::string> header = std::string(R"({"sign":"abc","ts":1})");
   bool verbose = false;
   std::vector<platform::HttpRequest> sent;
+  testsupport::FreshProcessState fresh;
   platform::LogCapture logs;
   platform::Engine engine;
   Host* host = nullptr;

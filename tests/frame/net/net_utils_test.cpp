@@ -214,11 +214,9 @@ TEST_F(NetUtilsTest, InvokeWaitsScaledGameTime) {
 
 TEST_F(NetUtilsTest, SetCurrencyIconPrefersTheConfiguredPicture) {
   auto gold = std::make_shared<platform::Sprite>();
-  frame::RewardLink link = frame::RewardLinks::Get();
-  link.currencyIcon = [gold](std::string_view sysCode) {
+  frame::ports::CurrencyIcon.Set([gold](std::string_view sysCode) {
     return sysCode == "gold" ? gold : std::shared_ptr<platform::Sprite>();
-  };
-  frame::RewardLinks::Install(link);
+  });
   auto* image = platform::GameObject::Create("icon", nullptr, true)->AddComponent<platform::Image>();
   NetUtils::SetCurrencyIcon(image, "gold", Url("/cdn/never.png"));
   EXPECT_EQ(image->sprite(), gold);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/audio/game_manager_link.h"
 #include "frame/delay_scheduler.h"
 #include "frame/lattix/message_bus.h"
 #include "frame/object_pool.h"
+#include "frame/ports.h"
 #include "game/board/bubble.h"
 #include "game/board/game_manager.h"
 #include "game/board/reward_seams.h"
@@ -85,7 +85,6 @@ class BoardTest : public testsupport::EngineTest {
     game::RewardSeams::Reset();
     game::ScoreItem::SetBoard(nullptr);
     game::GameManager::ResetSwitches();
-    frame::GameManagerLink::Reset();
     frame::NamedMessageBus::ClearAll();
     frame::ObjectPoolManager::ClearPool();
   }

@@ -232,15 +232,15 @@ TEST_F(GameManagerTest, CreationFindsTheCanvasAndPoolsTwentyBursts) {
 }
 
 TEST_F(GameManagerTest, TheAudioReadsTheSoundSwitchAndMusicOfTheManager) {
-  EXPECT_TRUE(frame::GameManagerLink::SoundOn());
+  EXPECT_TRUE(frame::ports::SoundOn());
   GameManager* gm = MakeManager();
   gm->gameData.soundOn = false;
-  EXPECT_FALSE(frame::GameManagerLink::SoundOn());
+  EXPECT_FALSE(frame::ports::SoundOn());
   GameManager::SetACC(true);
-  EXPECT_TRUE(frame::GameManagerLink::ACC());
+  EXPECT_TRUE(frame::ports::ACC());
   GameManager::SetACC(false);
-  EXPECT_FALSE(frame::GameManagerLink::ACC());
-  EXPECT_EQ(frame::GameManagerLink::Bgm(), nullptr);
+  EXPECT_FALSE(frame::ports::ACC());
+  EXPECT_EQ(frame::ports::Bgm(), nullptr);
 }
 
 TEST_F(GameManagerTest, ScorePopupsAddToTheRunningScore) {

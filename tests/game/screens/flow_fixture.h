@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "frame/audio/game_audio_manager.h"
-#include "frame/audio/game_manager_link.h"
 #include "frame/delay_scheduler.h"
 #include "frame/game_globals.h"
 #include "frame/object_pool.h"
+#include "frame/ports.h"
 #include "game/board/game_manager.h"
 #include "game/board/reward_seams.h"
 #include "game/board/screen_links.h"
@@ -188,7 +188,6 @@ class FlowTest : public uitest::UiTest {
     game::RewardSeams::Reset();
     game::StateEvent::Reset();
     game::EffectPlayer::Reset();
-    frame::GameManagerLink::Reset();
     frame::ObjectPoolManager::ClearPool();
     frame::DelayScheduler::Reset();
     frame::GameGlobals::Reset();

@@ -1,4 +1,5 @@
 #include "reward/core/ad_model.h"
+#include "reward/core/ports.h"
 
 #include <gtest/gtest.h>
 
@@ -85,12 +86,11 @@ class AdModelTest : public testsupport::EngineTest {
     reward::SDKConfig::Instance().loginConfig.topOnConfig->nativeUnitId = "native-unit";
     AdModel::Reset();
     UserScoreInfo::Reset();
-    UserScoreInfo::Links score;
-    score.newcomerWelfareGuide = [] { return 1; };
-    score.newcomerWelfareData = [this](UserScoreInfo::NewcomerWelfareTaskType, std::int32_t count) {
-      trace.push_back("count +" + std::to_string(count));
-    };
-    UserScoreInfo::InstallLinks(std::move(score));
+    reward::ports::NewcomerWelfareGuide.Set([] { return 1; });
+    reward::ports::NewcomerWelfareData.Set(
+        [this](UserScoreInfo::NewcomerWelfareTaskType, std::int32_t count) {
+          trace.push_back("count +" + std::to_string(count));
+        });
   }
   ~AdModelTest() override {
     AdModel::Reset();
@@ -100,10 +100,12 @@ class AdModelTest : public testsupport::EngineTest {
   }
 
   void LinkViews() {
-    AdModel::Links links;
-    links.showView = [this](SceneType type) { trace.push_back("show " + ViewName(type)); };
-    links.hideView = [this](SceneType type) { trace.push_back("hide " + ViewName(type)); };
-    AdModel::InstallLinks(std::move(links));
+    auto show = [this](SceneType type) {
+      return [this, type] { trace.push_back("show " + ViewName(type)); };
+    };
+    reward::ports::ShowAdLoadView.Set(show(SceneType::AdLoad));
+    reward::ports::ShowAdLimitView.Set(show(SceneType::AdLimit));
+    reward::ports::HideAdLoadView.Set([this] { trace.push_back("hide " + ViewName(SceneType::AdLoad)); });
   }
 
   // One action per event kind that writes its name into the trace.

@@ -1,4 +1,5 @@
 #include "reward/core/coin_system.h"
+#include "reward/core/ports.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include "support/temp_dir.h"
 
 namespace {
+
+using Mall = reward::ports::CurrencyMall;
 
 using reward::CoinSysConfig;
 using reward::CoinSysCreditsModel;
@@ -356,17 +359,12 @@ TEST_F(CoinSystemTest, InitReloadsTheListAndEveryBalance) {
 // The custom coins against the stand-in main server.
 class CustomCoinTest : public configtest::ConfigTest {
  protected:
-  void SetUp() override {
-    configtest::ConfigTest::SetUp();
-    CustomCoinModel::Reset();
-  }
-  void TearDown() override {
-    CustomCoinModel::Reset();
-    configtest::ConfigTest::TearDown();
-  }
+  void SetUp() override { configtest::ConfigTest::SetUp(); }
+  void TearDown() override { configtest::ConfigTest::TearDown(); }
   void LinkMall() {
-    CustomCoinModel::InstallLinks({[this] { return showRate; }, [this](double r) { showRate = r; },
-                                   [this](double c) { gameCoins.push_back(c); }});
+    Mall::GameCoinShowRate.Set([this] { return showRate; });
+    Mall::SetGameCoinShowRate.Set([this](double r) { showRate = r; });
+    Mall::SetGameCoin.Set([this](double c) { gameCoins.push_back(c); });
   }
   static std::string PathOf(std::string_view path) { return "/main" + std::string(path); }
   // Runs one request and returns every value finish received.
@@ -454,15 +452,14 @@ TEST_F(CustomCoinTest, WithoutTheMallACreditCountsOneToOneAndSaysSoOnce) {
   EXPECT_EQ(logs.Count(platform::LogType::Log, "balance store not linked"), 1u);
 }
 
-TEST_F(CustomCoinTest, TheBalanceStoreAsksForTheTotalThroughTheDefaultLink) {
+TEST_F(CustomCoinTest, TheBalanceStoreAsksForTheTotalWhenTheEntryConfigurationSaysSo) {
+  Script("POST", EntryPath(), {standin::Reply::Ok({{"needCustomCoin", 1}})});
   Script("POST", PathOf(CustomCoinModel::kTotalCoinPath), {standin::Reply::Ok({{"totalCoin", 42}})});
-  reward::UserScoreInfo::Links links;
-  reward::SetDefaultCoinLinks(links);
-  ASSERT_TRUE(links.reqTotalCustomCoin);
-  std::vector<double> got;
-  links.reqTotalCustomCoin([&](double v) { got.push_back(v); });
-  ASSERT_TRUE(PumpUntil([&] { return !got.empty(); }));
-  EXPECT_EQ(got, std::vector<double>{42});
+  LinkMall();
+  reward::FrameConst::loginInfo->configDto.gameScenesMap.Balance = 1;
+  reward::UserScoreInfo::InitUserScoreInfo();
+  ASSERT_TRUE(PumpUntil([&] { return !gameCoins.empty(); }));
+  EXPECT_EQ(gameCoins, std::vector<double>{42});
 }
 
 }  // namespace

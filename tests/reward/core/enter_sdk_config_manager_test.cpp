@@ -207,12 +207,11 @@ TEST_F(EnterSDKConfigManagerTest, TheLoginHookHandsOverLimitsAndMarquee) {
                {"announceConfig", {{"marquee", {{"content", "hello"}, {"interval", 9000000000}}}}}}),
           standin::Reply::Ok(
               {{"dailyAdLimit", 1}, {"announceConfig", {{"popUpAnnounce", {{"content", "x"}}}}}})});
-  reward::QnSDK::Links links;
-  reward::SetDefaultConfigLinks(links);
-  ASSERT_TRUE(links.getEntryConfig && links.getClientConfig);
   std::vector<std::optional<reward::QnSDK::EntryConfig>> got;
-  auto record = [&](const std::optional<reward::QnSDK::EntryConfig>& c) { got.push_back(c); };
-  links.getEntryConfig(record);
+  auto record = [&](const std::optional<reward::QnEnterSdkConfig>& c) {
+    got.push_back(c ? std::optional(reward::ToLoginEntryConfig(*c)) : std::nullopt);
+  };
+  Manager().GetConfig(record);
   ASSERT_TRUE(PumpUntil([&] { return !got.empty(); }));
   ASSERT_TRUE(got[0]);
   EXPECT_EQ(got[0]->dailyAdLimit, 20);
@@ -222,14 +221,14 @@ TEST_F(EnterSDKConfigManagerTest, TheLoginHookHandsOverLimitsAndMarquee) {
   EXPECT_EQ(got[0]->marquee->interval, 9000000000);
 
   Manager().RemoveConfig();
-  links.getEntryConfig(record);
+  Manager().GetConfig(record);
   ASSERT_TRUE(PumpUntil([&] { return got.size() == 2; }));
   ASSERT_TRUE(got[1]);
   EXPECT_FALSE(got[1]->marquee);
 
   Manager().RemoveConfig();
   Script("POST", EntryPath(), {standin::Reply::Error(1, "no")});
-  links.getEntryConfig(record);
+  Manager().GetConfig(record);
   ASSERT_TRUE(PumpUntil([&] { return got.size() == 3; }));
   EXPECT_FALSE(got[2]);
 }

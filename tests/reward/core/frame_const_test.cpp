@@ -5,10 +5,11 @@
 #include <string>
 
 #include "frame/net/net_utils.h"
-#include "frame/net/reward_link.h"
+#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
+#include "reward/core/install.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_gaming.h"
 #include "standin/services.h"
@@ -32,7 +33,6 @@ class FrameConstTest : public testsupport::EngineTest {
     platform::Resources::ClearCache();
     FrameConst::loginInfo.reset();
     FrameConst::AdHeader.reset();
-    frame::RewardLinks::Reset();
   }
   void WriteConfig(const std::string& loginConfig) {
     assets.Write("config/SDKConfig.json", R"({"loginConfig":)" + loginConfig +
@@ -95,20 +95,20 @@ TEST_F(SDKConfigTest, AMissingConfigurationIsOneErrorLine) {
 
 TEST_F(FrameConstTest, TheFrameLinksReadTheLoginStateAndTheHost) {
   WriteConfig(R"({"isDebug":false,"isOpenLog":true})");
-  FrameConst::InstallFrameLinks();
-  EXPECT_FALSE(frame::RewardLinks::HasLoginInfo());
-  EXPECT_EQ(frame::RewardLinks::AdHeader(), std::nullopt);
-  EXPECT_EQ(frame::RewardLinks::RequestHost(), nullptr);
-  EXPECT_TRUE(frame::RewardLinks::VerboseLog());
+  reward::Install();
+  EXPECT_FALSE(frame::ports::HasLoginInfo());
+  EXPECT_EQ(frame::ports::AdHeader(), std::nullopt);
+  EXPECT_EQ(frame::ports::RequestHost(), nullptr);
+  EXPECT_TRUE(frame::ports::VerboseLog());
 
   FrameConst::loginInfo = reward::LoginInfo{};
   FrameConst::AdHeader = "";
   reward::SDKGaming& gaming = reward::SDKGaming::Create();
   EXPECT_EQ(reward::SDKGaming::instance.Get(), &gaming) << "set when created";
-  EXPECT_TRUE(frame::RewardLinks::HasLoginInfo());
-  EXPECT_EQ(frame::RewardLinks::AdHeader(), "");
-  EXPECT_EQ(frame::RewardLinks::RequestHost(), &gaming);
-  EXPECT_EQ(frame::RewardLinks::ServerHost(), FrameConst::ServerHost());
+  EXPECT_TRUE(frame::ports::HasLoginInfo());
+  EXPECT_EQ(frame::ports::AdHeader(), "");
+  EXPECT_EQ(frame::ports::RequestHost(), &gaming);
+  EXPECT_EQ(frame::ports::ServerHost(), FrameConst::ServerHost());
 
   std::string failed;
   platform::StartTask(gaming, frame::NetUtils::SendPostRequest("http://127.0.0.1:9/x", "{}", nullptr,

@@ -13,13 +13,19 @@
 
 #include "bridge/offdevice/platform_util_default.h"
 #include "bridge/platform_util.h"
+#include "config_support.h"
+#include "frame/net/net_utils.h"
 #include "platform/core/log.h"
 #include "platform/data/date_time.h"
 #include "platform/data/json.h"
 #include "platform/data/settings.h"
 #include "reward/core/double_extensions.h"
+#include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/ports.h"
+#include "reward/core/report_events.h"
 #include "reward/core/sdk_config.h"
+#include "reward/core/sdk_report.h"
 #include "reward/core/time_mgr.h"
 #include "reward/core/user_score_info.h"
 #include "support/engine_fixture.h"
@@ -44,12 +50,20 @@ class FakeDevice : public bridge::PlatformUtilDefault {
     if (trace) trace->push_back("SetAdLimitConfig");
   }
   void RequestIDFA(bridge::TextAction callback) override { idfa.push_back(std::move(callback)); }
+  // The login report.
+  void ReportEvent(const std::string& eventName, const bridge::TextMap& values, bridge::TextAction) override {
+    if (eventName != reward::SDKReportEvent::login || !trace) return;
+    const bool ok = values.at(std::string(reward::SDKReport::kResultKey)) == bridge::kSuccessStatus;
+    trace->push_back(ok ? "trackLogin ok" : "trackLogin fail");
+    elapsedSeen->push_back(std::stod(values.at(std::string(reward::SDKReport::kDurationKey))));
+  }
 
   std::vector<bridge::TextAction> logins;
   std::vector<bridge::TextAction> secondLogins;
   std::vector<bridge::TextAction> idfa;
   std::vector<std::pair<std::int32_t, std::int32_t>> adLimits;
   std::vector<std::string>* trace = nullptr;
+  std::vector<double>* elapsedSeen = nullptr;
 };
 
 constexpr const char* kHeader = R"({"sign":"HEADER-SECRET"})";
@@ -69,20 +83,21 @@ std::string Reply(const std::string& login, bool withHeader = true) {
   return std::string(bridge::kSuccessStatus) + "|" + login + (withHeader ? std::string("|") + kHeader : "");
 }
 
-class QnSDKTest : public testsupport::EngineTest {
+// The configuration fetches go to the stand-in back-end.
+class QnSDKTest : public configtest::ConfigTest {
  protected:
-  QnSDKTest() {
+  void SetUp() override {
+    configtest::ConfigTest::SetUp();
+    FrameConst::loginInfo.reset();
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir / "settings.db"));
     platform::WallClock::SetCurrent(clock);
     reward::TimeMgr::RealtimeSource() = [this] { return realtime; };
     bridge::PlatformUtil::SetInstance(device);
-    QnSDK::Reset();
     reward::UserScoreInfo::Reset();
     reward::SDKConfig::Instance().sceneCfg.isAutoPopOfflineBox = true;
     reward::SDKConfig::Instance().sceneCfg.isAutoPopSignIn = true;
   }
-  ~QnSDKTest() override {
-    QnSDK::Reset();
+  void TearDown() override {
     reward::UserScoreInfo::Reset();
     reward::TimeMgr::RealtimeSource() = [] { return 0.0; };
     FrameConst::loginInfo.reset();
@@ -90,43 +105,33 @@ class QnSDKTest : public testsupport::EngineTest {
     bridge::PlatformUtil::SetInstance(nullptr);
     platform::WallClock::SetCurrent(nullptr);
     platform::Settings::SetCurrent(nullptr);
+    configtest::ConfigTest::TearDown();
   }
 
-  // Every link records its call in `trace`; the entry configuration is kept for the test to give.
+  // Every hook and the daily reset record their call in `trace`, and so do the login report and
+  // the configuration requests; the entry configuration comes from the stand-in back-end.
   void LinkEverything() {
-    QnSDK::Links links;
     auto note = [this](const char* name) { return [this, name] { trace.push_back(name); }; };
-    links.trackLogin = [this](double elapsed, bool ok) {
-      trace.push_back(ok ? "trackLogin ok" : "trackLogin fail");
-      elapsedSeen.push_back(elapsed);
-    };
-    links.offlineBoxAutoShow = note("offlineBox");
-    links.signInAutoShow = note("signIn");
-    links.resetBubbleBoxLevel = note("reset bubble");
-    links.resetFloatBoxLevel = note("reset float");
-    links.resetPopupBoxLevel = note("reset popup");
-    links.resetSlotLevel = note("reset slot");
-    links.resetScratchCardLevel = note("reset scratch");
-    links.resetOfflineBoxLevel = note("reset offline");
-    links.resetNewWheelLevel = note("reset wheel");
-    links.getClientConfig = note("clientConfig");
-    links.getEntryConfig = [this](QnSDK::EntryConfigFinish finish) {
-      trace.push_back("entryConfig");
-      if (cachedEntry) {
-        finish(*cachedEntry);
-      } else {
-        pendingEntry = std::move(finish);
-      }
-    };
-    links.noticeReqCallBack = [this](const QnSDK::Marquee& m) {
+    reward::ports::OfflineBoxAutoShow.Set(note("offlineBox"));
+    reward::ports::SignInAutoShow.Set(note("signIn"));
+    dailyReset = reward::ports::DailyReset.Connect(note("daily reset"));
+    reward::ports::NoticeReqCallBack.Set([this](const QnSDK::Marquee& m) {
       trace.push_back("notice " + m.content + " " + std::to_string(m.interval));
-    };
-    QnSDK::InstallLinks(std::move(links));
-    reward::UserScoreInfo::Links score;
-    score.reqBonusPool = [this](auto) { trace.push_back("balance"); };
-    reward::UserScoreInfo::InstallLinks(std::move(score));
+    });
+    reward::ports::ReqBonusPool.Set([this](auto) { trace.push_back("balance"); });
+    frame::NetUtils::SetRequestObserver([this](const platform::HttpRequest& r) {
+      if (r.url.ends_with(ClientPath())) trace.push_back("clientConfig");
+      if (r.url.ends_with(EntryPath())) trace.push_back("entryConfig");
+    });
     device->trace = &trace;
+    device->elapsedSeen = &elapsedSeen;
   }
+  void ServeEntry(std::int32_t dailyAdLimit, std::int32_t userDailyAdNum, const char* marquee = nullptr) {
+    nlohmann::json data = {{"dailyAdLimit", dailyAdLimit}, {"userDailyAdNum", userDailyAdNum}};
+    if (marquee) data["announceConfig"] = {{"marquee", {{"content", marquee}, {"interval", 15}}}};
+    Script("POST", EntryPath(), {standin::Reply::Ok(data)});
+  }
+  bool EntryAnswered() { return !reward::EnterSDKConfigManager::Instance().IsLoading(); }
 
   void Start(bool autoScore = true) {
     QnSDK::SDKInit(
@@ -162,21 +167,20 @@ class QnSDKTest : public testsupport::EngineTest {
   std::vector<double> elapsedSeen;
   std::vector<reward::LoginInfo> successes;
   int fails = 0;
-  std::optional<QnSDK::EntryConfig> cachedEntry;
-  QnSDK::EntryConfigFinish pendingEntry;
+  platform::ScopedConnection dailyReset;
 };
 
 TEST_F(QnSDKTest, SuccessReplyStoresTheLoginAndStartsItsWorkInOrder) {
   LinkEverything();
+  ServeEntry(30, 4, "big win");
   Start();
   EXPECT_TRUE(device->logins.size() == 1 && trace.empty());
   clock->Advance(platform::TimeSpan::FromMilliseconds(1500));
   Answer(Reply(LoginJson(kServerMs)));
 
-  const std::vector<std::string> expected = {"trackLogin ok", "reset bubble",  "reset float",   "reset popup",
-                                             "reset slot",    "reset scratch", "reset offline", "reset wheel",
-                                             "balance",       "offlineBox",    "clientConfig",  "entryConfig",
-                                             "success"};
+  // The balance store asks for the entry configuration first; the login's own ask shares the request.
+  const std::vector<std::string> expected = {"trackLogin ok", "daily reset",  "balance", "entryConfig",
+                                             "offlineBox",    "clientConfig", "success"};
   EXPECT_EQ(trace, expected);  // sign-in has no switch, so it never opens by itself
   ASSERT_EQ(elapsedSeen.size(), 1u);
   EXPECT_DOUBLE_EQ(elapsedSeen[0], 1.5);
@@ -198,8 +202,7 @@ TEST_F(QnSDKTest, SuccessReplyStoresTheLoginAndStartsItsWorkInOrder) {
 
   // The advertisement limits reach the device only once the entry configuration arrives.
   EXPECT_TRUE(device->adLimits.empty());
-  ASSERT_TRUE(pendingEntry);
-  pendingEntry(QnSDK::EntryConfig{30, 4, QnSDK::Marquee{"big win", 15}});
+  ASSERT_TRUE(PumpUntil([&] { return !device->adLimits.empty(); }));
   ASSERT_EQ(device->adLimits.size(), 1u);
   EXPECT_EQ(device->adLimits[0], std::make_pair(30, 4));
   EXPECT_EQ(trace.back(), "notice big win 15");
@@ -211,17 +214,20 @@ TEST_F(QnSDKTest, SuccessReplyStoresTheLoginAndStartsItsWorkInOrder) {
 
 TEST_F(QnSDKTest, ALaterLoginWithACachedEntryConfigurationPassesTheLimitsBeforeSuccess) {
   LinkEverything();
-  cachedEntry = QnSDK::EntryConfig{10, 2, std::nullopt};
+  ServeEntry(10, 2);
+  reward::EnterSDKConfigManager::Instance().GetConfig(nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return reward::EnterSDKConfigManager::Instance().Cached().has_value(); }));
   Start();
   Answer(Reply(LoginJson(kServerMs)));
-  const std::vector<std::string> tail(trace.end() - 3, trace.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"entryConfig", "SetAdLimitConfig", "success"}));
+  const std::vector<std::string> tail(trace.end() - 2, trace.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"SetAdLimitConfig", "success"}));
 
   // A failed entry request hands over nothing: no limits.
-  cachedEntry.reset();
+  reward::EnterSDKConfigManager::Instance().RemoveConfig();
+  Script("POST", EntryPath(), {standin::Reply::Error(1, "no")});
   Start();
   Answer(Reply(LoginJson(kServerMs)));
-  pendingEntry(std::nullopt);
+  ASSERT_TRUE(PumpUntil([&] { return RequestCount(EntryPath()) == 2 && EntryAnswered(); }));
   EXPECT_EQ(device->adLimits.size(), 1u);
 }
 
@@ -344,7 +350,7 @@ TEST_F(QnSDKTest, DailyResetRunsOnlyOnANewServerDay) {
   LinkEverything();
   auto resets = [this] {
     std::size_t n = 0;
-    for (const auto& t : trace) n += t == "reset bubble" ? 1 : 0;
+    for (const auto& t : trace) n += t == "daily reset" ? 1 : 0;
     return n;
   };
   Start();
@@ -419,10 +425,8 @@ TEST_F(QnSDKTest, UnlinkedStepsAreSkippedWithOneLineEach) {
     Answer(Reply(LoginJson(kServerMs + i * 86'400'000LL)));
   }
   EXPECT_EQ(successes.size(), 2u);
-  EXPECT_EQ(logs.Count(platform::LogType::Log, "entry configuration not linked"), 1u);
   EXPECT_EQ(logs.Count(platform::LogType::Log, "offline box not linked"), 1u);
-  EXPECT_EQ(logs.Count(platform::LogType::Log, "bubble box played count not linked"), 1u);
-  EXPECT_EQ(logs.Count(platform::LogType::Log, "login report not linked"), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "scrolling notice not linked"), 0u) << "no marquee served";
 }
 
 TEST_F(QnSDKTest, LoginAgainHandsOverTheRecordWithoutStoringIt) {

@@ -1,4 +1,5 @@
 #include "reward/core/reward_audio.h"
+#include "reward/core/install.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/bridge_host.h"
 #include "bridge/platform_util.h"
 #include "platform/core/engine.h"
 #include "platform/data/files.h"
@@ -379,11 +379,11 @@ class RewardAudioHostTest : public RewardAudioTest {
   RewardAudioHostTest() {
     platform::InstallJavaBridge(engine);
     bridge::PlatformUtil::SetInstance(nullptr);
+    reward::Install();
   }
   ~RewardAudioHostTest() override {
     if (reward::SDKGaming::instance) platform::DestroyImmediate(&reward::SDKGaming::instance->gameObject());
     bridge::PlatformUtil::SetInstance(nullptr);
-    bridge::BridgeHosts::Reset();
     platform::JavaMessageQueue::Current().Clear();
     reward::SDKConfig::Reset();
     reward::SDKExtendsResConfig::Reset();

@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "bridge/android/platform_util_android.h"
+#include "bridge/android/simulated_device.h"
 #include "bridge/bridge_host.h"
 #include "bridge/platform_util.h"
+#include "bridge/ports.h"
 #include "frame/locale/language_manager.h"
 #include "platform/core/log.h"
 #include "platform/data/date_time.h"
@@ -22,7 +24,9 @@
 #include "reward/core/ad_model.h"
 #include "reward/core/config_manager.h"
 #include "reward/core/frame_const.h"
+#include "reward/core/install.h"
 #include "reward/core/login_info.h"
+#include "reward/core/ports.h"
 #include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
@@ -50,13 +54,13 @@ class SDKGamingTest : public testsupport::EngineTest {
     platform::Files::SetAssetsPath(assets.path());
     platform::Resources::ClearCache();
     bridge::PlatformUtil::SetInstance(nullptr);
+    reward::Install();
   }
   ~SDKGamingTest() override {
     if (SDKGaming::instance) platform::DestroyImmediate(&SDKGaming::instance->gameObject());
     bridge::PlatformUtil::SetInstance(nullptr);
     platform::JavaMessageQueue::Current().Clear();
     reward::QnBannerItem::Instance = nullptr;
-    reward::QnRateView::ShowViewHook() = nullptr;
     reward::FrameConst::loginInfo.reset();
     platform::Resources::ClearCache();
   }
@@ -87,7 +91,7 @@ TEST_F(SDKGamingTest, CreationSetsInstanceBeforeStartingTheAdvertisingSide) {
   EXPECT_EQ(SDKGaming::instance.Get(), &host);
   EXPECT_EQ(fake->CallCount("InitApplovinMax"), 1u);
   EXPECT_TRUE(instanceSetAtCall);
-  EXPECT_EQ(bridge::BridgeHosts::Host(), &host);
+  EXPECT_EQ(bridge::ports::Host(), &host);
 
   // Every frame the host ticks the reward timers.
   int ticks = 0;
@@ -119,6 +123,7 @@ TEST_F(SDKGamingTest, DesktopLoginWithTheShippedProfileSwitchesEveryFeatureOn) {
   ASSERT_NE(source, nullptr);
   platform::Files::SetAssetsPath(std::filesystem::path(source) / "assets");
   side = std::make_unique<platform::ScopedJavaSide>(std::make_shared<platform::SimulatedAndroidSide>());
+  bridge::InstallDesktopDevice();
   SDKGaming::Create();
   std::vector<std::string> replies;
   bridge::PlatformUtil::GetInstance().SDKInit([&](const std::string& s) { replies.push_back(s); });
@@ -147,7 +152,6 @@ TEST_F(SDKGamingTest, BridgeReadsTheRewardState) {
                    "ShareContents":[{"CountryCode":"TH","content":"len"},{"CountryCode":"MY","content":"jom"},
                                     {"CountryCode":"MY","content":"  "}]})");
   SDKGaming::Create();
-  const bridge::BridgeHost& link = bridge::BridgeHosts::Get();
 
   // The clock the advertisement limits and daily counts use is the synchronised one.
   reward::TimeMgr::RealtimeSource() = [] { return 100.0; };
@@ -166,8 +170,8 @@ TEST_F(SDKGamingTest, BridgeReadsTheRewardState) {
   EXPECT_EQ(reward::SDKExtendsResConfig::Instance()->shareConfig.inviteCode, "INV7");
 
   int shown = 0;
-  reward::QnRateView::ShowViewHook() = [&] { ++shown; };
-  link.showRateView();
+  reward::ports::ShowRateView.Set([&] { ++shown; });
+  bridge::ports::ShowRateView();
   EXPECT_EQ(shown, 1);
 }
 

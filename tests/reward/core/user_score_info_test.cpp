@@ -12,10 +12,14 @@
 
 #include "bridge/offdevice/platform_util_default.h"
 #include "bridge/platform_util.h"
+#include "config_support.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
+#include "reward/core/coin_system.h"
+#include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/login_info.h"
+#include "reward/core/ports.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,6 +28,7 @@ using reward::FrameConst;
 using reward::QnAdRebateCoinInfo;
 using reward::UserScoreInfo;
 using TaskType = UserScoreInfo::NewcomerWelfareTaskType;
+using Mall = reward::ports::CurrencyMall;
 
 class InstalledApps : public bridge::PlatformUtilDefault {
  public:
@@ -39,61 +44,63 @@ class InstalledApps : public bridge::PlatformUtilDefault {
 struct FakeFeatures {
   std::vector<std::string> calls;
   std::function<void(const QnAdRebateCoinInfo&)> bonusPool;
-  std::function<void(std::optional<std::int32_t>)> entryConfig;
-  std::function<void(double)> customTotal;
   double gameCoin = 7.5;
   std::vector<double> gameCoinWrites;
   std::int32_t guide = 1;
   std::vector<std::pair<TaskType, std::int32_t>> welfareData;
   std::optional<std::vector<UserScoreInfo::Offer>> offers;
 
-  UserScoreInfo::Links Links() {
-    UserScoreInfo::Links links;
-    links.reqBonusPool = [this](auto done) {
+  // The features above the core; the entry configuration and the custom-coin total come from the
+  // stand-in back-end.
+  void Install() {
+    reward::ports::ReqBonusPool.Set([this](auto done) {
       calls.push_back("bonusPool");
       bonusPool = std::move(done);
-    };
-    links.getGameCoin = [this] { return gameCoin; };
-    links.setGameCoin = [this](double value) {
+    });
+    Mall::GameCoin.Set([this] { return gameCoin; });
+    Mall::SetGameCoin.Set([this](double value) {
       calls.push_back("setGameCoin");
       gameCoinWrites.push_back(value);
       gameCoin = value;
-    };
-    links.getEntryConfig = [this](auto done) {
-      calls.push_back("entryConfig");
-      entryConfig = std::move(done);
-    };
-    links.reqTotalCustomCoin = [this](auto done) {
-      calls.push_back("customTotal");
-      customTotal = std::move(done);
-    };
-    links.newcomerWelfareGuide = [this] { return guide; };
-    links.newcomerWelfareData = [this](TaskType type, std::int32_t count) {
-      welfareData.emplace_back(type, count);
-    };
-    links.offerWallOffers = [this] { return offers; };
-    return links;
+    });
+    reward::ports::NewcomerWelfareGuide.Set([this] { return guide; });
+    reward::ports::NewcomerWelfareData.Set(
+        [this](TaskType type, std::int32_t count) { welfareData.emplace_back(type, count); });
+    reward::ports::OfferWallOffers.Set([this] { return offers; });
+  }
+  static void Uninstall() {
+    reward::ports::NewcomerWelfareGuide.Reset();
+    reward::ports::NewcomerWelfareData.Reset();
+    reward::ports::OfferWallOffers.Reset();
   }
 };
 
-class UserScoreInfoTest : public ::testing::Test {
+class UserScoreInfoTest : public configtest::ConfigTest {
  protected:
   void SetUp() override {
-    platform::Log::SetEchoToStderr(false);
+    configtest::ConfigTest::SetUp();
     OpenStore();
     UserScoreInfo::Reset();
-    UserScoreInfo::InstallLinks(features.Links());
+    features.Install();
     UserScoreInfo::balanceListener.Add(
         [this](double balance, double bonus) { raised.emplace_back(balance, bonus); });
     Login(1);
   }
   void TearDown() override {
     UserScoreInfo::Reset();
-    FrameConst::loginInfo.reset();
-    bridge::PlatformUtil::SetInstance(nullptr);
     platform::Settings::SetCurrent(nullptr);
-    platform::Log::SetEchoToStderr(true);
+    configtest::ConfigTest::TearDown();
   }
+  void AnswerEntry(std::optional<std::int32_t> needCustomCoin) {
+    Script("POST", EntryPath(),
+           {needCustomCoin ? standin::Reply::Ok({{"needCustomCoin", *needCustomCoin}})
+                           : standin::Reply::Error(1, "no")});
+  }
+  void AnswerTotal(double total) {
+    Script("POST", TotalPath(), {standin::Reply::Ok({{"totalCoin", total}})});
+  }
+  std::string TotalPath() const { return "/main" + std::string(reward::CustomCoinModel::kTotalCoinPath); }
+  bool EntryAnswered() { return !reward::EnterSDKConfigManager::Instance().IsLoading(); }
   void OpenStore() {
     platform::Settings::SetCurrent(nullptr);
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir.path() / "settings.db"));
@@ -126,6 +133,7 @@ TEST_F(UserScoreInfoTest, TheBalanceSwitchGatesTheStartOnZeroOnly) {
        {Case{0, false}, Case{1, true}, Case{2, true}, Case{-1, true}, Case{std::nullopt, false}}) {
     SCOPED_TRACE(c.balanceSwitch.value_or(-99));
     features.calls.clear();
+    ResetManagers();
     if (c.balanceSwitch) {
       Login(*c.balanceSwitch);
     } else {
@@ -134,26 +142,30 @@ TEST_F(UserScoreInfoTest, TheBalanceSwitchGatesTheStartOnZeroOnly) {
     UserScoreInfo::InitUserScoreInfo();
     if (c.starts) {
       // All three start before any answer, in this order.
-      EXPECT_EQ(features.calls, (std::vector<std::string>{"bonusPool", "setGameCoin", "entryConfig"}));
+      EXPECT_EQ(features.calls, (std::vector<std::string>{"bonusPool", "setGameCoin"}));
+      EXPECT_TRUE(reward::EnterSDKConfigManager::Instance().IsLoading())
+          << "the entry configuration is asked";
       EXPECT_EQ(features.gameCoinWrites.back(), 7.5) << "the stored custom coins are re-published unchanged";
     } else {
       EXPECT_TRUE(features.calls.empty());
+      EXPECT_FALSE(reward::EnterSDKConfigManager::Instance().IsLoading());
     }
   }
   EXPECT_TRUE(raised.empty()) << "nothing is raised before an answer";
 }
 
 TEST_F(UserScoreInfoTest, AnswersArriveInAnyOrder) {
+  AnswerEntry(1);
+  AnswerTotal(12.25);
   UserScoreInfo::InitUserScoreInfo();
-  ASSERT_TRUE(features.entryConfig && features.bonusPool);
-  features.entryConfig(std::int32_t{1});
-  ASSERT_TRUE(features.customTotal) << "custom coins asked: their total is fetched";
+  ASSERT_TRUE(features.bonusPool);
+  ASSERT_TRUE(PumpUntil([&] { return RequestCount(TotalPath()) == 1; }))
+      << "custom coins asked: their total is fetched";
   features.bonusPool(Record(42, 3, 2, 0));
   EXPECT_EQ(raised, (std::vector<std::pair<double, double>>{{42, 5}}));
   ASSERT_TRUE(UserScoreInfo::coinInfo);
   EXPECT_EQ(UserScoreInfo::coinInfo->coin, 42);
-  features.customTotal(12.25);
-  EXPECT_EQ(features.gameCoin, 12.25);
+  ASSERT_TRUE(PumpUntil([&] { return features.gameCoin == 12.25; }));
 }
 
 TEST_F(UserScoreInfoTest, TheCustomCoinTotalIsStoredOnlyWhenAskedAndPositive) {
@@ -172,11 +184,15 @@ TEST_F(UserScoreInfoTest, TheCustomCoinTotalIsStoredOnlyWhenAskedAndPositive) {
        }) {
     SCOPED_TRACE(c.needCustomCoin.value_or(-99));
     features.gameCoin = 7.5;
-    features.customTotal = nullptr;
+    ResetManagers();
+    Backend().ClearRequests();
+    AnswerEntry(c.needCustomCoin);
+    AnswerTotal(c.total.value_or(99));
     UserScoreInfo::InitUserScoreInfo();
-    features.entryConfig(c.needCustomCoin);
-    EXPECT_EQ(static_cast<bool>(features.customTotal), c.total.has_value());
-    if (features.customTotal) features.customTotal(*c.total);
+    // The total is asked from within the entry configuration's answer, so once nothing is in flight
+    // after that answer, every request made has been answered.
+    ASSERT_TRUE(PumpUntil([&] { return EntryAnswered() && Http().InFlight() == 0; }));
+    EXPECT_EQ(RequestCount(TotalPath()), c.total ? 1u : 0u);
     EXPECT_EQ(features.gameCoin, c.stored);
   }
 }
@@ -222,12 +238,12 @@ TEST_F(UserScoreInfoTest, NewcomerStepsCountOnlyAfterTheGuide) {
     features.guide = guide;
     UserScoreInfo::AddNewcomerWelfareData(TaskType::ad_num, 1);
   }
-  UserScoreInfo::InstallLinks({});  // no newcomer feature at all
+  features.Uninstall();  // no newcomer feature at all
   UserScoreInfo::AddNewcomerWelfareData(TaskType::ad_num, 1);
   EXPECT_EQ(UserScoreInfo::NewcomerWelfareAd_num(), 0);
   EXPECT_TRUE(features.welfareData.empty());
 
-  UserScoreInfo::InstallLinks(features.Links());
+  features.Install();
   features.guide = 1;
   UserScoreInfo::AddNewcomerWelfareData(TaskType::ad_num, 1);
   UserScoreInfo::AddNewcomerWelfareData(TaskType::ad_num, 2);

@@ -1,5 +1,11 @@
 #include "reward/ingame/reward_bridge.h"
 
+#include "bridge/android/simulated_device.h"
+#include "reward/core/install.h"
+#include "reward/core/ports.h"
+#include "reward/ingame/install.h"
+#include "reward/ingame/ports.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,7 +75,6 @@ class RewardBridgeTest : public testsupport::EngineTest {
     platform::WallClock::SetCurrent(clock);
     frame::GameClock::SetRealtimeCounter([this] { return realtime; });
     RewardBridge::Reset();
-    reward::QnSDK::Reset();
     reward::UserScoreInfo::Reset();
   }
   ~RewardBridgeTest() override {
@@ -77,7 +82,6 @@ class RewardBridgeTest : public testsupport::EngineTest {
     game::GameServices::RewardBridge().reset();
     reward::AdModel::Reset();
     RewardBridge::Reset();
-    reward::QnSDK::Reset();
     reward::UserScoreInfo::Reset();
     reward::FrameConst::loginInfo.reset();
     reward::FrameConst::AdHeader.reset();
@@ -115,8 +119,10 @@ TEST_F(RewardBridgeTest, GameStartsTheRewardLayerOverTheSimulatedDevice) {
   platform::Resources::ClearCache();
   bridge::PlatformUtil::SetInstance(nullptr);
   platform::ScopedJavaSide side(std::make_shared<platform::SimulatedAndroidSide>());
+  bridge::InstallDesktopDevice();
+  reward::Install();
+  reward::ingame::Install();
   reward::SDKGaming::Create();
-  reward::InstallGameRewardBridge();
   ASSERT_TRUE(game::GameServices::RewardBridge());
 
   int successes = 0;
@@ -177,10 +183,9 @@ TEST_F(RewardBridgeTest, EveryStartAddsABalanceHandlerAndSetsTheCoinRate) {
   UseScriptedDevice("");  // the device never answers
   std::vector<std::pair<double, double>> reports;
   std::vector<double> rates;
-  RewardBridge::Links links;
-  links.diamondUpdate = [&](double amount, double bonus) { reports.emplace_back(amount, bonus); };
-  links.setGameCoinRate = [&](double rate) { rates.push_back(rate); };
-  RewardBridge::InstallLinks(std::move(links));
+  reward::ingame::ports::DiamondUpdate.Set(
+      [&](double amount, double bonus) { reports.emplace_back(amount, bonus); });
+  reward::ports::CurrencyMall::SetGameCoinRate.Set([&](double rate) { rates.push_back(rate); });
 
   RewardBridge::Instance().InitSDK(nullptr, nullptr);
   RewardBridge::Instance().InitSDK(nullptr, nullptr);
@@ -190,7 +195,8 @@ TEST_F(RewardBridgeTest, EveryStartAddsABalanceHandlerAndSetsTheCoinRate) {
   EXPECT_FALSE(RewardBridge::HasInit());
 
   // Unlinked, the reports are skipped with one line.
-  RewardBridge::MutableLinks() = {};
+  reward::ingame::ports::DiamondUpdate.Reset();
+  reward::ports::CurrencyMall::SetGameCoinRate.Reset();
   reward::UserScoreInfo::UpdateScore(3, 0);
   reward::UserScoreInfo::UpdateScore(4, 0);
   EXPECT_EQ(reports.size(), 2u);
@@ -241,7 +247,7 @@ TEST_F(RewardBridgeTest, GameAdPlaysSucceedOnCloseAndFailOnLoadFailure) {
     SCOPED_TRACE(c.name);
     auto device = UseScriptedDevice("");
     device->adEvents = c.events;
-    reward::InstallGameRewardBridge();
+    reward::ingame::Install();
     int successes = 0;
     int fails = 0;
     game::GameServices::RewardBridge()->AdPlay(

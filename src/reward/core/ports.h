@@ -1,0 +1,64 @@
+#pragma once
+// What the reward core reaches above itself: the features built on it (boxes, sign-in, notice
+// bar, bonus pool, currency mall, newcomer welfare, offer wall, the view layer). Each feature fills
+// its hooks from its library's Install(); unset, a hook skips its step with one log line. A hook
+// that several libraries above call lives here too.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/core/action.h"
+#include "platform/core/hook.h"
+#include "reward/core/ad_rebate_coin_info.h"
+#include "reward/core/qn_sdk.h"
+#include "reward/core/user_score_info.h"
+
+namespace reward::ports {
+
+// --- The login ---
+// The automatic openings, without a listener.
+inline platform::Hook<void()> OfflineBoxAutoShow{"QnSDK: offline box"};
+inline platform::Hook<void()> SignInAutoShow{"QnSDK: sign-in"};
+// The scrolling-notice model's ReqCallBack.
+inline platform::Hook<void(const QnSDK::Marquee&)> NoticeReqCallBack{"QnSDK: scrolling notice"};
+// Raised once per synchronised day of year; each daily model sets its played count back to 0
+// from its own Install().
+inline platform::Action<> DailyReset;
+
+// --- The balance store ---
+// The bonus-pool record request without a failure action; `done` runs only on success.
+inline platform::Hook<void(std::function<void(const QnAdRebateCoinInfo&)> done)> ReqBonusPool{
+    "UserScoreInfo: bonus pool"};
+// The stored newcomer-guide state; 1 = done.
+inline platform::Hook<std::int32_t()> NewcomerWelfareGuide{"UserScoreInfo: newcomer guide", 0};
+// The newcomer-welfare task model's data listener.
+inline platform::Hook<void(UserScoreInfo::NewcomerWelfareTaskType, std::int32_t)> NewcomerWelfareData{
+    "UserScoreInfo: newcomer-welfare tasks"};
+// The offer wall's offers; nothing while its configuration or list is absent.
+inline platform::Hook<std::optional<std::vector<UserScoreInfo::Offer>>()> OfferWallOffers{
+    "UserScoreInfo: offer wall", std::nullopt};
+
+// --- The currency mall: the one port that the balance store, the custom coins and the game's
+// bridge share ---
+struct CurrencyMall {
+  // The mall's stored custom-coin balance; the setter stores it and tells the mall's listener.
+  static inline platform::Hook<double()> GameCoin{"currency mall: custom-coin balance", 0.0};
+  static inline platform::Hook<void(double)> SetGameCoin{"currency mall: custom-coin balance store"};
+  // The mall's GameCoinShowRate; unset, a credit counts one to one (CustomCoinModel::kFallbackShowRate).
+  static inline platform::Hook<double()> GameCoinShowRate{"currency mall: show rate", 1.0};
+  static inline platform::Hook<void(double)> SetGameCoinShowRate{"currency mall: show rate store"};
+  // The mall's custom-coin rate.
+  static inline platform::Hook<void(double rate)> SetGameCoinRate{"currency mall: coin rate"};
+};
+
+// --- The view layer ---
+// The advertisement views that AdModel opens and closes (the view manager's ShowView without a
+// listener, and its HideView).
+inline platform::Hook<void()> ShowAdLoadView{"AdModel: loading view"};
+inline platform::Hook<void()> HideAdLoadView{"AdModel: loading view hide"};
+inline platform::Hook<void()> ShowAdLimitView{"AdModel: advertisement limit view"};
+// Opens the rating view when its rules allow.
+inline platform::Hook<void()> ShowRateView{"QnRateView: rating view"};
+
+}  // namespace reward::ports
