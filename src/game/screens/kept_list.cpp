@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "frame/common_ext.h"
+#include "platform/core/log.h"
 
 namespace game {
 
@@ -26,7 +28,11 @@ V KeptList<V>::Get(std::string_view key, V defVal) const {
   V value = 0;
   auto [ptr, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
   // The lists only ever hold decimal integers; anything else reads as the default.
-  if (ec != std::errc() || ptr != text->data() + text->size()) return defVal;
+  if (ec != std::errc() || ptr != text->data() + text->size() || text->empty()) {
+    platform::Log::Warning("PlayerData: the entry '" + std::string(key) + "' of " + stored_.Key() +
+                           " is not a decimal integer of its type; reading the default");
+    return defVal;
+  }
   return value;
 }
 

@@ -9,12 +9,14 @@
 // list texts, changed only through frame::CommonExt::AddVal and read through GetVal; Collections is
 // plain text its user parses. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "game/screens/kept_list.h"
 #include "game/screens/kept_value.h"
 #include "platform/core/action.h"
+#include "platform/core/object.h"
 #include "platform/core/process_wide.h"
 
 namespace game {
@@ -195,6 +197,23 @@ class PlayerData {
   void Save();
   // Drops every subscriber of every change action.
   void ClearAllAction();
+
+  // Subscribes `fn` to one of the change actions for as long as `owner` lives: once the owner is
+  // destroyed the subscriber is dropped, before it could be called.
+  template <class... A, class F>
+  static void Subscribe(platform::Action<A...>& action, const platform::Object& owner, F fn) {
+    auto token = std::make_shared<platform::ActionToken>(0);
+    *token = action.Add(
+        [&action, alive = platform::Ref<platform::Object>(const_cast<platform::Object*>(&owner)), token,
+         fn = std::move(fn)](A... args) {
+          if (!alive.Get()) {
+            action.Remove(*token);
+            return;
+          }
+          fn(args...);
+        },
+        &owner);
+  }
 
   // Change actions, called synchronously inside the setters.
   platform::Action<int> CreditGuideAction;

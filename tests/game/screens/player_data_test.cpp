@@ -13,6 +13,9 @@
 #include "frame/count_down.h"
 #include "frame/game_clock.h"
 #include "platform/data/settings.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -394,6 +397,52 @@ TEST(PlayerDataFirstUseDeathTest, TheFirstAccessLoadsTheStore) {
         std::exit(loaded ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+class PlayerDataOwnerTest : public testsupport::EngineTest {
+ protected:
+  PlayerDataOwnerTest() {
+    platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir.path() / "settings.db"));
+  }
+  ~PlayerDataOwnerTest() override { platform::Settings::SetCurrent(nullptr); }
+  testsupport::ScopedTempDir dir;
+};
+
+TEST_F(PlayerDataOwnerTest, ASubscriptionEndsWithItsOwner) {
+  PlayerData& data = PlayerData::I();
+  std::vector<std::string> heard;
+  platform::GameObject* kept = platform::GameObject::Create("kept");
+  platform::GameObject* gone = platform::GameObject::Create("gone");
+  PlayerData::Subscribe(data.GoldAction, *kept, [&](float) { heard.push_back("kept"); });
+  PlayerData::Subscribe(data.GoldAction, *gone, [&](float) { heard.push_back("gone"); });
+  PlayerData::Subscribe(data.CollBoxListAction, *gone,
+                        [&](const std::string&, int) { heard.push_back("gone list"); });
+  data.SetGold(1);
+  data.SetCollBoxList("a", 1);
+  platform::DestroyImmediate(gone);
+  data.SetGold(2);
+  data.SetCollBoxList("a", 2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"kept", "gone", "gone list", "kept"}));
+  EXPECT_EQ(data.GoldAction.Count(), 1u) << "the dead owner's subscriber is dropped";
+  EXPECT_EQ(data.CollBoxListAction.Count(), 0u);
+}
+
+TEST_F(PlayerDataOwnerTest, AListEntryThatIsNotADecimalIntegerReadsAsTheDefaultWithAWarning) {
+  PlayerData& data = PlayerData::I();
+  data.SetDailyList("ok", 3);
+  data.SetDailyList(data.DailyList() + ";word=abc;frac=1.5;empty=;big=5000000000");
+  struct Case {
+    const char* key;
+    int value;
+    bool warns;
+  };
+  for (const Case& c : {Case{"ok", 3, false}, Case{"word", -1, true}, Case{"frac", -1, true},
+                        Case{"empty", -1, true}, Case{"big", -1, true}, Case{"absent", -1, false}}) {
+    SCOPED_TRACE(c.key);
+    logs.Clear();
+    EXPECT_EQ(data.GetDailyList(c.key, -1), c.value);
+    EXPECT_EQ(logs.Count(platform::LogType::Warning), c.warns ? 1u : 0u);
+  }
 }
 
 }  // namespace
