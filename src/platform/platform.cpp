@@ -39,7 +39,10 @@ void RegisterPlatformTypes() {
   RegisterUiComponents();
   // A scene's music source is authored with it.
   ComponentRegistry::Register<AudioSource>("AudioSource", [](AudioSource& a, Fields& f) {
-    f.Field("clip", a.clip).Field("loop", a.loop).Field("playOnAwake", a.playOnAwake).Field("isMusic", a.isMusic);
+    f.Field("clip", a.clip)
+        .Field("loop", a.loop)
+        .Field("playOnAwake", a.playOnAwake)
+        .Field("isMusic", a.isMusic);
   });
   Resources::RegisterLoader<AudioClip>({".ogg", ".mp3", ".wav"}, [](const std::filesystem::path& p) {
     auto clip = AudioClip::FromFile(p);
