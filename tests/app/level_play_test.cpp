@@ -42,8 +42,9 @@ std::vector<Outcome> PlayAll(const Pick& pick) {
       break;
     }
     Outcome o;
-    // A board with a group left never ends by itself: a player who never taps waits 20 s.
-    o.won = session.PlayLevel(pick, pick ? 60 * 120 : 60 * 20);
+    // A board with a group left never ends by itself: a player who never taps waits past the first
+    // two end checks (10 s and 12 s after the start).
+    o.won = session.PlayLevel(pick, pick ? 60 * 120 : 60 * 13);
     o.decided = apptest::GameSession::Decided();
     o.gain = gm.gameData.curScore - entry;
     if (print) {
