@@ -4,9 +4,9 @@
 // A root canvas in overlay mode (or camera mode without a camera) sizes its rectangle to the screen
 // divided by its scale factor and scales it back up, so its world space is screen pixels. In camera
 // mode the canvas stands planeDistance in front of its camera and fills the camera's view (its
-// viewport rectangle, scaled from that rectangle's size). Nested
-// canvases are laid out like any child; with overrideSorting they carry their own sorting layer and
-// order, else they draw as part of their parent canvas.
+// viewport rectangle, scaled from that rectangle's size). Nested canvases are laid out like any
+// child; with overrideSorting they carry their own sorting layer and order, else they draw as part
+// of their parent canvas.
 //
 // Draw order and hit order follow one rule (SortKey in render.h): overlay canvases above camera
 // canvases, then sorting-layer position, then sorting order, then hierarchy order.
