@@ -8,7 +8,7 @@ Boards are hexagonal heaps in the game screen's 1080 x 1400 playfield (canvas un
 across): rows of at most 8 bubbles, odd rows shifted half a bubble to the right, each shape made so
 that it stands when gravity starts. Colours are dealt from a fixed seed, in patches, so a board is
 the same on every run. The goals are cumulative (the running score carries over from level to level)
-and each level asks for about three quarters of what a player who always taps the largest group
+and each level asks for about four fifths of what a player who always taps the largest group
 scores on it (tests/app/level_play_test.cpp plays them).
 """
 
