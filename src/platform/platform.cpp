@@ -6,6 +6,7 @@
 #include "platform/data/random.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
+#include "platform/data/template.h"
 #include "platform/driver/headless_script.h"
 #include "platform/driver/ui_driver.h"
 #include "platform/input/input_install.h"
@@ -36,6 +37,13 @@ void RegisterPlatformTypes() {
   RegisterGifPlayer();
   RegisterSpriteLoader();
   RegisterUiComponents();
+  // A scene's music source is authored with it.
+  ComponentRegistry::Register<AudioSource>("AudioSource", [](AudioSource& a, Fields& f) {
+    f.Field("clip", a.clip)
+        .Field("loop", a.loop)
+        .Field("playOnAwake", a.playOnAwake)
+        .Field("isMusic", a.isMusic);
+  });
   Resources::RegisterLoader<AudioClip>({".ogg", ".mp3", ".wav"}, [](const std::filesystem::path& p) {
     auto clip = AudioClip::FromFile(p);
     if (!clip) Log::Warning("audio clip " + p.string() + ": " + clip.Error());

@@ -115,28 +115,35 @@ void Canvas::UpdateRootRect() {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) {
-    SetScaleFactor(scaler->ComputeScale(w, h));
+  auto* scaler = GetComponent<CanvasScaler>();
+  if (scaler && !scaler->isActiveAndEnabled()) scaler = nullptr;
+  Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? eventCamera() : nullptr;
+  // A camera canvas fills its camera's viewport, so it is scaled from that rectangle, not the screen.
+  Rect area{0, 0, w, h};
+  if (cam) {
+    if (scaler && scaler->letterbox) cam->rect = scaler->LetterboxViewport(w, h);
+    area = cam->pixelRect();
   }
+  if (scaler) SetScaleFactor(scaler->ComputeScale(area.width, area.height));
   if (renderMode == RenderMode::WorldSpace) return;  // placed by its authors
   float s = scaleFactor_;
   rt->anchorMin = rt->anchorMax = {0, 0};
   rt->pivot = {0.5f, 0.5f};
-  rt->sizeDelta = {w / s, h / s};
-  Camera* cam = eventCamera();
+  rt->sizeDelta = {area.width / s, area.height / s};
+  Vector2 mid = area.center();
   if (!cam) {
     rt->SetLocalEulerAngles({0, 0, 0});
     rt->SetLocalScale({s, s, 1});
-    rt->SetPosition({w * 0.5f, h * 0.5f, 0});
+    rt->SetPosition({mid.x, mid.y, 0});
     return;
   }
   // Fill the camera's view at planeDistance: world units per screen pixel there.
-  Vector3 a = cam->ScreenToWorldPoint({0, 0, planeDistance});
-  Vector3 b = cam->ScreenToWorldPoint({w, h, planeDistance});
-  float unitsPerPixel = w > 0 ? (b.x - a.x) / w : 1.0f;
+  Vector3 a = cam->ScreenToWorldPoint({area.x, area.y, planeDistance});
+  Vector3 b = cam->ScreenToWorldPoint({area.x + area.width, area.y + area.height, planeDistance});
+  float unitsPerPixel = area.width > 0 ? (b.x - a.x) / area.width : 1.0f;
   rt->SetLocalEulerAngles({0, 0, 0});
   rt->SetLocalScale({s * unitsPerPixel, s * unitsPerPixel, 1});
-  rt->SetPosition(cam->ScreenToWorldPoint({w * 0.5f, h * 0.5f, planeDistance}));
+  rt->SetPosition(cam->ScreenToWorldPoint({mid.x, mid.y, planeDistance}));
 }
 
 void Canvas::OnEnable() {
@@ -202,6 +209,17 @@ float CanvasScaler::ComputeScale(float screenWidth, float screenHeight) const {
       return std::pow(2.0f, lw + (lh - lw) * m);
     }
   }
+}
+
+Rect CanvasScaler::LetterboxViewport(float screenWidth, float screenHeight) const {
+  Rect whole{0, 0, 1, 1};
+  if (!letterbox || referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 ||
+      screenHeight <= 0) {
+    return whole;
+  }
+  float band = screenWidth * referenceResolution.y / referenceResolution.x / screenHeight;
+  if (band >= 1) return whole;
+  return Rect{0, (1 - band) * 0.5f, 1, band};
 }
 
 Camera* GraphicRaycaster::eventCamera() const {

@@ -3,9 +3,10 @@
 //
 // A root canvas in overlay mode (or camera mode without a camera) sizes its rectangle to the screen
 // divided by its scale factor and scales it back up, so its world space is screen pixels. In camera
-// mode the canvas stands planeDistance in front of its camera and fills the camera's view. Nested
-// canvases are laid out like any child; with overrideSorting they carry their own sorting layer and
-// order, else they draw as part of their parent canvas.
+// mode the canvas stands planeDistance in front of its camera and fills the camera's view (its
+// viewport rectangle, scaled from that rectangle's size). Nested canvases are laid out like any
+// child; with overrideSorting they carry their own sorting layer and order, else they draw as part
+// of their parent canvas.
 //
 // Draw order and hit order follow one rule (SortKey in render.h): overlay canvases above camera
 // canvases, then sorting-layer position, then sorting order, then hierarchy order.
@@ -124,6 +125,14 @@ class CanvasScaler : public UIBehaviour {
   Vector2 referenceResolution{1080, 1920};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;  // 0 follows the width, 1 the height, between blends (log scale)
+  // Camera canvases: on a screen narrower than the reference the camera draws into a band of the
+  // reference's shape across the middle (empty bars above and below), so the reference width always
+  // shows. With matchWidthOrHeight 1 the canvas's world scale then never depends on the screen.
+  bool letterbox = false;
+
+  // The camera's viewport for a screen of this size: the middle band when letterboxing applies,
+  // else the whole screen.
+  Rect LetterboxViewport(float screenWidth, float screenHeight) const;
 
   // The scale for a screen of this size.
   float ComputeScale(float screenWidth, float screenHeight) const;

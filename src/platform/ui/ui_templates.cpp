@@ -524,7 +524,8 @@ void RegisterUiComponents() {
         .Field("scaleFactor", s.scaleFactor)
         .Field("referenceResolution", s.referenceResolution)
         .Field("screenMatchMode", s.screenMatchMode)
-        .Field("matchWidthOrHeight", s.matchWidthOrHeight);
+        .Field("matchWidthOrHeight", s.matchWidthOrHeight)
+        .Field("letterbox", s.letterbox);
   });
   ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster", [](GraphicRaycaster& r, Fields& f) {
     f.Field("ignoreReversedGraphics", r.ignoreReversedGraphics);

@@ -485,14 +485,14 @@ TEST_F(BubbleTest, AnAuthoredBoardSettlesAndPopsItsGroups) {
   }
   GameObject* copy = Instantiate(*tmpl, &board->transform());
   std::vector<Bubble*> bubbles = copy->GetComponentsInChildren<Bubble>();
-  ASSERT_EQ(bubbles.size(), 38u);
+  ASSERT_EQ(bubbles.size(), 44u);
   Step(180);  // they fall onto the floor and come to rest
   for (Bubble* b : bubbles) {
     EXPECT_GT(b->transform().localPosition().y, -800.0f);
     EXPECT_LT(std::abs(b->transform().localPosition().x), 540.0f);
   }
 
-  // Each of the authored stripes is one group of touching bubbles.
+  // The corner patch of the authored board is one group of touching bubbles.
   Bubble* start = bubbles.front();
   std::vector<Bubble*> group;
   start->CollectConnected(start->transform(), group);
