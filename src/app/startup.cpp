@@ -4,6 +4,7 @@
 #include "frame/audio/registration.h"
 #include "frame/locale/localization.h"
 #include "game/board/game_manager.h"
+#include "game/install.h"
 #include "game/screens/screens_registry.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
@@ -23,6 +24,7 @@ bool StartGame() {
   bridge::InstallDesktopDevice();
   reward::Install();
   reward::ingame::Install();
+  game::Install();
   reward::SDKGaming::Create();
   if (platform::Resources::LoadScene(kGameScene)) return true;
   platform::Log::Error("cannot load the game scene");

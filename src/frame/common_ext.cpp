@@ -8,8 +8,8 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/text/ascii.h"
 #include "platform/core/process_wide.h"
+#include "platform/text/ascii.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -30,7 +30,6 @@ constexpr std::string_view kMillions = "M";
 constexpr std::string_view kBillions = "B";
 
 struct ExtState {
-  std::optional<CurrencyProvider> currency;
   std::function<void()> tapSound;
   float lastClickTime = 0;
 };
@@ -149,13 +148,13 @@ std::string CommonExt::padding(std::int64_t i, int num) {
 }
 
 float CommonExt::Currency(std::int64_t i) {
-  const auto& c = State().currency;
+  const std::optional<CurrencyProvider> c = ports::Currency();
   if (!c || !c->getCurrency) return 0;
   return c->getCurrency(i);
 }
 
 std::string CommonExt::CurrencyFmt(std::int64_t i) {
-  const auto& c = State().currency;
+  const std::optional<CurrencyProvider> c = ports::Currency();
   if (!c) return std::string(kNoManagerText);
   std::string symbol = c->getCurrencySymbol ? c->getCurrencySymbol() : std::string();
   std::string fmt = c->getCurrencyFmt ? c->getCurrencyFmt() : std::string();
@@ -164,7 +163,7 @@ std::string CommonExt::CurrencyFmt(std::int64_t i) {
 }
 
 std::string CommonExt::CurrencySymbol(std::int64_t i) {
-  const auto& c = State().currency;
+  const std::optional<CurrencyProvider> c = ports::Currency();
   if (!c) {
     platform::Log::Error("CurrencySymbol called without the currency manager");
     return std::to_string(i);
@@ -418,12 +417,8 @@ float CommonExt::DeltaPercent(float number, float percent) {
   return Delta(number, number * percent);
 }
 
-void CommonExt::SetCurrencyProvider(std::optional<CurrencyProvider> provider) {
-  State().currency = std::move(provider);
-}
-
 std::optional<std::string> CommonExt::CountryCode() {
-  const auto& provider = State().currency;
+  const std::optional<CurrencyProvider> provider = ports::Currency();
   if (!provider || !provider->getCountryCode) return std::nullopt;
   return provider->getCountryCode();
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/ports.h"
 #include "platform/core/color.h"
 #include "platform/core/math.h"
 #include "platform/core/ordered_map.h"
@@ -26,16 +27,6 @@ class Graphic;
 }  // namespace platform
 
 namespace frame {
-
-// The game's currency manager as the money texts see it; installed by the reward glue while it
-// exists.
-struct CurrencyProvider {
-  std::function<float(std::int64_t coins)> getCurrency;
-  std::function<std::string()> getCurrencySymbol;
-  std::function<std::string()> getCurrencyFmt;
-  // The player's country code in upper case; the glue's own default before login.
-  std::function<std::string()> getCountryCode{};
-};
 
 class CommonExt {
  public:
@@ -141,9 +132,8 @@ class CommonExt {
   template <class T>
   static void Shuffle(std::vector<T>& arr, int maxLen, std::optional<std::uint32_t> seed);
 
-  // Wiring from other subsystems: the currency manager (absent: nullopt) and the tap sound.
-  static void SetCurrencyProvider(std::optional<CurrencyProvider> provider);
-  // The player's country code from the currency manager; nullopt while there is none.
+  // The player's country code from the currency manager (frame::ports::Currency); nullopt while
+  // there is none.
   static std::optional<std::string> CountryCode();
   static void SetPlaySoundTap(std::function<void()> play);
   static void PlaySoundTap();

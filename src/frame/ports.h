@@ -2,6 +2,7 @@
 // What the frame reaches above itself. The reward core fills the reward hooks from
 // reward::Install(), the game the game hooks from game::Install(); unset, each answers as an absent
 // feature would.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,19 @@ class AudioClip;
 class Component;
 struct Sprite;
 }  // namespace platform
+
+namespace frame {
+
+// The reward layer's currency manager as the money texts see it.
+struct CurrencyProvider {
+  std::function<float(std::int64_t coins)> getCurrency;
+  std::function<std::string()> getCurrencySymbol;
+  std::function<std::string()> getCurrencyFmt;
+  // The player's country code in upper case; the manager's own default before login.
+  std::function<std::string()> getCountryCode{};
+};
+
+}  // namespace frame
 
 namespace frame::ports {
 
@@ -32,6 +46,8 @@ inline platform::Hook<platform::Component*()> RequestHost{"frame: request host",
 // The picture of a coin system's configuration row (the last matching row); null when none.
 inline platform::Hook<std::shared_ptr<platform::Sprite>(std::string_view sysCode)> CurrencyIcon{
     "frame: currency icon", nullptr};
+// The currency manager; nullopt while absent.
+inline platform::Hook<std::optional<CurrencyProvider>()> Currency{"frame: currency manager", std::nullopt};
 
 // --- The game ---
 // The game's sound switch.

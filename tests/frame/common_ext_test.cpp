@@ -101,22 +101,24 @@ TEST(CommonExtNumberTest, PaddingAndOtherFormats) {
 TEST(CommonExtNumberTest, MoneyTextsFollowTheCurrencyManager) {
   platform::Log::SetEchoToStderr(false);
   platform::LogCapture logs;
-  CommonExt::SetCurrencyProvider(std::nullopt);
+  frame::ports::Currency.Reset();
   EXPECT_EQ(CommonExt::CurrencyFmt(12345), CommonExt::kNoManagerText);
   EXPECT_EQ(CommonExt::Currency(12345), 0.0f);
   EXPECT_EQ(CommonExt::CurrencySymbol(7), "7");
   EXPECT_EQ(logs.Count(LogType::Error), 1u);
 
-  CommonExt::SetCurrencyProvider(frame::CurrencyProvider{
-      [](std::int64_t coins) { return static_cast<float>(coins) / 10000.0f; },
-      [] { return std::string("R$"); },
-      [] { return std::string("#,0.00"); },
+  frame::ports::Currency.Set([] {
+    return frame::CurrencyProvider{
+        [](std::int64_t coins) { return static_cast<float>(coins) / 10000.0f; },
+        [] { return std::string("R$"); },
+        [] { return std::string("#,0.00"); },
+    };
   });
   EXPECT_EQ(CommonExt::CurrencyFmt(12345), "R$1.23");
   EXPECT_EQ(CommonExt::Fmt(std::int64_t{25000}, CommonExt::kTypeMoney), "R$2.50");
   EXPECT_EQ(CommonExt::CurrencySymbol(1500), "R$1,500.00") << "the amount itself, not converted";
   EXPECT_FLOAT_EQ(CommonExt::Currency(5000), 0.5f);
-  CommonExt::SetCurrencyProvider(std::nullopt);
+  frame::ports::Currency.Reset();
   platform::Log::SetEchoToStderr(true);
 }
 

@@ -27,7 +27,7 @@ namespace {
 void SendHit(platform::Vector3 pos) {
   frame::NamedMessageBus::Notify(kMinerPopMessage);
   frame::NamedMessageBus::Notify(kBankPopMessage);
-  const bool guideShown = RewardSeams::OnHit(false);
+  const bool guideShown = RewardSeams::OnHit(0);
   frame::NamedMessageBus::Notify(kBubbleHitMessage, pos, guideShown);
 }
 

@@ -50,16 +50,16 @@ class ManagerScoreBoard : public IScoreBoard {
   }
 };
 
-std::int32_t ClampToInt32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
 void SetTargetFrameRate() {
   platform::Engine::Current().time().targetFrameRate = 60;
 }
 
 }  // namespace
+
+std::int32_t GameManager::ClampToInt32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
 
 std::int32_t GameManager::currentLevel() {
   GameManager* gm = I();
@@ -206,9 +206,6 @@ void GameManager::Awake() {
   if (!bubbleBomb && !bubbleBombPath.empty()) bubbleBomb = platform::Resources::LoadTemplate(bubbleBombPath);
 
   instance_ = platform::Ref<GameManager>(this);
-  frame::ports::SoundOn.Set([] { return !I() || I()->gameData.soundOn; });
-  frame::ports::ACC.Set([] { return acc_; });
-  frame::ports::Bgm.Set([] { return I() ? I()->bgm : nullptr; });
   ScoreItem::SetBoard(std::make_shared<ManagerScoreBoard>());
 
   if (platform::GameObject* canvas = platform::GameObject::Find(kCanvasName)) {

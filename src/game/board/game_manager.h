@@ -62,6 +62,7 @@ class GameManager : public platform::Component {
   std::string bubbleBombPath;
 
   static std::int32_t currentLevel();
+  static std::int32_t ClampToInt32(std::int64_t v);
   static void Load();
   static void Save();
   static std::filesystem::path SavePath();

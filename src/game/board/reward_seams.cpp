@@ -29,7 +29,7 @@ void RewardSeams::GameConfigInit() {
   if (auto& c = GameConfig()) c->Init();
 }
 
-bool RewardSeams::OnHit(bool finish) {
+bool RewardSeams::OnHit(std::int32_t finish) {
   auto& m = SDKManager();
   return m ? m->OnHit(finish) : false;
 }
@@ -72,9 +72,9 @@ void RewardSeams::RemoveFloatBox() {
   if (auto& r = Rewards()) r->RemoveFloatBox();
 }
 
-std::int32_t RewardSeams::SceneEntrance(std::int32_t sceneType) {
+bool RewardSeams::SceneEntrance(std::int32_t sceneType) {
   auto& r = Rewards();
-  return r ? r->SceneEntrance(sceneType) : 0;
+  return r && r->SceneEntrance(sceneType);
 }
 
 void RewardSeams::InitViews() {

@@ -28,7 +28,7 @@ class ISDKManager {
  public:
   virtual ~ISDKManager() = default;
   // One pop, after the collect block stopped collecting; true when it showed a level guide.
-  virtual bool OnHit(bool finish) = 0;
+  virtual bool OnHit(std::int32_t finish) = 0;
   // A level attempt began (its level number), 0.5 s after the game screen started.
   virtual void OnStartGame(std::int32_t level) { (void)level; }
   // The game screen was made; the glue finds its balance labels and buttons under `screen`.
@@ -44,10 +44,10 @@ class IGameRewards {
   virtual ~IGameRewards() = default;
   virtual void RemoveBubbleBox() {}
   virtual void RemoveFloatBox() {}
-  // Non-zero when the reward feature of `sceneType` is on for the player.
-  virtual std::int32_t SceneEntrance(std::int32_t sceneType) {
+  // Whether the reward feature of `sceneType` is on for the player.
+  virtual bool SceneEntrance(std::int32_t sceneType) {
     (void)sceneType;
-    return 0;
+    return false;
   }
   // Sets up the reward blocks of the game screen (the view manager's Init).
   virtual void InitViews() {}
@@ -78,7 +78,7 @@ struct RewardSeams {
   static std::shared_ptr<IGameRewards>& Rewards();
 
   static void GameConfigInit();
-  static bool OnHit(bool finish);
+  static bool OnHit(std::int32_t finish);
   static bool Collecting();
   static void Vibrate(int milliseconds);
   static void OnStartGame(std::int32_t level);
@@ -86,7 +86,7 @@ struct RewardSeams {
   static void OnWin();
   static void RemoveBubbleBox();
   static void RemoveFloatBox();
-  static std::int32_t SceneEntrance(std::int32_t sceneType);
+  static bool SceneEntrance(std::int32_t sceneType);
   static void InitViews();
   static void ShowSDKBtn();
   static void HideSDKBtn();

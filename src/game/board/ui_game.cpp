@@ -183,7 +183,7 @@ void UIGame::Awake() {
     mDiamondNum = platform::Ref<platform::Text>(t->gameObject().GetComponent<platform::Text>());
   frame::IdMessageBus::Register(frame::DiamondIncreasedMessage::Id(), this, &UIGame::OnDiamondIncreased);
   if (platform::Transform* entry = transform().Find(kAchievementEntryName))
-    entry->gameObject().SetActive(RewardSeams::SceneEntrance(kAchievementSceneType) != 0);
+    entry->gameObject().SetActive(RewardSeams::SceneEntrance(kAchievementSceneType));
   RewardSeams::OnInitDiamond(transform());
 }
 
@@ -354,12 +354,18 @@ void UIGame::FinishLevel() {
     return;
   }
   GameData& data = gm->gameData;
+  // The result event belongs to this screen's attempt: it checks the screen is still there, and
+  // the screen removes it when it goes (pause then Main or Again before the result).
+  platform::Ref<UIGame> self(*this);
   if (data.curScore >= levelData.goal) {
-    data.levelIndex += 1;
-    PlayerData::I().SetCurLevel(data.levelIndex + 1);
+    data.levelIndex = GameManager::ClampToInt32(static_cast<std::int64_t>(data.levelIndex) + 1);
+    PlayerData::I().SetCurLevel(GameManager::ClampToInt32(static_cast<std::int64_t>(data.levelIndex) + 1));
     data.score = data.curScore;
     GameManager::Save();
-    StateEvent::AddEvent(gameOverTime, [] {
+    resultEvent_ = StateEvent::AddEvent(gameOverTime, [self] {
+      UIGame* s = self.Get();
+      if (!s) return;
+      s->resultEvent_ = -1;
       if (IFlowScreens* flow = Flow()) {
         flow->HidePause();
         flow->ShowWin();
@@ -367,7 +373,10 @@ void UIGame::FinishLevel() {
       RewardSeams::OnWin();
     });
   } else {
-    StateEvent::AddEvent(gameOverTime, [] {
+    resultEvent_ = StateEvent::AddEvent(gameOverTime, [self] {
+      UIGame* s = self.Get();
+      if (!s) return;
+      s->resultEvent_ = -1;
       if (IFlowScreens* flow = Flow()) {
         flow->HidePause();
         flow->ShowRevival();
@@ -480,6 +489,8 @@ void UIGame::OnDisable() {
 }
 
 void UIGame::OnDestroy() {
+  if (resultEvent_ >= 0) StateEvent::RemoveEvent(resultEvent_);
+  resultEvent_ = -1;
   // The cursor and the strips' points hang under the screen and go with it; the hint does not.
   if (itemHint) platform::Destroy(itemHint.Get());
 }

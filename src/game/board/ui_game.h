@@ -204,6 +204,8 @@ class UIGame : public frame::Singleton<UIGame> {
   void PlayItemClip(std::int32_t n, float perBubble, float base);
 
   std::int64_t cursorFrame_ = -1;
+  // The pending result event of this attempt; -1 when none.
+  std::int32_t resultEvent_ = -1;
 };
 
 }  // namespace game

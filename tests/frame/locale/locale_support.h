@@ -74,11 +74,11 @@ class LocaleTest : public testsupport::EngineTest {
     platform::DeviceLocale::SetOverride("en_US.UTF-8");
     frame::PlatformUtil::SetInstance(device);
     platform::GameObject::Create("answerer")->AddComponent<Answerer>()->device = device;
-    frame::CommonExt::SetCurrencyProvider(std::nullopt);
+    frame::ports::Currency.Reset();
   }
   ~LocaleTest() override {
     frame::PlatformUtil::SetInstance(nullptr);
-    frame::CommonExt::SetCurrencyProvider(std::nullopt);
+    frame::ports::Currency.Reset();
     platform::DeviceLocale::SetOverride(std::nullopt);
     platform::Settings::SetCurrent(nullptr);
     platform::Resources::ClearCache();

@@ -291,12 +291,12 @@ TEST_F(LocalizationTest, LocalizeCountryImgShowsTheCountryChildOrTheFirst) {
   std::string country = "BR";
   frame::CurrencyProvider provider;
   provider.getCountryCode = [&country] { return country; };
-  frame::CommonExt::SetCurrencyProvider(provider);
+  frame::ports::Currency.Set([provider] { return provider; });
   EXPECT_EQ(build(), "BR");
   country = "MX";
   EXPECT_EQ(build(), "US");  // no child for the country: the first child
   // Before the reward glue exists: the default country, one warning, no crash.
-  frame::CommonExt::SetCurrencyProvider(std::nullopt);
+  frame::ports::Currency.Reset();
   EXPECT_EQ(build(), std::string(frame::localizeCountryImg::kDefaultCountryCode));
   EXPECT_EQ(logs.Count(LogType::Warning, "localizeCountryImg"), 1u);
 }

@@ -17,6 +17,7 @@
 #include "game/board/score_item.h"
 #include "game/board/screen_links.h"
 #include "game/board/state_event.h"
+#include "game/install.h"
 #include "game/panels/panel_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/data/files.h"
@@ -53,9 +54,9 @@ class FakeCounter : public game::IAchievementCounter {
 
 class FakeSDK : public game::ISDKManager {
  public:
-  std::vector<bool> calls;
+  std::vector<std::int32_t> calls;
   bool answer = false;
-  bool OnHit(bool finish) override {
+  bool OnHit(std::int32_t finish) override {
     calls.push_back(finish);
     return answer;
   }
@@ -71,6 +72,7 @@ class BoardTest : public testsupport::EngineTest {
  protected:
   BoardTest() {
     Reset();
+    game::Install();
     platform::Files::SetPersistentDataPath(data.path());
     canvas = platform::GameObject::Create(std::string(game::GameManager::kCanvasName), nullptr, true);
     bombParent = platform::GameObject::Create(std::string(game::GameManager::kBubbleBombParentName),

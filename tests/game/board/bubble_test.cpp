@@ -278,7 +278,7 @@ TEST_F(BubbleTest, MessagesFollowTheCollectBlockAndCarryTheGuideFlag) {
   Step();
   EXPECT_EQ(sent, (std::vector<std::string>{"CollectPopMessage", "MinerPopMessage", "BankPopMessage",
                                             "BubbleHitMessage"}));
-  EXPECT_EQ(sdk->calls, (std::vector<bool>{false}));
+  EXPECT_EQ(sdk->calls, (std::vector<std::int32_t>{0}));
   EXPECT_EQ(hitPos, pos);
   EXPECT_TRUE(hitFlag);
 }

@@ -42,11 +42,11 @@ class FakeFlow : public game::IFlowScreens {
 class FakeRewards : public game::IGameRewards {
  public:
   int bubbleBoxes = 0, floatBoxes = 0, views = 0, btnShown = 0, btnHidden = 0;
-  std::int32_t entrance = 0;
+  bool entrance = false;
   std::vector<std::int32_t> asked;
   void RemoveBubbleBox() override { ++bubbleBoxes; }
   void RemoveFloatBox() override { ++floatBoxes; }
-  std::int32_t SceneEntrance(std::int32_t sceneType) override {
+  bool SceneEntrance(std::int32_t sceneType) override {
     asked.push_back(sceneType);
     return entrance;
   }
@@ -61,7 +61,7 @@ class FakeGlue : public game::ISDKManager {
   std::vector<const platform::Transform*> inits;
   int wins = 0;
   std::function<void()> onWin;
-  bool OnHit(bool) override { return false; }
+  bool OnHit(std::int32_t) override { return false; }
   void OnStartGame(std::int32_t level) override { starts.push_back(level); }
   void OnInitDiamond(platform::Transform& screen) override { inits.push_back(&screen); }
   void OnWin() override {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -29,7 +30,7 @@ TEST_F(UIGameScreenTest, AnAttemptStartsFromTheCommittedScoreAndTellsTheOthers) 
   gm->gameData.levelIndex = 3;
   gm->gameData.score = 500;
   gm->gameData.curScore = 77;
-  rewards->entrance = 1;
+  rewards->entrance = true;
   GameObject* entry = nullptr;
   UIGame* s = MakeScreen([&](UIGame& screen, GameObject& r) {
     entry = GameObject::Create(std::string(UIGame::kAchievementEntryName), &screen.transform(), true);
@@ -80,7 +81,7 @@ TEST_F(UIGameScreenTest, AnAttemptStartsFromTheCommittedScoreAndTellsTheOthers) 
 }
 
 TEST_F(UIGameScreenTest, TheAchievementEntryIsHiddenWhenItsFeatureIsOff) {
-  rewards->entrance = 0;
+  rewards->entrance = false;
   GameObject* entry = nullptr;
   MakeScreen([&](UIGame& screen, GameObject&) {
     entry = GameObject::Create(std::string(UIGame::kAchievementEntryName), &screen.transform(), true);
@@ -214,6 +215,40 @@ TEST_F(UIGameScreenTest, ARunningScoreOneBelowTheGoalLosesAndSavesNothing) {
   auto saved = Files::ReadText(SaveFile());
   ASSERT_TRUE(saved);
   EXPECT_NE(saved->find("\"levelIndex\":3,\"score\":0"), std::string::npos);
+}
+
+TEST_F(UIGameScreenTest, AResultLandsOnlyOnTheScreenItWasDecidedFor) {
+  // Pause then Main (or Again) destroys the screen in the 2 s before its result opens.
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    flow->calls.clear();
+    glue->wins = 0;
+    gm->levels[3].goal = won ? 0 : 5000;
+    gm->gameData.levelIndex = 3;
+    UIGame* s = MakeScreen();
+    Step();
+    StepTo(Time::time() + 10.01f);
+    ASSERT_TRUE(s->levelOver);
+    while (ScoreItems() > 0) Step();
+    Step(2);
+    ASSERT_EQ(rewards->bubbleBoxes, won ? 1 : 2);  // decided
+    EXPECT_EQ(gm->gameData.levelIndex, won ? 4 : 3);
+    DestroyImmediate(&s->gameObject());
+    StepTo(Time::time() + 3);
+    EXPECT_FALSE(flow->Has("ShowWin"));
+    EXPECT_FALSE(flow->Has("ShowRevival"));
+    EXPECT_FALSE(flow->Has("HidePause"));
+    EXPECT_EQ(glue->wins, 0);  // nothing paid
+  }
+}
+
+TEST_F(UIGameScreenTest, TheLevelIndexStopsAtTheLargestInt) {
+  gm->levels[0].goal = 0;
+  gm->gameData.levelIndex = std::numeric_limits<std::int32_t>::max();
+  UIGame* s = MakeScreen();
+  s->FinishLevel();
+  EXPECT_EQ(gm->gameData.levelIndex, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(game::PlayerData::I().CurLevel(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(UIGameScreenTest, TheDecisionWaitsForEveryScorePopupHoweverLongItTakes) {

@@ -19,6 +19,7 @@
 #include "game/board/screen_links.h"
 #include "game/board/state_event.h"
 #include "game/effects/effect_player.h"
+#include "game/install.h"
 #include "game/panels/game_services.h"
 #include "game/screens/player_data.h"
 #include "game/screens/screens_registry.h"
@@ -130,6 +131,7 @@ class FlowTest : public uitest::UiTest {
     platform::UrlOpener::SetRecording(true);
     platform::UrlOpener::ClearRecorded();
     ResetStatics();
+    game::Install();
     platform::RegisterPlatformTypes();
     game::RegisterScreenComponents();
     host = platform::GameObject::Create("host")->AddComponent<Host>();

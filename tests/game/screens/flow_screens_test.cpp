@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/audio/au_manager.h"
+#include "game/board/ui_game.h"
 #include "game/screens/flow_fixture.h"
 #include "game/screens/popup_guide.h"
 #include "game/screens/popup_pause.h"
@@ -395,6 +396,35 @@ TEST_F(FlowTest, WithoutTheRewardGlueTheRevivalAdFailsAndTheCountdownEndsTheRun)
   EXPECT_FALSE(rev.AdPending());
   EXPECT_EQ(control->shows, 1);
   EXPECT_GE(StepUntil([] { return game::PopupRestart::I() != nullptr; }, 400), 0);
+}
+
+TEST_F(FlowTest, PauseBeforeTheResultKeepsTheOldAttemptsResultOffTheNextScreen) {
+  // The real game screen, so that its result events are its own.
+  game::RegisterBoardComponents();
+  game::ScreenLinks::GameScreenControl().reset();
+  game::UIGame::InstallScreenControl();
+  gm->levels = game::GameManager::LoadLevels(game::GameManager::kDefaultLevelsPath);
+  ASSERT_GE(gm->levels.size(), 2u);
+  for (const bool again : {true, false}) {
+    SCOPED_TRACE(again ? "lost, then Again" : "won, then Main");
+    gm->gameData.levelIndex = 0;
+    game::flow::StartGameScreen();
+    Step();
+    game::UIGame* s = game::UIGame::I();
+    ASSERT_NE(s, nullptr);
+    gm->gameData.curScore = again ? 0 : s->levelData.goal;
+    s->FinishLevel();
+    Step(30);
+    game::PopupPause& pause = Shown<game::PopupPause>();
+    Step();
+    Click(again ? pause.btnAgain.Get() : pause.btnMain.Get());
+    Step(200);  // past the result's 2 s
+    if (UIRevival* rev = UIRevival::I()) EXPECT_FALSE(rev->gameObject().activeSelf());
+    if (UIWin* win = UIWin::I()) EXPECT_FALSE(win->gameObject().activeSelf());
+    EXPECT_EQ(game::PopupRestart::I(), nullptr);
+    EXPECT_EQ(game::UIGame::I() != nullptr, again);
+    game::flow::DestroyGameScreen(false);
+  }
 }
 
 TEST_F(FlowTest, TheGameScreenReachesTheFlowScreensThroughTheLinks) {

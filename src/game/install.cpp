@@ -1,0 +1,21 @@
+#include "game/install.h"
+
+#include "frame/ports.h"
+#include "game/board/game_manager.h"
+
+namespace game {
+
+void Install() {
+  // Read at each call, so that they follow the game manager of the scene in play.
+  frame::ports::SoundOn.Set([] {
+    GameManager* gm = GameManager::I();
+    return !gm || gm->gameData.soundOn;
+  });
+  frame::ports::ACC.Set([] { return GameManager::ACC(); });
+  frame::ports::Bgm.Set([] {
+    GameManager* gm = GameManager::I();
+    return gm ? gm->bgm : nullptr;
+  });
+}
+
+}  // namespace game
