@@ -1,7 +1,7 @@
 #pragma once
 // The one question the language managers ask the device side: its languages and country. The
-// bridge implements the whole platform interface later; until then the off-device answer applies,
-// which never comes (there is no device to ask). Tests install their own instance.
+// bridge's platform interface installs itself here when it is made; before that the off-device
+// answer applies, which never comes (there is no device to ask). Tests install their own instance.
 #include <functional>
 #include <memory>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/files.h"
 #include "platform/data/template.h"
 
@@ -26,6 +27,9 @@ struct Cache {
 
 Cache& C() {
   static Cache c;
+  // The loaders stay: they are installed once at start-up.
+  static ResetOnUse reset;
+  reset.Use([] { Resources::ClearCache(); });
   return c;
 }
 

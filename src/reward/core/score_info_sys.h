@@ -22,6 +22,9 @@ class ScoreInfoSys {
 
   // Forgets the list, the balances and the handlers (tests).
   static void Reset();
+  // Registers Reset with the process state. The members are public, so every function here and
+  // every writer of them calls it first.
+  static void FirstUse();
 
   static void InitUserScoreInfo();
   // One balance request per coin row of the configuration asset.

@@ -88,6 +88,7 @@ void ScoreSysModel::GetCoinConfigList(Success<std::vector<CoinSysConfig>> succes
   if (!platformUtil) return;
   // The list is kept whether or not the caller wants it.
   auto store = [success = std::move(success)](const std::vector<CoinSysConfig>& list) {
+    ScoreInfoSys::FirstUse();
     ScoreInfoSys::coinConfigArr = list;
     if (success) success(list);
   };

@@ -1,6 +1,6 @@
 #pragma once
-// The extensions' configuration asset. Only its share settings live here so far; the bridge's
-// invitation fills them and sends them whole.
+// The extensions' configuration asset: its share settings, which the bridge's invitation fills
+// and sends whole.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
-// The puzzle game's one road into the reward layer. So far it starts the reward layer; the game
-// reaches it through its hooks once reward::ingame::Install() has run.
+// The puzzle game's one road into the reward layer: it starts the reward layer; the game reaches it
+// through its hooks once reward::ingame::Install() has run.
 //
-// The balance reports and the currency mall's coin rate belong to features not built yet; they are
-// reached through reward/ingame/ports.h and ports::CurrencyMall.
+// The balance reports and the currency mall's coin rate are reached through reward/ingame/ports.h
+// and ports::CurrencyMall; unset, they give their declared defaults.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -68,7 +68,6 @@ class LocaleTest : public testsupport::EngineTest {
  protected:
   LocaleTest() {
     platform::Files::SetAssetsPath(dir.path() / "assets");
-    platform::Resources::ClearCache();
     store = std::make_shared<platform::Settings>(dir.path() / "settings.db");
     platform::Settings::SetCurrent(store);
     platform::DeviceLocale::SetOverride("en_US.UTF-8");
@@ -81,7 +80,6 @@ class LocaleTest : public testsupport::EngineTest {
     frame::ports::Currency.Reset();
     platform::DeviceLocale::SetOverride(std::nullopt);
     platform::Settings::SetCurrent(nullptr);
-    platform::Resources::ClearCache();
     platform::Files::SetAssetsPath("assets");
   }
 

@@ -36,12 +36,7 @@ class DownloadCacheFixture : public nettest::NetTest {
   void SetUp() override {
     nettest::NetTest::SetUp();
     platform::Files::SetPersistentDataPath(DataDir());
-    RemoteImageLoader::Reset();
     WebUtils::SetDownloadTimeout(30);
-  }
-  void TearDown() override {
-    RemoteImageLoader::Reset();
-    nettest::NetTest::TearDown();
   }
 
   // Serves `path` with a counter of hits.

@@ -12,9 +12,9 @@
 
 #include "frame/count_down.h"
 #include "frame/game_clock.h"
-#include "platform/data/settings.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/data/settings.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -26,16 +26,8 @@ class PlayerDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir.path() / "settings.db"));
-    // The instance outlives each test; an empty store puts every value back to its default.
-    PlayerData::I().Load();
-    PlayerData::I().ClearOfflineList();
-    PlayerData::I().ClearAllAction();
   }
-  void TearDown() override {
-    PlayerData::I().ClearAllAction();
-    PlayerData::I().ClearOfflineList();
-    platform::Settings::SetCurrent(nullptr);
-  }
+  void TearDown() override { platform::Settings::SetCurrent(nullptr); }
   static platform::Settings& Store() { return platform::Settings::Current(); }
   // Which kind of entry the store holds under a key: 0 int, 1 float, 2 text, -1 none.
   static int EntryKind(std::string_view key) {
@@ -43,6 +35,7 @@ class PlayerDataTest : public ::testing::Test {
     auto it = all.find(key);
     return it == all.end() ? -1 : static_cast<int>(it->second.index());
   }
+  testsupport::FreshProcessState fresh;
   testsupport::ScopedTempDir dir;
 };
 
@@ -94,7 +87,6 @@ TEST_F(PlayerDataTest, CountdownsKeepTheirPeriodStartsHere) {
   EXPECT_EQ(PlayerData::I().GetOfflineList("box", 0), 1700000000LL - 27200);
   frame::CountDownManager::Clear();
   frame::CountDownManager::SetOfflineStore({});
-  frame::GameClock::Reset();
   frame::GameClock::SetRealtimeCounter(nullptr);
 }
 

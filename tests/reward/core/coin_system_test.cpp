@@ -76,14 +76,10 @@ class CoinSystemTest : public testsupport::EngineTest {
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(data.path() / "settings.db"));
     platform::WallClock::SetCurrent(clock);
     platform::Files::SetAssetsPath(assets.path());
-    platform::Resources::ClearCache();
-    ScoreInfoSys::Reset();
     bridge::PlatformUtil::SetInstance(device);
   }
   ~CoinSystemTest() override {
-    ScoreInfoSys::Reset();
     bridge::PlatformUtil::SetInstance(nullptr);
-    platform::Resources::ClearCache();
     platform::WallClock::SetCurrent(nullptr);
     platform::Settings::SetCurrent(nullptr);
   }

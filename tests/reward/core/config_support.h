@@ -43,23 +43,19 @@ class ConfigTest : public nettest::NetTest {
   void SetUp() override {
     nettest::NetTest::SetUp();
     platform::Files::SetAssetsPath(assets.path());
-    platform::Resources::ClearCache();
-    reward::SDKConfig::Reset();
     // The main server's host follows the login settings: customHost off debug.
     assets.Write("config/SDKConfig.json",
                  R"({"loginConfig":{"isDebug":false,"customHost":")" + Backend().BaseUrl() + R"("}})");
     reward::FrameConst::loginInfo.emplace();
     reward::FrameConst::loginInfo->accountDto.countryCode = "th";
     bridge::PlatformUtil::SetInstance(device);
-    ResetManagers();
   }
   void TearDown() override {
-    ResetManagers();
+    // The materials URL and hooks do not register with the process state.
+    reward::ConfigManager::Reset();
     reward::QnBannerItem::Instance = nullptr;
     bridge::PlatformUtil::SetInstance(nullptr);
     reward::FrameConst::loginInfo.reset();
-    reward::SDKConfig::Reset();
-    platform::Resources::ClearCache();
     nettest::NetTest::TearDown();
   }
   static void ResetManagers() {
