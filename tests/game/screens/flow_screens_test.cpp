@@ -419,8 +419,12 @@ TEST_F(FlowTest, PauseBeforeTheResultKeepsTheOldAttemptsResultOffTheNextScreen) 
     Step();
     Click(again ? pause.btnAgain.Get() : pause.btnMain.Get());
     Step(200);  // past the result's 2 s
-    if (UIRevival* rev = UIRevival::I()) EXPECT_FALSE(rev->gameObject().activeSelf());
-    if (UIWin* win = UIWin::I()) EXPECT_FALSE(win->gameObject().activeSelf());
+    if (UIRevival* rev = UIRevival::I()) {
+      EXPECT_FALSE(rev->gameObject().activeSelf());
+    }
+    if (UIWin* win = UIWin::I()) {
+      EXPECT_FALSE(win->gameObject().activeSelf());
+    }
     EXPECT_EQ(game::PopupRestart::I(), nullptr);
     EXPECT_EQ(game::UIGame::I() != nullptr, again);
     game::flow::DestroyGameScreen(false);
