@@ -35,12 +35,19 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
-// Part 1 of a success reply. Neither the text nor the reader's message is logged: the record
-// carries the access token.
+// The record field of a success reply: an object with an `accountDto` object, else no record (an empty
+// record would store a user 0 and set the clock to 1970). Neither the text nor the reader's
+// message is logged: the record carries the access token.
 std::optional<LoginInfo> ReadLoginPart(const std::vector<std::string>& parts, std::string_view who) {
   if (parts.size() >= 2) {
-    auto login = platform::json::Read<LoginInfo>(parts[1]);
-    if (login) return std::move(*login.value);
+    auto doc = platform::json::Parse(parts[1]);
+    if (doc && doc->is_object()) {
+      auto account = doc->find("accountDto");
+      if (account != doc->end() && account->is_object()) {
+        LoginInfo login;
+        if (platform::json::FromValue(*doc, login)) return login;
+      }
+    }
   }
   platform::Log::Error("QnSDK: " + std::string(who) + " reply without a readable login record");
   return std::nullopt;
@@ -79,7 +86,9 @@ struct LoginAction {
       return;
     }
     if (parts[0] != bridge::kSuccessStatus) {
-      platform::Log::Warning("QnSDK: login reply with an unknown status ignored");
+      // The caller waits for an answer: an unknown status is a failed login, not silence.
+      platform::Log::Warning("QnSDK: login reply with an unknown status, counted as a failure");
+      Fail(elapsed);
       return;
     }
     // A success without a usable record counts as a failure: nothing half-stored.
@@ -168,7 +177,11 @@ void QnSDK::LoginAgain(LoginSuccess success, LoginFail fail) {
       if (fail) fail();
       return;
     }
-    if (parts[0] != bridge::kSuccessStatus) return;
+    if (parts[0] != bridge::kSuccessStatus) {
+      platform::Log::Warning("QnSDK: second login reply with an unknown status, counted as a failure");
+      if (fail) fail();
+      return;
+    }
     std::optional<LoginInfo> login = ReadLoginPart(parts, "second login");
     if (!login) {
       if (fail) fail();

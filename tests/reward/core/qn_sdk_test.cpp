@@ -298,38 +298,39 @@ TEST_F(QnSDKTest, FailureCallsFailBeforeTheReportAndStoresNothing) {
   EXPECT_EQ(reward::TimeMgr::Instance().NowTime(), clockBefore);
 }
 
-TEST_F(QnSDKTest, UnknownStatusIsIgnoredAndABrokenSuccessFails) {
+TEST_F(QnSDKTest, UnknownStatusAndABrokenSuccessFailBeforeAnyStore) {
   LinkEverything();
   struct Case {
     const char* name;
     std::string reply;
-    int fails;
-    const char* report;
+    std::size_t warnings;  // an unknown status warns, a broken record is an error
   };
+  const std::string success(bridge::kSuccessStatus);
   for (const Case& c : {
-           Case{"unknown status", "maybe|" + LoginJson(kServerMs), 0, nullptr},
-           Case{"empty reply", "", 0, nullptr},
-           Case{"success without a record", std::string(bridge::kSuccessStatus), 1, "trackLogin fail"},
-           Case{"record not an object", std::string(bridge::kSuccessStatus) + "|[1,2]|" + kHeader, 1,
-                "trackLogin fail"},
-           Case{"record not JSON", std::string(bridge::kSuccessStatus) + "|{\"accountDto\":" + kToken, 1,
-                "trackLogin fail"},
+           Case{"unknown status", "maybe|" + LoginJson(kServerMs) + "|" + kHeader, 1},
+           Case{"empty reply", "", 1},
+           Case{"success without a record", success, 0},
+           Case{"record not an object", success + "|[1,2]|" + kHeader, 0},
+           Case{"record not JSON", success + "|{\"accountDto\":" + kToken, 0},
+           Case{"empty record", success + "|{}|" + kHeader, 0},
+           Case{"account not an object", success + R"(|{"accountDto":[],"configDto":{}}|)" + kHeader, 0},
        }) {
     SCOPED_TRACE(c.name);
     trace.clear();
     fails = 0;
     logs.Clear();
+    const DateTime clockBefore = reward::TimeMgr::Instance().NowTime();
     Start();
     Answer(c.reply);
-    EXPECT_EQ(fails, c.fails);
+    EXPECT_EQ(trace, (std::vector<std::string>{"fail", "trackLogin fail"}));
+    EXPECT_EQ(fails, 1);
     EXPECT_TRUE(successes.empty());
     EXPECT_FALSE(FrameConst::loginInfo);
     EXPECT_FALSE(FrameConst::AdHeader);
-    EXPECT_EQ(trace.size(), c.report ? 2u : 0u);
-    if (c.report) {
-      EXPECT_EQ(trace.back(), c.report);
-    }
-    EXPECT_EQ(logs.Count(platform::LogType::Error), c.fails);
+    EXPECT_FALSE(Store().HasKey(QnSDK::kLastResetDayKey));
+    EXPECT_EQ(reward::TimeMgr::Instance().NowTime(), clockBefore);
+    EXPECT_EQ(logs.Count(platform::LogType::Warning), c.warnings);
+    EXPECT_EQ(logs.Count(platform::LogType::Error), c.warnings == 0 ? 1u : 0u);
     EXPECT_FALSE(LogsContain(kToken));
     EXPECT_FALSE(LogsContain("HEADER-SECRET"));
   }
@@ -446,7 +447,8 @@ TEST_F(QnSDKTest, LoginAgainHandsOverTheRecordWithoutStoringIt) {
   again()(std::string(bridge::kFailureStatus));
   again()("other|x");
   again()(std::string(bridge::kSuccessStatus) + "|nope");
-  EXPECT_EQ(failed, 2);
+  again()(std::string(bridge::kSuccessStatus) + "|{}");
+  EXPECT_EQ(failed, 4);
   EXPECT_EQ(users.size(), 1u);
 }
 
