@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "standin/offer_wall_endpoints.h"
 #include "support/standin_fixture.h"
 
 namespace {
@@ -46,6 +47,35 @@ TEST_F(RewardEndpointsTest, MissingSeedMembersAnswerEmptyObjects) {
   });
   EXPECT_EQ(Post("/main/sdk/enter/config")["data"], json::object());
   EXPECT_EQ(Post("/main/client/config")["data"]["config"], "{}");
+}
+
+// The vendor's materials service answers plain requests only.
+TEST_F(RewardEndpointsTest, MaterialsRefuseARewardHeaderAndAnswerTheSeedRows) {
+  struct Case {
+    const char* name;
+    const char* path;
+    httplib::Headers headers;
+    int code;
+  };
+  for (const Case& c : {
+           Case{"plain", "/cdn/materials?app_key=K", {}, 0},
+           Case{"reward header",
+                "/cdn/materials?app_key=K",
+                {{"X-Ad-Header", "{}"}},
+                standin::kRewardHeaderRefusedCode},
+           Case{"no key", "/cdn/materials", {}, standin::kMissingAppKeyCode},
+       }) {
+    SCOPED_TRACE(c.name);
+    httplib::Client client("127.0.0.1", Backend().Port());
+    auto res = client.Get(c.path, c.headers);
+    ASSERT_TRUE(res);
+    json reply = json::parse(res->body, nullptr, false);
+    EXPECT_EQ(reply["code"], c.code);
+    if (c.code == 0) {
+      ASSERT_TRUE(reply["data"].is_array());
+      EXPECT_FALSE(reply["data"].empty());
+    }
+  }
 }
 
 }  // namespace

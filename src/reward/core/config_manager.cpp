@@ -5,14 +5,17 @@
 #include <utility>
 
 #include "frame/net/net_utils.h"
-#include "frame/net/server_request.h"
+#include "frame/net/server_reply.h"
 #include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/task.h"
+#include "platform/net/http_task.h"
 #include "platform/system/open_url.h"
+#include "platform/text/url.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/reward_views.h"
+#include "reward/core/sdk_config.h"
 #include "reward/core/sdk_report.h"
 
 namespace reward {
@@ -42,23 +45,8 @@ MaterialsState& Materials() {
   return *state;
 }
 
-std::string& StoredMaterialsUrl() {
-  static auto* url = new std::string(ConfigManager::kOkSpinMaterialsUrl);
-  return *url;
-}
-
 ConfigManager::ReportHook& StoredReportHook() {
   static auto* hook = new ConfigManager::ReportHook();
-  return *hook;
-}
-
-void OpenWithPlatform(const std::string& url) {
-  // Only well-formed http and https links are launched, never through a shell.
-  if (!platform::UrlOpener::Open(url)) platform::Log::Warning("scene ad link refused");
-}
-
-std::function<void(const std::string&)>& StoredOpenLinkHook() {
-  static auto* hook = new std::function<void(const std::string&)>(OpenWithPlatform);
   return *hook;
 }
 
@@ -84,6 +72,34 @@ void OnMaterialsFailed(std::int64_t code, const std::string& msg) {
     platform::Log::Info(std::string(kMaterialsFailLog) + msg);
   }
   FinishMaterials(std::nullopt);
+}
+
+// The app key in log lines: its first 4 characters and its length.
+std::string KeyHint(std::string_view key) {
+  return std::string(key.substr(0, 4)) + "... (" + std::to_string(key.size()) + " chars)";
+}
+
+// The vendor's service is not one of the reward servers: a plain GET, without their login check
+// and headers, which carry the signed per-user header.
+platform::Task MaterialsTask(std::string url, std::string appKey) {
+  const std::string address = url + "?" + platform::text::EscapeUrl(ConfigManager::kAppKeyQuery) + "=" +
+                              platform::text::EscapeUrl(appKey);
+  platform::Log::Info("offer-wall materials: GET " + url + " key " + KeyHint(appKey));
+  platform::HttpHandle handle = platform::Http::Current().Send(
+      platform::HttpRequest::Get(address, frame::NetUtils::kGetTimeoutSeconds));
+  co_await platform::WaitFor(handle);
+  const platform::HttpReply& reply = handle.Reply();
+  if (reply.error || reply.status != 200) {
+    OnMaterialsFailed(frame::kNoReplyCode, reply.error.value_or("status " + std::to_string(reply.status)));
+    co_return;
+  }
+  frame::ServerReply<ConfigManager::MaterialsArray> materials =
+      frame::ReadServerReply<ConfigManager::MaterialsArray>(reply.Text());
+  if (materials) {
+    OnMaterials(*materials.data);
+  } else {
+    OnMaterialsFailed(materials.code, materials.FailureMessage());
+  }
 }
 
 bridge::PlatformUtil* Bridge() {
@@ -129,21 +145,15 @@ ConfigManager& ConfigManager::Instance() {
 void ConfigManager::Reset() {
   Slot().reset();
   Materials() = MaterialsState{};
-  StoredMaterialsUrl() = std::string(kOkSpinMaterialsUrl);
   StoredReportHook() = nullptr;
-  StoredOpenLinkHook() = OpenWithPlatform;
 }
 
-std::string& ConfigManager::MaterialsUrl() {
-  return StoredMaterialsUrl();
+const std::string& ConfigManager::MaterialsUrl() {
+  return SDKConfig::Instance().okSpinMaterialsUrl;
 }
 
 ConfigManager::ReportHook& ConfigManager::ReportSceneAdHook() {
   return StoredReportHook();
-}
-
-std::function<void(const std::string& url)>& ConfigManager::OpenLinkHook() {
-  return StoredOpenLinkHook();
 }
 
 const std::optional<ConfigManager::MaterialsArray>& ConfigManager::CachedMaterials() {
@@ -230,11 +240,7 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsFinis
     return;
   }
   state.isOkSpinLoading = true;
-  frame::ServerRequestOptions get;
-  get.get = true;
-  get.query = frame::QueryPairs{{std::string(kAppKeyQuery), appKey}};
-  platform::StartTask(*host, frame::SendServerRequest<MaterialsArray>(MaterialsUrl(), "", OnMaterials,
-                                                                      OnMaterialsFailed, std::move(get)));
+  platform::StartTask(*host, MaterialsTask(MaterialsUrl(), appKey));
 }
 
 std::optional<std::vector<std::string>> ConfigManager::GetOkSpinUrls(std::string_view placement) {
@@ -299,12 +305,10 @@ bool ConfigManager::ShowSceneAd(std::string_view sceneType, const std::string& p
     return true;
   }
   if (clickURL.empty()) return false;
+  // The opener decides which links it can show (and warns about the rest); only a shown link
+  // counts as an advertisement.
+  if (!platform::UrlOpener::Open(clickURL)) return false;
   ReportSceneAd(sceneType, kMirrovelItemType, clickURL);
-  if (const auto& open = StoredOpenLinkHook()) {
-    open(clickURL);
-  } else {
-    platform::Log::Info("scene advertisement link opener not linked");
-  }
   return true;
 }
 

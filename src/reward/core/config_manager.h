@@ -36,8 +36,7 @@ class ConfigManager {
   // A report event of the extensions: name and values.
   using ReportHook = std::function<void(std::string_view eventName, const bridge::TextMap& values)>;
 
-  // The vendor's materials service and its query key.
-  static constexpr std::string_view kOkSpinMaterialsUrl = "https://materials.okspin.invalid/api/materials";
+  // The query key of the vendor's materials service (its address is a setting, MaterialsUrl).
   static constexpr std::string_view kAppKeyQuery = "app_key";
   // Answer of GetOkSpinOfferWallUrl when no material picture is known.
   static constexpr std::string_view kDefaultOfferWallUrl = "";
@@ -62,18 +61,17 @@ class ConfigManager {
   std::string GetOkSpinOfferWallUrl() const;
   // Pictures of the first material row of the placement that serves the login's country.
   static std::optional<std::vector<std::string>> GetOkSpinUrls(std::string_view placement);
-  // The vendor's placement when it is ready, else the link; false when neither can be shown.
+  // The vendor's placement when it is ready, else the link through the platform's URL opener;
+  // false (and no report) when neither can be shown.
   static bool ShowSceneAd(std::string_view sceneType, const std::string& placement,
                           const std::string& clickURL);
   // With cached materials `finish` runs at once; otherwise it waits for the one shared request.
   static void GetOkSpinMaterials(const std::string& appKey, MaterialsFinish finish);
 
-  // Where the materials are fetched from; tests point it at a loopback server.
-  static std::string& MaterialsUrl();
-  // Replace the extensions' reporter and the link opener (tests); links open through the
-  // platform's URL opener by default.
+  // Where the materials are fetched from: the SDK configuration's okSpinMaterialsUrl.
+  static const std::string& MaterialsUrl();
+  // Replaces the extensions' reporter (tests).
   static ReportHook& ReportSceneAdHook();
-  static std::function<void(const std::string& url)>& OpenLinkHook();
 
   static const std::optional<MaterialsArray>& CachedMaterials();
   static bool IsOkSpinLoading();

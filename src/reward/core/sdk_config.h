@@ -74,6 +74,7 @@ class SDKConfig {
  public:
   static constexpr std::string_view OvSDKVersion = "1.0.0";
   static constexpr std::string_view kResourcePath = "config/SDKConfig";
+  static constexpr std::string_view kOkSpinMaterialsUrl = "https://materials.okspin.invalid/api/materials";
 
   // The loaded asset; the first use loads it, a missing asset is one error line (and defaults).
   static SDKConfig& Instance();
@@ -88,7 +89,13 @@ class SDKConfig {
   // than in `loginConfig`, which is sent to the device side; never logged. Empty unless the asset
   // sets it.
   std::string headerSignSecret;
-  BG_RECORD(SDKConfig, loginConfig, currencyConfig, sceneCfg, headerSignSecret)
+  // Seconds an advertisement play may go without any answer from the device before its loading
+  // view is taken down.
+  float adAnswerTimeout = 30;
+  // The offer-wall vendor's materials service.
+  std::string okSpinMaterialsUrl{kOkSpinMaterialsUrl};
+  BG_RECORD(SDKConfig, loginConfig, currencyConfig, sceneCfg, headerSignSecret, adAnswerTimeout,
+            okSpinMaterialsUrl)
 };
 
 }  // namespace reward

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/core/scene.h"
+#include "platform/system/open_url.h"
 #include "reward/core/config_support.h"
+#include "standin/offer_wall_endpoints.h"
 
 namespace {
 
@@ -36,14 +38,18 @@ class ConfigManagerTest : public configtest::ConfigTest {
     banner = platform::GameObject::Create("Banner");
     banner->SetActive(false);
     reward::QnBannerItem::Instance = banner;
-    materialsBase = Url("/cdn/materials");
-    ConfigManager::MaterialsUrl() = materialsBase;
     ConfigManager::ReportSceneAdHook() = [this](std::string_view name, const bridge::TextMap& values) {
       reports.push_back(std::string(name) + ":" + values.at(std::string(ConfigManager::kSceneKey)) + ":" +
                         values.at(std::string(ConfigManager::kItemTypeKey)) + ":" +
                         values.at(std::string(ConfigManager::kItemKey)));
     };
-    ConfigManager::OpenLinkHook() = [this](const std::string& url) { links.push_back(url); };
+    platform::UrlOpener::SetRecording(true);
+    platform::UrlOpener::ClearRecorded();
+  }
+  void TearDown() override {
+    platform::UrlOpener::SetRecording(false);
+    platform::UrlOpener::ClearRecorded();
+    configtest::ConfigTest::TearDown();
   }
   ConfigManager& Manager() { return ConfigManager::Instance(); }
 
@@ -57,9 +63,7 @@ class ConfigManagerTest : public configtest::ConfigTest {
   std::size_t MaterialRequests() { return RequestCount("/cdn/materials"); }
 
   platform::GameObject* banner = nullptr;
-  std::string materialsBase;
   Strings reports;
-  Strings links;
 };
 
 TEST_F(ConfigManagerTest, OfferWallPlacementsPickTheBannerAndTheVendorPlacements) {
@@ -121,7 +125,6 @@ TEST_F(ConfigManagerTest, OfferWallPlacementsPickTheBannerAndTheVendorPlacements
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetManagers();
-    ConfigManager::MaterialsUrl() = materialsBase;
     Backend().ClearRequests();
     Script("GET", "/cdn/materials", {standin::Reply::Ok(nlohmann::json::array())});
     device->inits.clear();
@@ -176,7 +179,6 @@ TEST_F(ConfigManagerTest, AnApiHomeBannerShowsOnceTheMaterialsAnswerAndKeepsItsP
        }) {
     SCOPED_TRACE(c.name);
     ResetManagers();
-    ConfigManager::MaterialsUrl() = materialsBase;
     Backend().ClearRequests();
     banner->SetActive(false);
     Script("POST", ClientPath(), {ConfigReply(config)});
@@ -199,6 +201,47 @@ TEST_F(ConfigManagerTest, AnApiHomeBannerShowsOnceTheMaterialsAnswerAndKeepsItsP
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Param(ConfigManager::kAppKeyQuery), "KEY");
   }
+}
+
+// The vendor is not one of the reward servers: the stand-in's materials service refuses a request
+// that carries their header, so only a plain GET gets the rows.
+TEST_F(ConfigManagerTest, TheMaterialsRequestIsAPlainGetThatLogsOnlyTheKeysStart) {
+  standin::InstallOfferWallEndpoints(Backend());
+  Backend().WithState([](standin::State& state) {
+    state["okspin_materials"] = nlohmann::json::array({MaterialRow("P", "", {"u"})});
+  });
+  verbose = true;  // not even verbose logs show the key
+  const std::string key = "KEYSECRET99";
+  std::optional<ConfigManager::MaterialsArray> got;
+  int done = 0;
+  ConfigManager::GetOkSpinMaterials(key, [&](const auto& materials) {
+    ++done;
+    got = materials;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return done > 0; }));
+  ASSERT_TRUE(got);
+  ASSERT_EQ(got->size(), 1u);
+  EXPECT_EQ((*got)[0].urls, Strings{"u"});
+  const auto sent = Backend().RequestsTo(std::string(standin::kMaterialsPath));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].method, "GET");
+  EXPECT_EQ(sent[0].Param(ConfigManager::kAppKeyQuery), key);
+  EXPECT_FALSE(sent[0].HeaderValue(frame::NetUtils::kAdHeaderName));
+  EXPECT_FALSE(sent[0].HeaderValue(frame::NetUtils::kSecondHeaderName));
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "KEYS... (11 chars)"), 1u);
+  EXPECT_FALSE(logs.Contains(key));
+
+  // Not being logged in does not matter to the vendor.
+  ResetManagers();
+  loggedIn = false;
+  header.reset();
+  done = 0;
+  ConfigManager::GetOkSpinMaterials(key, [&](const auto& materials) {
+    ++done;
+    got = materials;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return done > 0; }));
+  EXPECT_TRUE(got);
 }
 
 TEST_F(ConfigManagerTest, MaterialsAreFetchedOnceSharedByWaitersAndRetriedAfterAFailure) {
@@ -320,6 +363,13 @@ TEST_F(ConfigManagerTest, SceneAdvertisementsFollowTheFirstAndRepeatCounts) {
       {"bubble box every 2", floatBox, "BubbleBox", true, {false, true, false, true}, 2, 4},
       {"other scene", floatBox, "PopupBox", true, {false, false, false}, 0, 3},
       {"not ready, no link", floatBox, "FloatBox", false, {false, false, false, false}, 0, 4},
+      {"not ready, refused link",
+       {{"ClickURL", "intent://c.example#Intent;end"}, {"BubbleBoxInterstitial", 2}},
+       "BubbleBox",
+       false,
+       {false, false, false, false},
+       0,
+       4},
       {"no placement and no link",
        {{"FloatBoxFirstInterstitial", 1}, {"FloatBoxInterstitial", 1}},
        "FloatBox",
@@ -354,14 +404,18 @@ TEST_F(ConfigManagerTest, SceneAdvertisementsFollowTheFirstAndRepeatCounts) {
 }
 
 TEST_F(ConfigManagerTest, ShowSceneAdOpensThePlacementWhenReadyElseTheLink) {
+  using platform::UrlOpener;
   device->ready = true;
   EXPECT_TRUE(ConfigManager::ShowSceneAd("FloatBox", "S", "https://c.example"));
   EXPECT_EQ(device->opened, Strings{"S"});
-  EXPECT_TRUE(links.empty());
+  EXPECT_TRUE(UrlOpener::Recorded().empty());
   device->ready = false;
   EXPECT_TRUE(ConfigManager::ShowSceneAd("BubbleBox", "S", "https://c.example"));
-  EXPECT_EQ(links, Strings{"https://c.example"});
+  EXPECT_EQ(UrlOpener::Recorded(), Strings{"https://c.example"});
   EXPECT_FALSE(ConfigManager::ShowSceneAd("BubbleBox", "S", ""));
+  // A link the opener refuses is not shown: false and no report.
+  EXPECT_FALSE(ConfigManager::ShowSceneAd("BubbleBox", "S", "intent://c.example#Intent;end"));
+  EXPECT_EQ(UrlOpener::Recorded(), Strings{"https://c.example"});
   EXPECT_EQ(device->opened.size(), 1u);
   const std::string event(ConfigManager::kSceneAdEvent);
   EXPECT_EQ(reports,

@@ -44,8 +44,10 @@ class ConfigTest : public nettest::NetTest {
     nettest::NetTest::SetUp();
     platform::Files::SetAssetsPath(assets.path());
     // The main server's host follows the login settings: customHost off debug.
-    assets.Write("config/SDKConfig.json",
-                 R"({"loginConfig":{"isDebug":false,"customHost":")" + Backend().BaseUrl() + R"("}})");
+    // The offer-wall vendor's materials service is the stand-in's too.
+    assets.Write("config/SDKConfig.json", R"({"loginConfig":{"isDebug":false,"customHost":")" +
+                                              Backend().BaseUrl() + R"("},"okSpinMaterialsUrl":")" +
+                                              Backend().Url("/cdn/materials") + R"("})");
     reward::FrameConst::loginInfo.emplace();
     reward::FrameConst::loginInfo->accountDto.countryCode = "th";
     bridge::PlatformUtil::SetInstance(device);
