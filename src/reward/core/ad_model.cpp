@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "reward/core/ports.h"
 #include "reward/core/sdk_config.h"
+#include "reward/core/timer_manager.h"
 #include "reward/core/user_score_info.h"
 
 namespace reward {
@@ -84,9 +85,18 @@ struct PlayState {
   AdType adType = AdType::reward;
   AdModel::Callbacks callbacks;
   bool counted = false;
+  bool answered = false;
+
+  // The device never answered: only the loading view goes; a late event is handled as usual.
+  void OnTimeout() {
+    if (answered || id != S().latestPlay) return;
+    platform::Log::Warning("AdModel: no answer to the advertisement play, loading view closed");
+    ports::HideAdLoadView();
+  }
 
   void OnAnswer(const std::string& answer) {
     Store& s = S();
+    answered = true;
     const bool latest = id == s.latestPlay;
     if (latest) ports::HideAdLoadView();
     const auto event = AdCallbackTypeFromName(answer);
@@ -182,6 +192,10 @@ void AdModel::Play(const std::string& adPlacement, AdType adType, BannerType ban
   platformUtil->PlayAd(adPlacement, std::to_string(static_cast<std::int32_t>(adType)),
                        NameOrNumber(BannerTypeName(bannerType), static_cast<std::int32_t>(bannerType)),
                        [play](const std::string& answer) { play->OnAnswer(answer); });
+  if (play->answered) return;
+  const float timeout = SDKConfig::Instance().adAnswerTimeout;
+  // The timer only looks at the play when it runs out (timer ids start again after a reset).
+  if (timeout > 0) TimerManager::Instance().CallActionDelta([play] { play->OnTimeout(); }, timeout, 1, 0);
 }
 
 void AdModel::ShowBanner(std::string_view entrance) {

@@ -17,6 +17,7 @@
 #include "platform/ui/canvas.h"
 #include "reward/core/scene_type.h"
 #include "reward/core/sdk_config.h"
+#include "reward/core/timer_manager.h"
 #include "reward/core/user_score_info.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
@@ -226,6 +227,46 @@ TEST_F(AdModelTest, AnswersOfAnOlderPlayStayWithThatPlay) {
   EXPECT_EQ(AdCount(), 2);
   EXPECT_TRUE(AdModel::isReward);
   EXPECT_EQ(trace, (Trace{"hide AdLoad", "count +1", "hide AdLoad", "on close"}));
+}
+
+TEST_F(AdModelTest, APlayTheDeviceNeverAnswersOnlyTakesTheLoadingViewDown) {
+  EXPECT_EQ(reward::SDKConfig{}.adAnswerTimeout, 30.0f);
+  reward::SDKConfig::Instance().adAnswerTimeout = 2;
+  LinkViews();
+  // The host object ticks the game-time timers once a frame.
+  auto run = [this](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Step();
+      reward::TimerManager::Instance().DoUpdate();
+    }
+  };
+  const auto warnings = [this] { return logs.Count(platform::LogType::Warning, "no answer"); };
+
+  AdModel::Play("Slot", AdType::reward, BannerType::size_smart,
+                Actions({adCallbackType::rewardFinish, adCallbackType::close}));
+  run(1.9f);
+  EXPECT_EQ(trace, (Trace{"show AdLoad", "PlayAd"}));
+  run(0.2f);
+  EXPECT_EQ(trace, (Trace{"show AdLoad", "PlayAd", "hide AdLoad"}));
+  EXPECT_EQ(warnings(), 1u);
+  run(5);
+  EXPECT_EQ(trace.size(), 3u);
+  // A late answer is still the play's answer.
+  trace.clear();
+  Answer(0, {"rewardFinish", "close"});
+  EXPECT_EQ(trace, (Trace{"hide AdLoad", "count +1", "on rewardFinish", "hide AdLoad", "on close"}));
+
+  // An answered play, and a play a newer one replaced, leave the overlay to the newer play.
+  AdModel::Play("Wheel", AdType::reward, BannerType::size_smart);
+  Answer(1, {"loadShow"});
+  run(1);
+  AdModel::Play("Wheel", AdType::reward, BannerType::size_smart);
+  trace.clear();
+  run(1.9f);
+  EXPECT_EQ(trace, Trace{});
+  run(0.2f);
+  EXPECT_EQ(trace, Trace{"hide AdLoad"});
+  EXPECT_EQ(warnings(), 2u);
 }
 
 TEST_F(AdModelTest, MissingViewLinksAreSkippedWithOneLineEach) {
