@@ -124,5 +124,68 @@ TEST_F(SimulatedDeviceTest, OtherOperationsAnswerNeutrally) {
   EXPECT_EQ(logs.Count(platform::LogType::Warning), 0u);
 }
 
+// The desktop's coin systems live on the simulated device, seeded from the profile.
+TEST_F(SimulatedDeviceTest, CoinOperationsAnswerFromTheProfilesStore) {
+  Use(dir.Write("p.json", R"({"adId":"desktop-ad-id","coins":[
+      {"sysCode":"gold","configName":"Gold","withdrawAble":1,"convertCoin":0.01,"coin":120},
+      {"sysCode":"gem","coin":0}]})"));
+  std::vector<std::string> replies;
+  auto into = [&](const std::string& s) { replies.push_back(s); };
+  // Status and record of each reply, in call order.
+  auto take = [&] {
+    Step(2);
+    std::vector<std::pair<std::string, nlohmann::json>> out;
+    for (const std::string& r : replies) {
+      const auto bar = r.find('|');
+      out.emplace_back(r.substr(0, bar), bar == std::string::npos ? nlohmann::json()
+                                                                  : nlohmann::json::parse(r.substr(bar + 1)));
+    }
+    replies.clear();
+    return out;
+  };
+
+  util->GetCoinConfigList(into);
+  util->GetUserCoinInfo("gold", into);
+  util->GetUserCoinInfo("silver", into);
+  util->GetUserCoinInfoSysCode("gold", "C1", into);
+  auto got = take();
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].first, "success");
+  ASSERT_EQ(got[0].second.size(), 2u);
+  EXPECT_EQ(got[0].second[0]["sysCode"], "gold");
+  EXPECT_EQ(got[0].second[0]["withdrawAble"], 1);
+  EXPECT_EQ(got[1].second["coin"], 120.0);
+  EXPECT_EQ(got[1].second["sysCode"], "gold");
+  EXPECT_EQ(got[2].first, "fail");
+  EXPECT_EQ(got[3].second["coinCode"], "C1");
+
+  // Amounts come in the device's number format; a subtraction never goes below 0.
+  util->AddUserScore("gold", "C1", "level win", "2,5", into);
+  util->SubUserScore("gold", "C1", "cash out", "100", into);
+  util->SubUserScore("gold", "C1", "too much", "100", into);
+  util->AddUserScore("gold", "C1", "bad", "lots", into);
+  util->GetUserCoinInfo("gold", into);
+  got = take();
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[0].first, "success");
+  EXPECT_EQ(got[0].second["optCoin"], 2.5);
+  EXPECT_EQ(got[0].second["userCoinDetail"]["beforeCoin"], 120.0);
+  EXPECT_EQ(got[0].second["userCoinDetail"]["actualCoin"], 122.5);
+  EXPECT_EQ(got[0].second["userCoinDetail"]["backup"], "level win");
+  EXPECT_EQ(got[1].second["userCoinDetail"]["actualCoin"], 22.5);
+  EXPECT_EQ(got[2].first, "fail");
+  EXPECT_EQ(got[3].first, "fail");
+  EXPECT_EQ(got[4].second["coin"], 22.5);
+
+  // A new system code joins the list.
+  util->GenerateCoinSysCode("silver", into);
+  util->GetUserCoinInfo("silver", into);
+  got = take();
+  EXPECT_EQ(got[0].second["sysCode"], "silver");
+  EXPECT_EQ(got[1].second["coin"], 0.0);
+
+  EXPECT_EQ(util->GetAdId(), std::optional<std::string>("desktop-ad-id"));
+}
+
 }  // namespace
 }  // namespace bridge

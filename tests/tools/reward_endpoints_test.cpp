@@ -78,4 +78,19 @@ TEST_F(RewardEndpointsTest, MaterialsRefuseARewardHeaderAndAnswerTheSeedRows) {
   }
 }
 
+// The custom-coin total follows the credits, each worth the seeded amount.
+TEST_F(RewardEndpointsTest, CustomCoinCreditsAddToTheTotal) {
+  json total = Post("/main/custom/coin/total");
+  EXPECT_EQ(total["code"], 0);
+  EXPECT_EQ(total["data"]["showRate"], 100);
+  EXPECT_EQ(total["data"]["totalCoin"], 0);
+  for (double expected : {50.0, 100.0}) {
+    json added = Post("/main/custom/coin/add");
+    EXPECT_EQ(added["code"], 0);
+    EXPECT_EQ(added["data"]["addCoin"], 50);
+    EXPECT_EQ(added["data"]["totalCoin"].get<double>(), expected);
+  }
+  EXPECT_EQ(Post("/main/custom/coin/total")["data"]["totalCoin"].get<double>(), 100.0);
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 #include "standin/reward_endpoints.h"
 
 #include "standin/config_endpoints.h"
+#include "standin/custom_coin_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
 
 namespace standin {
 
 void InstallRewardEndpoints(Backend& backend) {
   InstallConfigEndpoints(backend);
+  InstallCustomCoinEndpoints(backend);
   InstallOfferWallEndpoints(backend);
 }
 

@@ -1,9 +1,11 @@
 #include "bridge/android/simulated_device.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -121,6 +123,151 @@ std::string LoginReply(const json& profile) {
   return reply;
 }
 
+std::string Arg(const JavaStaticCall& call, std::size_t i) {
+  const auto* s = i < call.args.size() ? std::get_if<std::string>(&call.args[i]) : nullptr;
+  return s ? *s : std::string();
+}
+
+void AnswerJson(const std::string& id, const json& payload) {
+  Answer(id, std::string(kSuccessStatus) + std::string(kSeparator) + BarSafe(payload.dump()));
+}
+
+// The device's coin systems, seeded from the profile's "coins" rows; changes live as long as the
+// simulated side.
+class CoinStore {
+ public:
+  explicit CoinStore(const json& profile) {
+    auto rows = profile.find("coins");
+    if (rows == profile.end() || !rows->is_array()) return;
+    for (const json& row : *rows) {
+      if (!row.is_object() || !row.contains("sysCode") || !row["sysCode"].is_string()) continue;
+      if (coins_.count(row["sysCode"].get<std::string>())) continue;  // the first row of a code wins
+      Coin coin;
+      coin.config = {{"configName", Text(row, "configName", "")},
+                     {"icon", Text(row, "icon", "")},
+                     {"sysCode", row["sysCode"]},
+                     {"withdrawAble", row.value("withdrawAble", 0)},
+                     {"convertCoin", row.value("convertCoin", 1.0)}};
+      coin.coin = row.value("coin", 0.0);
+      order_.push_back(row["sysCode"].get<std::string>());
+      coins_[order_.back()] = std::move(coin);
+    }
+  }
+
+  json ConfigList() const {
+    json list = json::array();
+    for (const std::string& code : order_) list.push_back(coins_.at(code).config);
+    return list;
+  }
+  // Nothing for a system the device does not keep.
+  std::optional<json> Balance(const std::string& sysCode) const {
+    auto it = coins_.find(sysCode);
+    if (it == coins_.end()) return std::nullopt;
+    return BalanceOf(it->second);
+  }
+  json Generate(const std::string& sysCode) {
+    if (!coins_.count(sysCode)) {
+      order_.push_back(sysCode);
+      coins_[sysCode].config = {{"configName", sysCode},
+                                {"icon", ""},
+                                {"sysCode", sysCode},
+                                {"withdrawAble", 0},
+                                {"convertCoin", 1.0}};
+    }
+    return coins_.at(sysCode).config;
+  }
+  std::optional<json> CoinCodeInfo(const std::string& sysCode, const std::string& coinCode) const {
+    auto it = coins_.find(sysCode);
+    if (it == coins_.end()) return std::nullopt;
+    json info = BalanceOf(it->second);
+    info["coinCode"] = coinCode;
+    return info;
+  }
+  // `sign` +1 adds, -1 subtracts; nothing when the system is unknown, the amount is not a
+  // positive number or the balance would go below 0.
+  std::optional<json> Change(const std::string& sysCode, const std::string& backup, const std::string& amount,
+                             int sign) {
+    auto it = coins_.find(sysCode);
+    const std::optional<double> value = ParseAmount(amount);
+    if (it == coins_.end() || !value || *value <= 0) return std::nullopt;
+    Coin& coin = it->second;
+    const double before = coin.coin;
+    const double after = before + sign * *value;
+    if (after < 0) return std::nullopt;
+    coin.coin = after;
+    if (sign > 0) coin.totalAdd += *value;
+    return json{{"optCoin", *value},
+                {"userCoin", coin.config},
+                {"userCoinDetail",
+                 {{"backup", backup},
+                  {"requestNo", "desktop-" + std::to_string(++requests_)},
+                  {"beforeCoin", before},
+                  {"actualCoin", after},
+                  {"operateCoin", sign * *value}}}};
+  }
+
+ private:
+  struct Coin {
+    json config;
+    double coin = 0;
+    double totalAdd = 0;
+  };
+
+  static json BalanceOf(const Coin& coin) {
+    return {{"coin", coin.coin},
+            {"sysCode", coin.config["sysCode"]},
+            {"totalAdd", coin.totalAdd},
+            {"convertCoin", coin.config["convertCoin"]},
+            {"balance", json(coin.coin).dump()}};
+  }
+  // The amount as the game writes it, in the device's number format (the decimal separator may be
+  // a comma).
+  static std::optional<double> ParseAmount(std::string text) {
+    for (char& c : text) {
+      if (c == ',') c = '.';
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+  }
+
+  std::vector<std::string> order_;
+  std::map<std::string, Coin, std::less<>> coins_;
+  std::uint64_t requests_ = 0;
+};
+
+void InstallCoinOperations(platform::SimulatedAndroidSide& side, const std::string& utils,
+                           std::shared_ptr<CoinStore> store) {
+  // Each answers success with its record, or the failure status.
+  using Op = std::function<std::optional<json>(CoinStore&, const JavaStaticCall&)>;
+  const std::pair<const char*, Op> ops[] = {
+      {"GetCoinConfigList",
+       [](CoinStore& s, const JavaStaticCall&) { return std::optional(s.ConfigList()); }},
+      {"GetUserCoinInfo", [](CoinStore& s, const JavaStaticCall& c) { return s.Balance(Arg(c, 0)); }},
+      {"GenerateCoinSysCode",
+       [](CoinStore& s, const JavaStaticCall& c) { return std::optional(s.Generate(Arg(c, 0))); }},
+      {"GetUserCoinInfoSysCode",
+       [](CoinStore& s, const JavaStaticCall& c) { return s.CoinCodeInfo(Arg(c, 0), Arg(c, 1)); }},
+      {"AddUserScore",
+       [](CoinStore& s, const JavaStaticCall& c) { return s.Change(Arg(c, 0), Arg(c, 2), Arg(c, 3), 1); }},
+      {"SubUserScore",
+       [](CoinStore& s, const JavaStaticCall& c) { return s.Change(Arg(c, 0), Arg(c, 2), Arg(c, 3), -1); }},
+  };
+  for (const auto& [name, op] : ops) {
+    side.RegisterOperation(utils, name, [store, op = op](const JavaStaticCall& call) -> JavaOutcome {
+      platform::Log::Info("Simulated device: " + call.method + " " + Arg(call, 0));
+      if (std::optional<json> record = op(*store, call)) {
+        AnswerJson(IdOf(call), *record);
+      } else {
+        Answer(IdOf(call), std::string(kFailureStatus));
+      }
+      return platform::JavaValue{};
+    });
+  }
+}
+
 }  // namespace
 
 void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
@@ -179,39 +326,27 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
                            return platform::JavaValue{};
                          });
 
+  InstallCoinOperations(side, utils, std::make_shared<CoinStore>(*profile));
+  side.RegisterOperation(utils, "GetAdId", [profile](const JavaStaticCall&) -> JavaOutcome {
+    return platform::JavaValue{Text(*profile, "adId", std::string(PlatformUtilAndroid::kNoAdId))};
+  });
+
   // Everything else: one line and a neutral answer; a registered action hears the failure.
   struct Neutral {
     const char* name;
     bool registers;
   };
   const Neutral others[] = {
-      {"OpenLazada", false},
-      {"ShowNativeAd", false},
-      {"OpenGame", true},
-      {"ShowMediationDebugger", false},
-      {"OpenWithdraw", true},
-      {"OpenOKSpin", false},
-      {"GenerateCoinSysCode", true},
-      {"HideBanner", false},
-      {"AddUserScore", true},
-      {"ShowBanner", false},
-      {"SendEmail", false},
-      {"GetCoinConfigList", true},
-      {"InitApplovinMax", false},
-      {"GetUserCoinInfo", true},
-      {"SubUserScore", true},
-      {"CopyToClipBoard", false},
-      {"InitOKSpin", false},
-      {"IsInstalled", false},
-      {"GetVersionCode", false},
-      {"IsOKSpinReady", false},
-      {"SetAdLimitConfig", false},
-      {"GetUserCoinInfoSysCode", true},
-      {"GetFirstAdEcpm", false},
-      {"GetAdId", false},
-      {"HideNativeAd", false},
-      {"GetLazadaMacro", false},
-      {"Invite", true},
+      {"OpenLazada", false},      {"ShowNativeAd", false},
+      {"OpenGame", true},         {"ShowMediationDebugger", false},
+      {"OpenWithdraw", true},     {"OpenOKSpin", false},
+      {"HideBanner", false},      {"ShowBanner", false},
+      {"SendEmail", false},       {"InitApplovinMax", false},
+      {"CopyToClipBoard", false}, {"InitOKSpin", false},
+      {"IsInstalled", false},     {"GetVersionCode", false},
+      {"IsOKSpinReady", false},   {"SetAdLimitConfig", false},
+      {"GetFirstAdEcpm", false},  {"HideNativeAd", false},
+      {"GetLazadaMacro", false},  {"Invite", true},
   };
   for (const auto& op : others) {
     const bool registers = op.registers;
@@ -226,8 +361,7 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
         case JavaType::Float:
           return platform::JavaValue{0.0f};
         case JavaType::String:
-          return platform::JavaValue{
-              std::string(call.method == "GetAdId" ? PlatformUtilAndroid::kNoAdId : "")};
+          return platform::JavaValue{std::string()};
         default:
           return platform::JavaValue{};
       }

@@ -6,7 +6,9 @@
 // Profile members (all optional): userId, countryCode, inviteCode, deviceId, currency, symbol,
 // locale ("lang-COUNTRY"), configDto (object, passed into the login record; by default every
 // feature switch is 0), header (text),
-// adEvents (object: ad type text to an array of event names).
+// adEvents (object: ad type text to an array of event names), adId (text; the no-id text by
+// default), coins (array of coin systems: sysCode, configName, icon, withdrawAble, convertCoin
+// and the starting balance coin; the device answers the coin operations from them).
 #include <filesystem>
 #include <optional>
 #include <string>
