@@ -15,17 +15,15 @@ int HexValue(char c) {
   return -1;
 }
 
-}  // namespace
-
-std::string EscapeForSigning(std::string_view text) {
+// Every byte that `keep` refuses becomes %XX with upper-case hex digits.
+template <class Keep>
+std::string PercentEscape(std::string_view text, Keep keep) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size() * 3 / 2);
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
-    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
-                      c == '-' || c == '.' || c == '_' || c == ' ';
-    if (keep) {
+    if (keep(c)) {
       out.push_back(ch);
     } else {
       out.push_back('%');
@@ -36,21 +34,17 @@ std::string EscapeForSigning(std::string_view text) {
   return out;
 }
 
+}  // namespace
+
+std::string EscapeForSigning(std::string_view text) {
+  return PercentEscape(text, [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
+           c == '.' || c == '_' || c == ' ';
+  });
+}
+
 std::string EscapeUrl(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 3 / 2);
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    if (Unreserved(c)) {
-      out.push_back(ch);
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0xF]);
-    }
-  }
-  return out;
+  return PercentEscape(text, Unreserved);
 }
 
 std::string UnescapeUrl(std::string_view text, bool plusIsSpace) {

@@ -179,39 +179,33 @@ TEST(TimeHandleTest, ParseSecondPadsSmallParts) {
   for (auto [second, text] : cases) EXPECT_EQ(reward::TimeHandle::ParseSecond(second), text) << second;
 }
 
-TEST(TimeHandleTest, StampsAreExactInstantsWhereTheOffsetChangedSince1970) {
+TEST(TimeHandleTest, StampsAreExactInstantsInTheDevicesZone) {
+  struct Case {
+    const char* zone;
+    int localHour;  // at 12:00 UTC on 2026-07-01
+  };
   // New York is UTC-5 on 1970-01-01 but UTC-4 in July: a local 1970 would put an hour in between.
-  testsupport::ScopedTz tz("America/New_York");
-  const platform::DateTime noon(2026, 7, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
-  auto wall = std::make_shared<platform::FakeWallClock>(noon);
-  platform::WallClock::SetCurrent(wall);
-  reward::TimeHandle& handle = reward::TimeHandle::Instance();
-  const double utcMs = static_cast<double>(noon.ToUnixMilliseconds());
-  EXPECT_DOUBLE_EQ(handle.GetTimestamp(), utcMs);
-  EXPECT_EQ(handle.GetDateTimeByTimestamp(utcMs), platform::DateTime(2026, 7, 1, 8, 0, 0));
-  EXPECT_DOUBLE_EQ(handle.GetTimeSince1970(noon), utcMs);
-  EXPECT_DOUBLE_EQ(handle.GetTimeSince1970(platform::DateTime(2026, 7, 1, 8, 0, 0, 0, platform::DateTimeKind::Local)),
-                   utcMs);
-  EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("America/New_York"), utcMs - 4 * 3600e3) << "the zone's wall clock";
-  platform::LogCapture logs;
-  EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("No/Such_Zone"), utcMs);
-  EXPECT_EQ(logs.Count(platform::LogType::Error, "No/Such_Zone"), 1u);
-  platform::WallClock::SetCurrent(nullptr);
-}
-
-TEST(TimeHandleTest, StampsAreUnixMillisecondsOfLocalTime) {
-  testsupport::ScopedTz tz("America/Sao_Paulo");
-  const platform::DateTime noon(2026, 7, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
-  auto wall = std::make_shared<platform::FakeWallClock>(noon);
-  platform::WallClock::SetCurrent(wall);
-  reward::TimeHandle& handle = reward::TimeHandle::Instance();
-  const double utcMs = static_cast<double>(noon.ToUnixMilliseconds());
-  EXPECT_DOUBLE_EQ(handle.GetTimestamp(), utcMs);
-  EXPECT_EQ(handle.GetDateTimeByTimestamp(utcMs), platform::DateTime(2026, 7, 1, 9, 0, 0));
-  // Tokyo is 12 hours ahead of Sao Paulo in July.
-  EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("Asia/Tokyo"), utcMs + 9 * 3600e3);
-  EXPECT_EQ(handle.GetTimeStampByZone("No/Such_Zone"), utcMs) << "an unknown zone gives the UTC value";
-  platform::WallClock::SetCurrent(nullptr);
+  for (const Case& c : {Case{"America/Sao_Paulo", 9}, Case{"America/New_York", 8}}) {
+    SCOPED_TRACE(c.zone);
+    testsupport::ScopedTz tz(c.zone);
+    const platform::DateTime noon(2026, 7, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
+    auto wall = std::make_shared<platform::FakeWallClock>(noon);
+    platform::WallClock::SetCurrent(wall);
+    reward::TimeHandle& handle = reward::TimeHandle::Instance();
+    const double utcMs = static_cast<double>(noon.ToUnixMilliseconds());
+    const platform::DateTime local(2026, 7, 1, c.localHour, 0, 0, 0, platform::DateTimeKind::Local);
+    EXPECT_DOUBLE_EQ(handle.GetTimestamp(), utcMs);
+    EXPECT_EQ(handle.GetDateTimeByTimestamp(utcMs), local);
+    EXPECT_DOUBLE_EQ(handle.GetTimeSince1970(noon), utcMs);
+    EXPECT_DOUBLE_EQ(handle.GetTimeSince1970(local), utcMs);
+    // The zone's wall clock, whatever the device's zone.
+    EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("Asia/Tokyo"), utcMs + 9 * 3600e3);
+    EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("America/New_York"), utcMs - 4 * 3600e3);
+    platform::LogCapture logs;
+    EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("No/Such_Zone"), utcMs) << "an unknown zone gives the UTC value";
+    EXPECT_EQ(logs.Count(platform::LogType::Error, "No/Such_Zone"), 1u);
+    platform::WallClock::SetCurrent(nullptr);
+  }
 }
 
 }  // namespace
