@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "frame/audio/au_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -30,7 +31,6 @@ constexpr std::string_view kMillions = "M";
 constexpr std::string_view kBillions = "B";
 
 struct ExtState {
-  std::function<void()> tapSound;
   float lastClickTime = 0;
 };
 ExtState& State() {
@@ -423,12 +423,9 @@ std::optional<std::string> CommonExt::CountryCode() {
   return provider->getCountryCode();
 }
 
-void CommonExt::SetPlaySoundTap(std::function<void()> play) {
-  State().tapSound = std::move(play);
-}
-
 void CommonExt::PlaySoundTap() {
-  if (State().tapSound) State().tapSound();
+  // Without an audio manager a tap is silent, as before the manager is made.
+  if (AuManager::Instance()) AuManager::PlaySoundTap();
 }
 
 float CommonExt::LastClickTime() {

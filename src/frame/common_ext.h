@@ -135,7 +135,7 @@ class CommonExt {
   // The player's country code from the currency manager (frame::ports::Currency); nullopt while
   // there is none.
   static std::optional<std::string> CountryCode();
-  static void SetPlaySoundTap(std::function<void()> play);
+  // The button tap of the audio manager (nothing while there is none).
   static void PlaySoundTap();
   static float LastClickTime();
   // Last click time back to 0 (tests).

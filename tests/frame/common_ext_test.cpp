@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "audio/audio_support.h"
+#include "frame_harness.h"
+#include "frame/audio/au_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -156,23 +160,25 @@ TEST(CommonExtCollectionTest, ShuffleIsAPermutationAndRepeatsWithASeed) {
   EXPECT_FALSE(CommonExt::ToArray(empty).has_value());
 }
 
-class CommonExtClickTest : public testsupport::EngineTest {
+class CommonExtClickTest : public frametest::FrameTest {
  protected:
   void SetUp() override {
     CommonExt::Reset();
-    CommonExt::SetPlaySoundTap([this] { ++taps; });
+    // A real audio manager on the silent mixer: a tap is a request for its tap sound.
+    world.library.AddClip("sounds/tap", 0.1);
+    platform::GameObject::Create("audio")->AddComponent<frame::AuManager>();
     root = platform::GameObject::Create("root", nullptr, true);
     auto* child = platform::GameObject::Create("Btn", &root->transform(), true);
     button = child->AddComponent<platform::Button>();
     Step(30);  // past 0.4 s of game time: the first click is no double click
   }
-  void TearDown() override {
-    CommonExt::SetPlaySoundTap(nullptr);
-    CommonExt::Reset();
-  }
+  void TearDown() override { CommonExt::Reset(); }
   void Wait(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  int Taps() const {
+    return static_cast<int>(std::count(world.library.asked.begin(), world.library.asked.end(), "sounds/tap"));
+  }
 
-  int taps = 0;
+  audiotest::AudioWorld world{engine, *host};
   platform::GameObject* root = nullptr;
   platform::Button* button = nullptr;
 };
@@ -185,7 +191,7 @@ TEST_F(CommonExtClickTest, OnClickFindsTheChildAndPlaysTheTapUnlessSilenced) {
       &root->transform(), [&] { ++runs; }, "Btn", true);
   button->onClick.Invoke();
   EXPECT_EQ(runs, 2);
-  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(Taps(), 1);
   CommonExt::OnClick(
       root, [&] { ++runs; }, "Missing");
   EXPECT_EQ(logs.Count(LogType::Warning, "Missing"), 1u);
@@ -199,7 +205,7 @@ TEST_F(CommonExtClickTest, DoubleClicksWithinPointFourSecondsRunOnce) {
   Wait(0.3f);
   button->onClick.Invoke();
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(Taps(), 1);
   Wait(0.5f);
   button->onClick.Invoke();
   Wait(0.5f);

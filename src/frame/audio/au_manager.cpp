@@ -65,7 +65,6 @@ void AuManager::Awake() {
   sound_ = storedSound.Get();
   music_ = storedMusic.Get();
   vibrate_ = storedVibrate.Get();
-  CommonExt::SetPlaySoundTap(&AuManager::PlaySoundTap);
 }
 
 void AuManager::Start() {
@@ -77,7 +76,6 @@ void AuManager::Start() {
 void AuManager::OnDestroy() {
   if (InstanceRef().Get() == this || !InstanceRef().Get()) {
     InstanceRef().Reset();
-    CommonExt::SetPlaySoundTap(nullptr);
   }
 }
 

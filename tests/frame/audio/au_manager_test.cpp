@@ -26,7 +26,6 @@ class AuManagerTest : public frametest::FrameTest {
   }
   ~AuManagerTest() override {
     AuManager::Reset();
-    frame::CommonExt::SetPlaySoundTap(nullptr);
   }
 
   AuManager* Make() {
