@@ -29,8 +29,7 @@ FrameWaitTool& FrameWaitTool::I() {
 }
 
 void FrameWaitTool::AddWait(std::function<void()> onComplete, float awaitTime) {
-  std::int64_t key = nextKey_++;
-  while (Holds(key)) key = nextKey_++;
+  const std::int64_t key = nextKey_++;  // above every uuid, and never handed out twice
   WaitRecord r;
   r.key = key;
   r.onComplete = std::move(onComplete);

@@ -42,15 +42,13 @@ Decimal ToDecimal(double amount) {
   return d;
 }
 
-// |amount| / 10^unitExponent with the digits beyond `decimals` dropped (toward zero), sign kept.
-double Cut(double amount, int unitExponent, int decimals) {
-  if (!std::isfinite(amount)) return amount;
-  const Decimal d = ToDecimal(amount);
+// The (positive) amount / 10^unitExponent with the digits beyond `decimals` dropped.
+double Cut(const Decimal& d, int unitExponent, int decimals) {
   const int point = d.pointAt - unitExponent;
   const int keep = std::min(static_cast<int>(d.digits.size()), point + decimals);
-  if (keep <= 0) return std::copysign(0.0, amount);
+  if (keep <= 0) return 0;
   const std::string text = d.digits.substr(0, static_cast<std::size_t>(keep)) + "e" + std::to_string(point - keep);
-  return std::copysign(std::strtod(text.c_str(), nullptr), amount);
+  return std::strtod(text.c_str(), nullptr);
 }
 
 std::string Format(double value, std::string_view format, const Culture& culture) {
@@ -76,26 +74,27 @@ std::string DoubleExtensions::ToCurrencyString(double amount, bool isAdjust) {
   const Culture& culture = Culture::Current();
   if (!std::isfinite(amount)) return Format(amount, kTierFormats[0], culture);
   // The tier is chosen by the 15-digit value, so 999.9999999999999 shows as 1K, not 999.99.
-  const double v = ToDecimal(amount).value;
+  const Decimal d = ToDecimal(amount);
+  const double v = d.value;
   if (v < 0.001) return Format(amount, kTierFormats[0], culture);
-  if (v < 0.01) return Format(Cut(v, 0, 3), kTierFormats[1], culture);
-  if (v < 1000) return Format(Cut(v, 0, 2), kTierFormats[2], culture);
-  if (v < 1e6) return Format(Cut(v, 3, 2), kTierFormats[3], culture);
-  if (v < 1e9) return Format(Cut(v, 6, 2), kTierFormats[4], culture);
-  if (v < 1e12) return Format(Cut(v, 9, 2), kTierFormats[5], culture);
-  if (v < 1e15) return Format(Cut(v, 12, 2), kTierFormats[6], culture);
-  if (v < 1e18) return Format(Cut(v, 15, 2), kTierFormats[7], culture);
+  if (v < 0.01) return Format(Cut(d, 0, 3), kTierFormats[1], culture);
+  if (v < 1000) return Format(Cut(d, 0, 2), kTierFormats[2], culture);
+  if (v < 1e6) return Format(Cut(d, 3, 2), kTierFormats[3], culture);
+  if (v < 1e9) return Format(Cut(d, 6, 2), kTierFormats[4], culture);
+  if (v < 1e12) return Format(Cut(d, 9, 2), kTierFormats[5], culture);
+  if (v < 1e15) return Format(Cut(d, 12, 2), kTierFormats[6], culture);
+  if (v < 1e18) return Format(Cut(d, 15, 2), kTierFormats[7], culture);
   return Format(v / 1e18, kTierFormats[8], culture);
 }
 
 std::string DoubleExtensions::ToIDRString(double amount) {
   const Culture& culture = idCultureInfo();
   if (!std::isfinite(amount)) return Format(amount, kTierFormats[0], culture);
-  const double v = ToDecimal(amount).value;
-  if (v < 1) return Format(amount, kTierFormats[0], culture);
-  if (v < 1e6) return Format(Cut(v, 0, 0), kIdrIntegerFormat, culture);
-  if (v < 1e9) return Format(Cut(v, 6, 2), kIdrMillionsFormat, culture);
-  return Format(Cut(v, 9, 2), kIdrBillionsFormat, culture);
+  const Decimal d = ToDecimal(amount);
+  if (d.value < 1) return Format(amount, kTierFormats[0], culture);
+  if (d.value < 1e6) return Format(Cut(d, 0, 0), kIdrIntegerFormat, culture);
+  if (d.value < 1e9) return Format(Cut(d, 6, 2), kIdrMillionsFormat, culture);
+  return Format(Cut(d, 9, 2), kIdrBillionsFormat, culture);
 }
 
 double DoubleExtensions::ParseToDouble(std::string_view amount) {

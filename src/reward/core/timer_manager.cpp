@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -112,10 +113,14 @@ void TimerManager::DoFixUpdate() {
   Pass(tickDict, locker, unscaledTime, tempListInFixedUpdate, delListInFixedUpdate);
 }
 
-Tick* TimerManager::FindTick(std::int32_t tid) {
+const Tick* TimerManager::FindTick(std::int32_t tid) const {
   if (auto it = tickDict.find(tid); it != tickDict.end()) return &it->second;
   if (auto it = deltaTickDic.find(tid); it != deltaTickDic.end()) return &it->second;
   return nullptr;
+}
+
+Tick* TimerManager::FindTick(std::int32_t tid) {
+  return const_cast<Tick*>(std::as_const(*this).FindTick(tid));
 }
 
 void TimerManager::PauseTimer(std::int32_t tid) {
@@ -153,13 +158,12 @@ void TimerManager::DeleteTimer(std::int32_t tid) {
 }
 
 std::optional<std::int32_t> TimerManager::RunsLeft(std::int32_t tid) const {
-  if (auto it = tickDict.find(tid); it != tickDict.end()) return it->second.count;
-  if (auto it = deltaTickDic.find(tid); it != deltaTickDic.end()) return it->second.count;
+  if (const Tick* t = FindTick(tid)) return t->count;
   return std::nullopt;
 }
 
 bool TimerManager::ContainTimer(std::int32_t tid) const {
-  return tickDict.count(tid) > 0 || deltaTickDic.count(tid) > 0;
+  return FindTick(tid) != nullptr;
 }
 
 void TimerManager::PauseAllTimer() {

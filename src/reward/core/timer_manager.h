@@ -49,6 +49,7 @@ class TimerManager {
 
  private:
   using Table = std::map<std::int32_t, Tick>;  // ids only grow, so id order is insertion order
+  const Tick* FindTick(std::int32_t tid) const;
   Tick* FindTick(std::int32_t tid);
   void Pass(Table& table, std::mutex& lock, float now, std::vector<std::int32_t>& snapshot,
             std::vector<std::int32_t>& removals);
