@@ -6,8 +6,8 @@
 
 #include "bridge/ports.h"
 #include "platform/core/log.h"
-#include "platform/text/ascii.h"
 #include "platform/core/process_wide.h"
+#include "platform/text/ascii.h"
 
 namespace bridge {
 

@@ -32,8 +32,9 @@ void CallbackRegistry::Dispatch(std::string_view message) {
   // payload does not cut it.
   const std::size_t bar = message.find(kSeparator);
   const std::string id(message.substr(0, bar));
-  const std::string payload =
-      bar == std::string_view::npos ? std::string(kDefaultText) : std::string(message.substr(bar + kSeparator.size()));
+  const std::string payload = bar == std::string_view::npos
+                                  ? std::string(kDefaultText)
+                                  : std::string(message.substr(bar + kSeparator.size()));
   const std::vector<std::string> parts = SplitBars(payload);
   platform::Log::Info("SDKCallBack id=" + id + " first=" + (bar == std::string_view::npos ? "" : parts[0]) +
                       " length=" + std::to_string(payload.size()));

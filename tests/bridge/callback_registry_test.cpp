@@ -43,9 +43,9 @@ TEST_F(CallbackRegistryTest, MessagesSplitIntoIdAndPayload) {
       {"5", ""},   // id only: the default text
       {"5|", ""},  // id and bar: empty text
       {"5|success", "success"},
-      {"5|x|y|z|w", "x|y|z|w"},      // everything after the first bar
+      {"5|x|y|z|w", "x|y|z|w"},                                      // everything after the first bar
       {R"(5|success|{"name":"a|b"})", R"(success|{"name":"a|b"})"},  // a bar inside JSON stays
-      {"5|success||", "success||"},  // empty parts kept
+      {"5|success||", "success||"},                                  // empty parts kept
   };
   RegisterMany(5);
   for (const auto& c : cases) {

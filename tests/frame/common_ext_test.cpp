@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_support.h"
+#include "frame/audio/au_manager.h"
+#include "frame_harness.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
-#include "audio/audio_support.h"
-#include "frame_harness.h"
-#include "frame/audio/au_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {

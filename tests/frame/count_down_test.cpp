@@ -233,11 +233,12 @@ TEST_F(CountDownTest, AStoppedOrResetCountdownNeverRunsItsPendingFinish) {
     SCOPED_TRACE(reset ? "Reset" : "Stop");
     int finishes = 0;
     std::vector<OfflineCall> credited;
-    CountDown* plain = CountDownManager::Add(reset ? "plain-r" : "plain-s", 1, nullptr,
-                                             [&](CountDown&) { ++finishes; });
-    CountDown* offline = CountDownManager::AddOffline(
-        reset ? "off-r" : "off-s", 1, 0, nullptr,
-        [&](CountDown&, int periods, bool atStart) { credited.push_back({periods, atStart}); });
+    CountDown* plain =
+        CountDownManager::Add(reset ? "plain-r" : "plain-s", 1, nullptr, [&](CountDown&) { ++finishes; });
+    CountDown* offline = CountDownManager::AddOffline(reset ? "off-r" : "off-s", 1, 0, nullptr,
+                                                      [&](CountDown&, int periods, bool atStart) {
+                                                        credited.push_back({periods, atStart});
+                                                      });
     for (CountDown* cd : {plain, offline}) {
       cd->SetDelayFinish(true);
       cd->Start();

@@ -31,9 +31,7 @@ class UICoordTest : public testsupport::EngineTest {
     mainCamera = mainGo->AddComponent<Camera>();
     mainCamera->orthographicSize = 9.6f;
   }
-  ~UICoordTest() override {
-    Input::Reset();
-  }
+  ~UICoordTest() override { Input::Reset(); }
 
   Canvas* MakeCanvas(bool withCamera) {
     GameObject* camGo = GameObject::Create("UI Camera");

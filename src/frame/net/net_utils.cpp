@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "frame/net/download_cache.h"
-#include "frame/ports.h"
 #include "frame/net/server_request.h"
+#include "frame/ports.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A call from a lower library into a higher one. The higher library fills it from its Install();
-// until then a call returns the declared default and logs "<name> not linked, skipped" once. A hook forgets its function when the process state is reset.
+// until then a call returns the declared default and logs "<name> not linked, skipped" once. A hook forgets
+// its function when the process state is reset.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,12 +21,11 @@ class Hook<R(Args...)> {
  public:
   using Function = std::function<R(Args...)>;
 
-  explicit Hook(std::string_view name)
-    requires std::is_void_v<R> || std::is_default_constructible_v<R>
+  explicit Hook(std::string_view name) requires std::is_void_v<R> || std::is_default_constructible_v<R>
       : name_(name) {}
   template <class D>
-    requires(!std::is_void_v<R>)
-  Hook(std::string_view name, D defaultResult) : name_(name), default_(std::move(defaultResult)) {}
+  requires(!std::is_void_v<R>) Hook(std::string_view name, D defaultResult)
+      : name_(name), default_(std::move(defaultResult)) {}
 
   Hook(const Hook&) = delete;
   Hook& operator=(const Hook&) = delete;

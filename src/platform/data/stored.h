@@ -30,7 +30,9 @@ struct StoredFormat<int> {
 
 template <>
 struct StoredFormat<bool> {
-  static bool Read(const Settings& s, std::string_view key, bool def) { return s.GetInt(key, def ? 1 : 0) != 0; }
+  static bool Read(const Settings& s, std::string_view key, bool def) {
+    return s.GetInt(key, def ? 1 : 0) != 0;
+  }
   static void Write(Settings& s, std::string_view key, bool v) { s.SetInt(key, v ? 1 : 0); }
 };
 

@@ -38,8 +38,8 @@ std::string PercentEscape(std::string_view text, Keep keep) {
 
 std::string EscapeForSigning(std::string_view text) {
   return PercentEscape(text, [](unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
-           c == '.' || c == '_' || c == ' ';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
+           c == '-' || c == '.' || c == '_' || c == ' ';
   });
 }
 

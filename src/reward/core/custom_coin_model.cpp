@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "frame/ports.h"
 #include "frame/net/server_request.h"
+#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
 #include "platform/data/json.h"

@@ -47,7 +47,8 @@ double Cut(const Decimal& d, int unitExponent, int decimals) {
   const int point = d.pointAt - unitExponent;
   const int keep = std::min(static_cast<int>(d.digits.size()), point + decimals);
   if (keep <= 0) return 0;
-  const std::string text = d.digits.substr(0, static_cast<std::size_t>(keep)) + "e" + std::to_string(point - keep);
+  const std::string text =
+      d.digits.substr(0, static_cast<std::size_t>(keep)) + "e" + std::to_string(point - keep);
   return std::strtod(text.c_str(), nullptr);
 }
 

@@ -72,6 +72,8 @@ std::string HeaderUtils::ToMD5(std::string_view text) {
   return out;
 }
 
-std::string HeaderUtils::UrlEncode(std::string_view text) { return platform::text::EscapeForSigning(text); }
+std::string HeaderUtils::UrlEncode(std::string_view text) {
+  return platform::text::EscapeForSigning(text);
+}
 
 }  // namespace reward

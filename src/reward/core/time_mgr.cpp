@@ -111,7 +111,8 @@ double TimeHandle::GetTimeStampByZone(std::string_view zone) const {
     return (now - platform::DateTime::UnixEpoch()).TotalMilliseconds();
   }
   // The zone's wall-clock time read as if it were UTC.
-  return (there->SpecifyKind(platform::DateTimeKind::Utc) - platform::DateTime::UnixEpoch()).TotalMilliseconds();
+  return (there->SpecifyKind(platform::DateTimeKind::Utc) - platform::DateTime::UnixEpoch())
+      .TotalMilliseconds();
 }
 
 std::string TimeHandle::ParseSecond(int second) {

@@ -4,9 +4,9 @@
 // and only where a caller ticks it.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace reward {

@@ -24,9 +24,7 @@ class AuManagerTest : public frametest::FrameTest {
     world.library.AddClip("fx/boom", 0.2);
     AuManager::Reset();
   }
-  ~AuManagerTest() override {
-    AuManager::Reset();
-  }
+  ~AuManagerTest() override { AuManager::Reset(); }
 
   AuManager* Make() {
     GameObject* go = GameObject::Create("audio");

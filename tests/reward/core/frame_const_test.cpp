@@ -129,8 +129,9 @@ TEST_F(SDKConfigTest, LoginInfoMapsTheLoginReply) {
 }
 
 TEST(FrameConstPaths, EveryServerPathIsServedByTheStandIn) {
-  for (std::string_view path : {FrameConst::kMainPath, FrameConst::kCoinPath, FrameConst::kCommonPath,
-                                FrameConst::kAccountPath, FrameConst::kPayPath, FrameConst::kAttributionPath}) {
+  for (std::string_view path :
+       {FrameConst::kMainPath, FrameConst::kCoinPath, FrameConst::kCommonPath, FrameConst::kAccountPath,
+        FrameConst::kPayPath, FrameConst::kAttributionPath}) {
     EXPECT_TRUE(standin::ServiceOfPath(std::string(path) + "/x")) << path;
   }
 }

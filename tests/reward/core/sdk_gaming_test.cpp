@@ -282,9 +282,11 @@ TEST_F(SDKGamingLoopTest, OnlineMinutesAreReportedOnceEachAcrossLaunches) {
   auto fake = UseFakeDevice();
   store->SetInt(SDKGaming::kOnlineSecondsKey, 55);  // an earlier launch
   SDKGaming::Create();
-  const auto start = reward::FrameConst::ReadInvariantDate(store->GetString(reward::FrameConst::SDK_GAME_START_TIME));
+  const auto start =
+      reward::FrameConst::ReadInvariantDate(store->GetString(reward::FrameConst::SDK_GAME_START_TIME));
   ASSERT_TRUE(start) << store->GetString(reward::FrameConst::SDK_GAME_START_TIME);
-  EXPECT_EQ(start->Ticks(), platform::DateTime::Now().Ticks()) << "the local time now, read back by the shared reader";
+  EXPECT_EQ(start->Ticks(), platform::DateTime::Now().Ticks())
+      << "the local time now, read back by the shared reader";
   Step(60 * 4 + 2);  // 4 s: the first minute completes
   EXPECT_EQ(store->GetInt(SDKGaming::kOnlineSecondsKey), 59);
   Step(60);

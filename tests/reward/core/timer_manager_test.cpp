@@ -19,7 +19,6 @@ using reward::TimerManager;
 
 class TimerManagerTest : public testsupport::EngineTest {
  protected:
-
   // One frame as the host object runs it: the frame, then the game-time pass.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -202,7 +201,8 @@ TEST(TimeHandleTest, StampsAreExactInstantsInTheDevicesZone) {
     EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("Asia/Tokyo"), utcMs + 9 * 3600e3);
     EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("America/New_York"), utcMs - 4 * 3600e3);
     platform::LogCapture logs;
-    EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("No/Such_Zone"), utcMs) << "an unknown zone gives the UTC value";
+    EXPECT_DOUBLE_EQ(handle.GetTimeStampByZone("No/Such_Zone"), utcMs)
+        << "an unknown zone gives the UTC value";
     EXPECT_EQ(logs.Count(platform::LogType::Error, "No/Such_Zone"), 1u);
     platform::WallClock::SetCurrent(nullptr);
   }
