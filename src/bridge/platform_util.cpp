@@ -2,6 +2,7 @@
 
 #include "bridge/android/platform_util_android.h"
 #include "bridge/offdevice/platform_util_default.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/settings.h"
 
 namespace bridge {
@@ -9,6 +10,8 @@ namespace bridge {
 namespace {
 std::shared_ptr<PlatformUtil>& Slot() {
   static auto* slot = new std::shared_ptr<PlatformUtil>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { PlatformUtil::SetInstance(nullptr); });
   return *slot;
 }
 std::optional<bool>& OffDeviceChoice() {

@@ -8,6 +8,7 @@
 #include "frame/game_globals.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/ui/graphic.h"
 
 namespace frame {
@@ -23,6 +24,8 @@ struct Registry {
 
 Registry& Reg() {
   static Registry registry;
+  static platform::ResetOnUse reset;
+  reset.Use([] { registry = Registry{}; });
   return registry;
 }
 

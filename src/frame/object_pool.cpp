@@ -1,6 +1,7 @@
 #include "frame/object_pool.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 
 namespace frame {
 
@@ -16,6 +17,8 @@ struct Tables {
 
 Tables& T() {
   static Tables* tables = new Tables();
+  static platform::ResetOnUse reset;
+  reset.Use([] { ObjectPoolManager::ClearPool(); });
   return *tables;
 }
 

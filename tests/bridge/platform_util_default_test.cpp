@@ -9,14 +9,7 @@ namespace {
 
 class PlatformUtilDefaultTest : public OffDeviceTest {
  protected:
-  PlatformUtilDefaultTest() {
-    platform::UrlOpener::SetRecording(true);
-    platform::UrlOpener::ClearRecorded();
-  }
-  ~PlatformUtilDefaultTest() override {
-    platform::UrlOpener::ClearRecorded();
-    platform::UrlOpener::SetRecording(false);
-  }
+  PlatformUtilDefaultTest() { platform::UrlOpener::SetRecording(true); }
 };
 
 TEST_F(PlatformUtilDefaultTest, FixedAnswers) {

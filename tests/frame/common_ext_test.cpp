@@ -163,7 +163,6 @@ TEST(CommonExtCollectionTest, ShuffleIsAPermutationAndRepeatsWithASeed) {
 class CommonExtClickTest : public frametest::FrameTest {
  protected:
   void SetUp() override {
-    CommonExt::Reset();
     // A real audio manager on the silent mixer: a tap is a request for its tap sound.
     world.library.AddClip("sounds/tap", 0.1);
     platform::GameObject::Create("audio")->AddComponent<frame::AuManager>();
@@ -172,7 +171,6 @@ class CommonExtClickTest : public frametest::FrameTest {
     button = child->AddComponent<platform::Button>();
     Step(30);  // past 0.4 s of game time: the first click is no double click
   }
-  void TearDown() override { CommonExt::Reset(); }
   void Wait(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   int Taps() const {
     return static_cast<int>(std::count(world.library.asked.begin(), world.library.asked.end(), "sounds/tap"));

@@ -22,7 +22,6 @@ constexpr std::int64_t kNow = 1700000000;  // server seconds at the anchoring
 class CountDownTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
-    CountDownManager::Clear();
     GameClock::SetRealtimeCounter([this] { return counter; });
     GameClock::SetServerTime(kNow * 1000);
     CountDownManager::SetOfflineStore(frame::OfflineStore{
@@ -35,11 +34,6 @@ class CountDownTest : public testsupport::EngineTest {
     auto* root = platform::GameObject::Create("root", nullptr, true);
     text = platform::GameObject::Create("text", &root->transform(), true)->AddComponent<platform::Text>();
     fill = platform::GameObject::Create("fill", &root->transform(), true)->AddComponent<platform::Image>();
-  }
-  void TearDown() override {
-    CountDownManager::Clear();
-    CountDownManager::SetOfflineStore({});
-    GameClock::SetRealtimeCounter(nullptr);
   }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) CountDownManager::Update(0.1001f);

@@ -16,11 +16,7 @@ namespace {
 
 class SchedulerTest : public frametest::FrameTest {
  protected:
-  SchedulerTest() {
-    DelayScheduler::Reset();
-    DelayScheduler::Init(*host);
-  }
-  ~SchedulerTest() override { DelayScheduler::Reset(); }
+  SchedulerTest() { DelayScheduler::Init(*host); }
 };
 
 TEST_F(SchedulerTest, FrameAndDelayTiming) {

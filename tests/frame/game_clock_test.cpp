@@ -11,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
+#include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,13 +29,9 @@ class GameClockTest : public ::testing::Test {
   void SetUp() override {
     platform::Log::SetEchoToStderr(false);
     GameClock::SetRealtimeCounter([this] { return counter; });
-    GameClock::Reset();
   }
-  void TearDown() override {
-    GameClock::Reset();
-    GameClock::SetRealtimeCounter(nullptr);
-    platform::Log::SetEchoToStderr(true);
-  }
+  void TearDown() override { platform::Log::SetEchoToStderr(true); }
+  testsupport::FreshProcessState fresh;
   static std::int64_t Ms(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Utc).ToUnixMilliseconds();
   }

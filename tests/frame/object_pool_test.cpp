@@ -40,7 +40,6 @@ class AssetsTest : public testsupport::EngineTest {
  protected:
   AssetsTest() {
     Files::SetAssetsPath(dir.path() / "assets");
-    Resources::ClearCache();
     ComponentRegistry::Register<Burst>("Burst", [](Burst& b, Fields& f) { f.Field("power", b.power); });
     ComponentRegistry::Register<TestScreen>("TestScreen",
                                             [](TestScreen& s, Fields& f) { f.Field("marker", s.marker); });
@@ -51,7 +50,6 @@ class AssetsTest : public testsupport::EngineTest {
         "assets/screens/TestScreen.json",
         R"({"name": "TestScreen", "rect": true, "components": [{"type": "TestScreen", "fields": {"marker": 7}}]})");
   }
-  ~AssetsTest() override { Resources::ClearCache(); }
   testsupport::ScopedTempDir dir;
 };
 

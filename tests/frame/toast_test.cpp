@@ -40,18 +40,9 @@ platform::Text* Label(GameObject* toast) {
 class ToastTest : public frametest::FrameTest {
  protected:
   ToastTest() {
-    frame::DelayScheduler::Reset();
     frame::DelayScheduler::Init(*host);
-    Toast::Reset();
-    frame::ObjectPoolManager::ClearPool();
     tmpl = MakeTemplate("ToastTemplate");
     parent = &GameObject::Create("canvas", nullptr, true)->transform();
-  }
-  ~ToastTest() override {
-    Toast::Reset();
-    frame::DelayScheduler::Reset();
-    frame::GameGlobals::SetLoader({});
-    frame::GameGlobals::Reset();
   }
   double Now() const { return engine.time().time; }
   // Steps until `done` holds; the game time when it first did, or -1.

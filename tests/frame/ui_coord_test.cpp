@@ -23,7 +23,6 @@ class UICoordTest : public testsupport::EngineTest {
  protected:
   UICoordTest() {
     Screen::SetSize(1080, 1920);
-    Input::Reset();
     InstallInput(engine);
     GameObject* mainGo = GameObject::Create("Main Camera");
     mainGo->SetTag("MainCamera");
@@ -31,7 +30,6 @@ class UICoordTest : public testsupport::EngineTest {
     mainCamera = mainGo->AddComponent<Camera>();
     mainCamera->orthographicSize = 9.6f;
   }
-  ~UICoordTest() override { Input::Reset(); }
 
   Canvas* MakeCanvas(bool withCamera) {
     GameObject* camGo = GameObject::Create("UI Camera");

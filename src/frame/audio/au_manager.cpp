@@ -7,6 +7,7 @@
 #include "frame/game_globals.h"
 #include "frame/ports.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/settings.h"
 #include "platform/data/stored.h"
 #include "platform/data/template.h"
@@ -31,6 +32,8 @@ platform::Ref<AuManager>& InstanceRef() {
 
 std::shared_ptr<platform::AudioClip>& CurrentMusicSlot() {
   static auto* clip = new std::shared_ptr<platform::AudioClip>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { AuManager::Reset(); });
   return *clip;
 }
 

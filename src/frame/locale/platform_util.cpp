@@ -1,12 +1,15 @@
 #include "frame/locale/platform_util.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 
 namespace frame {
 
 namespace {
 std::shared_ptr<PlatformUtil>& Slot() {
   static std::shared_ptr<PlatformUtil>* slot = new std::shared_ptr<PlatformUtil>();
+  static platform::ResetOnUse reset;
+  reset.Use([] { slot->reset(); });
   return *slot;
 }
 }  // namespace

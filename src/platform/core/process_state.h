@@ -15,6 +15,9 @@ class ProcessState {
   // anew. A reset that registers further state is run in the same pass.
   static void ResetAll();
   static bool IsRegistered(const void* key);
+  // For plain static fields that have no first use to hook: `reset` runs at every ResetAll, after
+  // the rest, and stays registered. Call it from a static initialiser.
+  static void OnEveryReset(const void* key, std::function<void()> reset);
 };
 
 }  // namespace platform

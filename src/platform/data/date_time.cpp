@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,11 @@ ClockState& Clock() {
   static ClockState state;
   return state;
 }
+
+const bool kForgetsClock = [] {
+  ProcessState::OnEveryReset(&Clock(), [] { WallClock::SetCurrent(nullptr); });
+  return true;
+}();
 
 std::shared_ptr<const WallClock> CurrentClock() {
   auto& s = Clock();

@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_set>
 
+#include "platform/core/process_wide.h"
+
 namespace platform {
 
 namespace {
@@ -25,6 +27,8 @@ struct InputState {
 
 InputState& S() {
   static InputState s;
+  static ResetOnUse reset;
+  reset.Use([] { s = InputState{}; });
   return s;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 
 namespace platform {
 
@@ -66,6 +67,8 @@ struct RendererState {
 
 RendererState& State() {
   static RendererState state;
+  static ResetOnUse reset;
+  reset.Use([] { Renderer::Reset(); });
   return state;
 }
 
@@ -75,6 +78,8 @@ struct LayerState {
 
 LayerState& Layers() {
   static LayerState layers;
+  static ResetOnUse reset;
+  reset.Use([] { layers = LayerState{}; });
   return layers;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/application.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/process_wide.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,8 @@ struct AppState {
 
 AppState& State() {
   static AppState state;
+  static ResetOnUse reset;
+  reset.Use([] { state = AppState{}; });
   return state;
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/text/ascii.h"
 
 extern char** environ;
@@ -26,6 +27,13 @@ struct OpenUrlState {
 
 OpenUrlState& State() {
   static OpenUrlState state;
+  static ResetOnUse reset;
+  // The children stay: they are still reaped.
+  reset.Use([] {
+    state.recording = false;
+    state.recorded.clear();
+    state.launcher = nullptr;
+  });
   return state;
 }
 

@@ -26,10 +26,16 @@ constexpr std::string_view kMaterialsFailLog = "offer-wall materials failed: ";
 constexpr std::string_view kOkSpinItemType = "OkSpin";
 constexpr std::string_view kMirrovelItemType = "Mirrovel";
 
-std::unique_ptr<ConfigManager>& Slot() {
-  static auto* slot = new std::unique_ptr<ConfigManager>();
+// One registration for the manager, the materials and the report hook: Reset touches all three,
+// and separate ones would register each other again while resetting.
+void UseSharedState() {
   static platform::ResetOnUse reset;
   reset.Use([] { ConfigManager::Reset(); });
+}
+
+std::unique_ptr<ConfigManager>& Slot() {
+  static auto* slot = new std::unique_ptr<ConfigManager>();
+  UseSharedState();
   return *slot;
 }
 
@@ -42,11 +48,13 @@ struct MaterialsState {
 
 MaterialsState& Materials() {
   static auto* state = new MaterialsState();
+  UseSharedState();
   return *state;
 }
 
 ConfigManager::ReportHook& StoredReportHook() {
   static auto* hook = new ConfigManager::ReportHook();
+  UseSharedState();
   return *hook;
 }
 

@@ -1,5 +1,6 @@
 #include "reward/core/frame_const.h"
 
+#include "platform/core/process_state.h"
 #include "platform/text/date_format.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_gaming.h"
@@ -21,6 +22,17 @@ std::optional<platform::DateTime> FrameConst::ReadInvariantDate(std::string_view
 
 std::optional<LoginInfo> FrameConst::loginInfo;
 std::optional<std::string> FrameConst::AdHeader;
+
+namespace {
+// Plain static fields: forgotten at every process-state reset.
+const bool kForgetsLogin = [] {
+  platform::ProcessState::OnEveryReset(&FrameConst::loginInfo, [] {
+    FrameConst::loginInfo.reset();
+    FrameConst::AdHeader.reset();
+  });
+  return true;
+}();
+}  // namespace
 
 std::string FrameConst::Host() {
   const LoginConfig& cfg = SDKConfig::Instance().loginConfig;

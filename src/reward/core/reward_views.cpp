@@ -1,10 +1,18 @@
 #include "reward/core/reward_views.h"
 
+#include "platform/core/process_state.h"
 #include "reward/core/ports.h"
 
 namespace reward {
 
 platform::Ref<platform::GameObject> QnBannerItem::Instance;
+
+namespace {
+const bool kForgetsBanner = [] {
+  platform::ProcessState::OnEveryReset(&QnBannerItem::Instance, [] { QnBannerItem::Instance = nullptr; });
+  return true;
+}();
+}  // namespace
 
 void QnRateView::ShowView() {
   ports::ShowRateView();

@@ -38,6 +38,8 @@ void TimeMgr::Reset() {
 
 std::function<double()>& TimeMgr::RealtimeSource() {
   static auto* source = new std::function<double()>(EngineRealtime);
+  static platform::ResetOnUse reset;
+  reset.Use([] { *source = EngineRealtime; });
   return *source;
 }
 

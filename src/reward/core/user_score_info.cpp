@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bridge/platform_util.h"
+#include "platform/core/process_state.h"
 #include "platform/data/stored.h"
 #include "reward/core/coin_system.h"
 #include "reward/core/enter_sdk_config_manager.h"
@@ -61,6 +62,14 @@ void OnEntryConfig(const std::optional<QnEnterSdkConfig>& config) {
 
 platform::Action<double, double> UserScoreInfo::balanceListener;
 std::optional<QnAdRebateCoinInfo> UserScoreInfo::coinInfo;
+
+namespace {
+// Plain static fields, which callers may fill before any other use: forgotten at every reset.
+const bool kForgetsScore = [] {
+  platform::ProcessState::OnEveryReset(&UserScoreInfo::coinInfo, [] { UserScoreInfo::Reset(); });
+  return true;
+}();
+}  // namespace
 
 void UserScoreInfo::Reset() {
   coinInfo.reset();

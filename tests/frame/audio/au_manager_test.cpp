@@ -22,9 +22,7 @@ class AuManagerTest : public frametest::FrameTest {
     world.library.AddClip("sounds/theme", 3.0);
     world.library.AddClip("sounds/other", 3.0);
     world.library.AddClip("fx/boom", 0.2);
-    AuManager::Reset();
   }
-  ~AuManagerTest() override { AuManager::Reset(); }
 
   AuManager* Make() {
     GameObject* go = GameObject::Create("audio");

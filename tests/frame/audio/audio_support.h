@@ -53,19 +53,12 @@ class AudioWorld {
       : scoped_(std::make_unique<platform::SilentAudioBackend>()),
         mixer(static_cast<platform::SilentAudioBackend&>(platform::CurrentAudio())) {
     platform::InstallAudio(engine);
-    frame::DelayScheduler::Reset();
     frame::DelayScheduler::Init(host);
-    frame::GameGlobals::Reset();
     frame::GameGlobals::SetLoader(library.Loader());
     store = std::make_shared<platform::Settings>(dir.path() / "settings.db");
     platform::Settings::SetCurrent(store);
   }
-  ~AudioWorld() {
-    platform::Settings::SetCurrent(nullptr);
-    frame::GameGlobals::SetLoader({});
-    frame::GameGlobals::Reset();
-    frame::DelayScheduler::Reset();
-  }
+  ~AudioWorld() { platform::Settings::SetCurrent(nullptr); }
 
  private:
   platform::ScopedAudioBackend scoped_;

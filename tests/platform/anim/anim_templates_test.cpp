@@ -18,7 +18,6 @@ class AnimTemplatesTest : public testsupport::EngineTest {
  protected:
   AnimTemplatesTest() {
     Files::SetAssetsPath(dir.path() / "assets");
-    Resources::ClearCache();
     RegisterAnimComponents();
     dir.Write(
         "assets/anim/pulse.json",
@@ -26,7 +25,6 @@ class AnimTemplatesTest : public testsupport::EngineTest {
     dir.Write("assets/anim/screen.json",
               R"({"clips": ["pulse.json"], "states": [{"name": "Pulse", "clip": "pulse"}]})");
   }
-  ~AnimTemplatesTest() override { Resources::ClearCache(); }
   testsupport::ScopedTempDir dir;
 };
 

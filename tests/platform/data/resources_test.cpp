@@ -34,7 +34,6 @@ class ResourcesTest : public testsupport::EngineTest {
  protected:
   ResourcesTest() {
     Files::SetAssetsPath(dir.path() / "assets");
-    Resources::ClearCache();
     ComponentRegistry::Register<Badge>("Badge", [](Badge& b, Fields& f) {
       f.Field("value", b.value)
           .Field("label", b.label)
@@ -52,7 +51,6 @@ class ResourcesTest : public testsupport::EngineTest {
       return t ? std::make_shared<std::string>(*t) : nullptr;
     });
   }
-  ~ResourcesTest() override { Resources::ClearCache(); }
   testsupport::ScopedTempDir dir;
 };
 

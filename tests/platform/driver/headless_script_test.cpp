@@ -52,11 +52,7 @@ class TapCounter : public Component {
 
 class DriverTest : public testsupport::EngineTest {
  protected:
-  DriverTest() {
-    Input::Reset();
-    InstallInput(engine);
-  }
-  ~DriverTest() override { Input::Reset(); }
+  DriverTest() { InstallInput(engine); }
 
   void Run(HeadlessDriver& d, int maxFrames = 200) {
     d.Install(engine);

@@ -17,8 +17,7 @@ using K = InputEvent::Kind;
 
 class InputTest : public ::testing::Test {
  protected:
-  InputTest() { Input::Reset(); }
-  ~InputTest() override { Input::Reset(); }
+  testsupport::FreshProcessState fresh;
   static void Pointer(K kind, int id, Vector2 p, int button = 0) {
     Input::Push(InputEvent::Pointer(kind, id, p, button));
   }
@@ -160,8 +159,6 @@ struct FocusProbe : Component {
 
 class InputHookTest : public testsupport::EngineTest {
  protected:
-  InputHookTest() { Input::Reset(); }
-  ~InputHookTest() override { Input::Reset(); }
 };
 
 TEST_F(InputHookTest, FocusAndPauseEventsReachComponentsInArrivalOrder) {
@@ -213,6 +210,7 @@ class InputSdlTest : public ::testing::Test {
     return out;
   }
   SdlInputTranslator translator;
+  testsupport::FreshProcessState fresh;
   // A window of 540 x 960 points drawn at 1080 x 1920 pixels.
   SdlInputMapping mapping{540, 960, 1080, 1920};
 };
@@ -264,7 +262,6 @@ TEST_F(InputSdlTest, SynthesisedEventsAreDroppedSoATapArrivesOnce) {
   Input::BeginFrame();
   EXPECT_EQ(Input::touchCount(), 1);
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
-  Input::Reset();
 }
 
 TEST_F(InputSdlTest, KeyRepeatIsNoNewPressAndWindowEventsMapToFocusAndPause) {

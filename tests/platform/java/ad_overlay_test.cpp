@@ -31,10 +31,6 @@ class FocusRecorder : public Component {
 class JavaAdOverlayTest : public testsupport::EngineTest {
  protected:
   JavaAdOverlayTest() {
-    SafeArea::Reset();
-    Input::Reset();
-    Renderer::Reset();
-    Application::SetFocused(true);
     JavaMessageQueue::Current().Clear();
     InstallInput(engine);
     Ui::Install(engine);
@@ -43,11 +39,6 @@ class JavaAdOverlayTest : public testsupport::EngineTest {
     GameObject::Create("Recorder")->AddComponent<FocusRecorder>()->journal = &journal;
     Step();
     start = engine.time().frameCount;
-  }
-  ~JavaAdOverlayTest() override {
-    Input::Reset();
-    Renderer::Reset();
-    Application::SetFocused(true);
   }
 
   AdOverlay::EventCallback Report() {

@@ -17,6 +17,7 @@
 #include "platform/system/device_locale.h"
 #include "platform/system/open_url.h"
 #include "platform/system/screen.h"
+#include "support/engine_fixture.h"
 #include "support/scoped_env.h"
 #include "support/standin_fixture.h"
 
@@ -31,15 +32,8 @@ using testsupport::ScopedEnv;
 
 class NetOpenUrlTest : public testing::Test {
  protected:
-  void SetUp() override {
-    UrlOpener::SetRecording(true);
-    UrlOpener::ClearRecorded();
-  }
-  void TearDown() override {
-    UrlOpener::SetRecording(false);
-    UrlOpener::ClearRecorded();
-    UrlOpener::SetLauncher({});
-  }
+  void SetUp() override { UrlOpener::SetRecording(true); }
+  testsupport::FreshProcessState fresh;
 };
 
 TEST_F(NetOpenUrlTest, OnlyWellFormedWebAddressesAreAccepted) {
@@ -286,6 +280,7 @@ TEST(NetClipboard, MemoryByDefaultAndSdlFallsBackWithoutVideo) {
 }
 
 TEST(NetApplication, DesktopIsNotAnApplePlatformAndScreenIgnoresEmptySizes) {
+  testsupport::FreshProcessState fresh;
   EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
   EXPECT_FALSE(Application::IsApplePlatform());
   EXPECT_FALSE(Application::IsMobilePlatform());
@@ -293,7 +288,6 @@ TEST(NetApplication, DesktopIsNotAnApplePlatformAndScreenIgnoresEmptySizes) {
   Screen::SetSize(0, 0);  // a minimised window
   EXPECT_EQ(Screen::Width(), 720);
   EXPECT_EQ(Screen::Height(), 1280);
-  Screen::Reset();
 }
 
 }  // namespace

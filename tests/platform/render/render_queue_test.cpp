@@ -17,15 +17,9 @@ using rendertest::Quad;
 
 class RenderQueueTest : public ::testing::Test {
  protected:
-  RenderQueueTest() {
-    Log::SetEchoToStderr(false);
-    Renderer::Reset();
-  }
-  ~RenderQueueTest() override {
-    Renderer::Reset();
-    SortingLayers::SetTable({"Default"});
-    Log::SetEchoToStderr(true);
-  }
+  RenderQueueTest() { Log::SetEchoToStderr(false); }
+  ~RenderQueueTest() override { Log::SetEchoToStderr(true); }
+  testsupport::FreshProcessState fresh;
   // An item tagged through its vertex colour's red channel, so the draw order can be read back.
   static DrawItem Tagged(SortKey key, int tag) {
     DrawItem d = Quad({0, 0, 1, 1}, Color{static_cast<float>(tag), 0, 0, 1});
@@ -122,8 +116,6 @@ TEST_F(RenderQueueTest, MaterialCopiesChangeOnlyThemselves) {
 
 class RenderInstallTest : public testsupport::EngineTest {
  protected:
-  RenderInstallTest() { Renderer::Reset(); }
-  ~RenderInstallTest() override { Renderer::Reset(); }
 };
 
 TEST_F(RenderInstallTest, RenderPhaseRunsCollectorsInOrderThenFlushesOncePerFrame) {

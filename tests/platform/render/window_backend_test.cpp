@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/render/render_fixtures.h"
 #include "platform/system/screen.h"
+#include "support/engine_fixture.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,7 @@ using rendertest::Quad;
 
 class RenderWindowTest : public ::testing::Test {
  protected:
+  testsupport::FreshProcessState fresh;
   void SetUp() override {
     Log::SetEchoToStderr(false);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -33,8 +35,6 @@ class RenderWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     backend.reset();
-    Screen::Reset();
-    Input::Reset();
     Log::SetEchoToStderr(true);
   }
   Texture Frame(const std::vector<DrawItem>& items, Color clear = Color::white) {

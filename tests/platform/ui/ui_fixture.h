@@ -23,9 +23,6 @@ using namespace platform;
 class UiTest : public testsupport::EngineTest {
  protected:
   UiTest() {
-    SafeArea::Reset();
-    Input::Reset();
-    Renderer::Reset();
     InstallInput(engine);
     Ui::Install(engine);
     GameObject* es = GameObject::Create("EventSystem");
@@ -35,11 +32,6 @@ class UiTest : public testsupport::EngineTest {
     canvasGo->AddComponent<CanvasScaler>();
     raycaster = canvasGo->AddComponent<GraphicRaycaster>();
     Step();
-  }
-  ~UiTest() override {
-    Input::Reset();
-    Renderer::Reset();
-    SafeArea::Reset();
   }
 
   // A rectangle under `parent` (the canvas when null), anchored at the parent's centre unless

@@ -101,7 +101,6 @@ class UiTemplateTest : public uitest::UiTest {
  protected:
   UiTemplateTest() {
     Files::SetAssetsPath(dir.path() / "assets");
-    Resources::ClearCache();
     RegisterSpriteLoader();
     Resources::RegisterLoader<Texture>({".png"}, [](const std::filesystem::path& p) {
       auto tex = LoadImageFile(p);
@@ -125,10 +124,7 @@ class UiTemplateTest : public uitest::UiTest {
                                dir.path() / "assets/fonts/Body.ttf");
     EXPECT_TRUE(SavePng(Texture(2, 2, Rgba{10, 20, 30, 255}), dir.path() / "assets/art/dots.png"));
   }
-  ~UiTemplateTest() override {
-    ShopView::log = nullptr;
-    Resources::ClearCache();
-  }
+  ~UiTemplateTest() override { ShopView::log = nullptr; }
 
   static GameObject* Child(GameObject* root, const char* path) {
     Transform* t = root->transform().Find(path);

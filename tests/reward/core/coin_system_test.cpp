@@ -78,11 +78,7 @@ class CoinSystemTest : public testsupport::EngineTest {
     platform::Files::SetAssetsPath(assets.path());
     bridge::PlatformUtil::SetInstance(device);
   }
-  ~CoinSystemTest() override {
-    bridge::PlatformUtil::SetInstance(nullptr);
-    platform::WallClock::SetCurrent(nullptr);
-    platform::Settings::SetCurrent(nullptr);
-  }
+  ~CoinSystemTest() override { platform::Settings::SetCurrent(nullptr); }
   void UseCoinRows(const std::string& rows) {
     assets.Write("config/SDKConfig.json", R"({"currencyConfig":)" + rows + "}");
     reward::SDKConfig::Reset();

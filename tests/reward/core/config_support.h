@@ -52,14 +52,6 @@ class ConfigTest : public nettest::NetTest {
     reward::FrameConst::loginInfo->accountDto.countryCode = "th";
     bridge::PlatformUtil::SetInstance(device);
   }
-  void TearDown() override {
-    // The materials URL and hooks do not register with the process state.
-    reward::ConfigManager::Reset();
-    reward::QnBannerItem::Instance = nullptr;
-    bridge::PlatformUtil::SetInstance(nullptr);
-    reward::FrameConst::loginInfo.reset();
-    nettest::NetTest::TearDown();
-  }
   static void ResetManagers() {
     reward::EnterSDKConfigManager::Reset();
     reward::ConfigManager::Reset();

@@ -23,17 +23,7 @@ using reward::SDKConfig;
 
 class FrameConstTest : public testsupport::EngineTest {
  protected:
-  void SetUp() override {
-    platform::Files::SetAssetsPath(assets.path());
-    platform::Resources::ClearCache();
-    FrameConst::loginInfo.reset();
-    FrameConst::AdHeader.reset();
-  }
-  void TearDown() override {
-    platform::Resources::ClearCache();
-    FrameConst::loginInfo.reset();
-    FrameConst::AdHeader.reset();
-  }
+  void SetUp() override { platform::Files::SetAssetsPath(assets.path()); }
   void WriteConfig(const std::string& loginConfig) {
     assets.Write("config/SDKConfig.json", R"({"loginConfig":)" + loginConfig +
                                               R"(,"currencyConfig":[{"sysCode":"gold","name":"Gold"}],)"

@@ -15,6 +15,7 @@
 #include "reward/core/frame_const.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/time_mgr.h"
+#include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,20 +30,11 @@ class HeaderUtilsTest : public ::testing::Test {
   void SetUp() override {
     platform::Log::SetEchoToStderr(false);
     platform::Files::SetAssetsPath(assets.path());
-    platform::Resources::ClearCache();
-    reward::SDKConfig::Reset();
-    FrameConst::AdHeader.reset();
     platform::WallClock::SetCurrent(clock);
     WriteSecret(kSecret);
   }
-  void TearDown() override {
-    platform::WallClock::SetCurrent(nullptr);
-    FrameConst::AdHeader.reset();
-    reward::SDKConfig::Reset();
-    reward::TimeMgr::Reset();
-    platform::Resources::ClearCache();
-    platform::Log::SetEchoToStderr(true);
-  }
+  void TearDown() override { platform::Log::SetEchoToStderr(true); }
+  testsupport::FreshProcessState fresh;
   void WriteSecret(std::string_view secret) {
     assets.Write("config/SDKConfig.json", R"({"headerSignSecret":")" + std::string(secret) + R"("})");
     platform::Resources::ClearCache();

@@ -88,22 +88,15 @@ class QnSDKTest : public configtest::ConfigTest {
  protected:
   void SetUp() override {
     configtest::ConfigTest::SetUp();
-    FrameConst::loginInfo.reset();
+    FrameConst::loginInfo.reset();  // the configuration fixture logs in
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir / "settings.db"));
     platform::WallClock::SetCurrent(clock);
     reward::TimeMgr::RealtimeSource() = [this] { return realtime; };
     bridge::PlatformUtil::SetInstance(device);
-    reward::UserScoreInfo::Reset();
     reward::SDKConfig::Instance().sceneCfg.isAutoPopOfflineBox = true;
     reward::SDKConfig::Instance().sceneCfg.isAutoPopSignIn = true;
   }
   void TearDown() override {
-    reward::UserScoreInfo::Reset();
-    reward::TimeMgr::RealtimeSource() = [] { return 0.0; };
-    FrameConst::loginInfo.reset();
-    FrameConst::AdHeader.reset();
-    bridge::PlatformUtil::SetInstance(nullptr);
-    platform::WallClock::SetCurrent(nullptr);
     platform::Settings::SetCurrent(nullptr);
     configtest::ConfigTest::TearDown();
   }

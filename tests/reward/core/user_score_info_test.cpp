@@ -80,14 +80,12 @@ class UserScoreInfoTest : public configtest::ConfigTest {
   void SetUp() override {
     configtest::ConfigTest::SetUp();
     OpenStore();
-    UserScoreInfo::Reset();
     features.Install();
     UserScoreInfo::balanceListener.Add(
         [this](double balance, double bonus) { raised.emplace_back(balance, bonus); });
     Login(1);
   }
   void TearDown() override {
-    UserScoreInfo::Reset();
     platform::Settings::SetCurrent(nullptr);
     configtest::ConfigTest::TearDown();
   }
