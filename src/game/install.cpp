@@ -1,7 +1,10 @@
 #include "game/install.h"
 
+#include <utility>
+
 #include "frame/ports.h"
 #include "game/board/game_manager.h"
+#include "game/board/state_event.h"
 
 namespace game {
 
@@ -16,6 +19,8 @@ void Install() {
     GameManager* gm = GameManager::I();
     return gm ? gm->bgm : nullptr;
   });
+  frame::ports::AddEvent.Set(
+      [](float time, std::function<void()> action) { StateEvent::AddEvent(time, std::move(action)); });
 }
 
 }  // namespace game

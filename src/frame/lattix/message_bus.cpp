@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 
 namespace frame {
 
@@ -109,10 +110,14 @@ using NamedTable =
 
 IdTable& Ids() {
   static IdTable table;
+  static platform::ResetOnUse reset;
+  reset.Use([] { table.Clear(); });
   return table;
 }
 NamedTable& Names() {
   static NamedTable table;
+  static platform::ResetOnUse reset;
+  reset.Use([] { table.Clear(); });
   return table;
 }
 

@@ -6,11 +6,12 @@
 #include "frame/lattix/message_bus.h"
 #include "frame/object_pool.h"
 #include "game/board/game_manager.h"
-#include "game/board/reward_seams.h"
 #include "game/board/score_item.h"
-#include "game/board/screen_links.h"
 #include "game/board/state_event.h"
+#include "game/board/ui_game.h"
 #include "game/panels/panel_manager.h"
+#include "game/ports.h"
+#include "game/screens/ui_archivement.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -27,14 +28,14 @@ namespace {
 void SendHit(platform::Vector3 pos) {
   frame::NamedMessageBus::Notify(kMinerPopMessage);
   frame::NamedMessageBus::Notify(kBankPopMessage);
-  const bool guideShown = RewardSeams::OnHit(0);
+  const bool guideShown = ports::OnHit(0);
   frame::NamedMessageBus::Notify(kBubbleHitMessage, pos, guideShown);
 }
 
 // Runs on a host that outlives the bubble; the sends finish even when the board goes.
 platform::Task PopRoutine(platform::Vector3 pos) {
   frame::NamedMessageBus::Notify(kCollectPopMessage);
-  while (RewardSeams::Collecting()) {
+  while (ports::Collecting()) {
     co_await platform::NextFrame{};
   }
   SendHit(pos);
@@ -94,14 +95,14 @@ void Bubble::Pop() {
   CollectConnected(transform(), group);
   const auto n = static_cast<std::int32_t>(group.size());
 
-  std::shared_ptr<IGameScreen> screen = ScreenLinks::GameScreen();
+  UIGame* screen = UIGame::I();
   std::vector<BubbleEffect> tiers;
-  if (screen) tiers = screen->BubbleEffects();
+  if (screen) tiers = screen->bubbleEffects;
   if (const BubbleEffect* tier = PickTier(tiers, n)) {
     if (tier->banner) tier->banner->SetActive(true);
     if (tier->tierClip && gm->gameData.soundOn) frame::GameAudioManager::Play(tier->tierClip, 1.0f);
     if (!tier->animState.empty() && screen) {
-      if (platform::Animator* animator = screen->Animator()) animator->Play(tier->animState);
+      if (platform::Animator* animator = screen->animator.Get()) animator->Play(tier->animState);
     }
     if (!tier->canPop) return;
     effect = std::make_shared<BubbleEffect>(tier->Clone());
@@ -123,7 +124,7 @@ void Bubble::Pop() {
     t += kDestroyStep;
   }
   if (n > 1) {
-    if (auto& counter = ScreenLinks::Achievement()) counter->Add(1);
+    if (UIArchivement* counter = UIArchivement::I()) counter->Add(1);
   }
   group.back()->lastOfGroup = true;
   if (screen) screen->PushCheck(t + kCheckDelay);
@@ -158,13 +159,7 @@ void Bubble::Update() {
 void Bubble::OnDestroy() {
   if (!explosion) return;
   GameManager* gm = GameManager::I();
-  if (popping && lastOfGroup && effect) {
-    if (auto& screen = ScreenLinks::GameScreen()) {
-      screen->ShowScore(effect->groupScore, transform());
-    } else {
-      ScoreItem::ShowScore(effect->groupScore, transform());
-    }
-  }
+  if (popping && lastOfGroup && effect) ScoreItem::ShowScore(effect->groupScore, transform());
   if (effect && effect->burstClip) frame::GameAudioManager::Play(effect->burstClip, 1.0f);
   if (effect || type == kTypeBomb || type == kTypeSameColour || type == kTypeClearAll) {
     const platform::Vector3 pos = transform().position();
@@ -173,7 +168,7 @@ void Bubble::OnDestroy() {
     platform::GameObject* blast = frame::ObjectPoolManager::Spawn(*explosion, pos, {});
     ReleaseAfter(burst, blast);
   }
-  if (gm && gm->gameData.vibrateOn && type == kTypeTap && popping) RewardSeams::Vibrate(kVibrateMilliseconds);
+  if (gm && gm->gameData.vibrateOn && type == kTypeTap && popping) Vibrate(kVibrateMilliseconds);
 }
 
 void Bubble::OnPointerEnter(platform::PointerEventData&) {

@@ -4,9 +4,9 @@
 #include "frame/delay_scheduler.h"
 #include "frame/ui_coord.h"
 #include "game/board/game_manager.h"
-#include "game/board/reward_seams.h"
 #include "game/effects/effect_player.h"
 #include "game/panels/panel_manager.h"
+#include "game/ports.h"
 #include "platform/core/engine.h"
 #include "platform/data/template.h"
 
@@ -14,7 +14,7 @@ namespace game {
 
 void GameDefine::Awake() {
   platform::Engine::Current().time().targetFrameRate = 60;
-  RewardSeams::GameConfigInit();
+  ports::GameConfigInit();
   frame::DelayScheduler::Init(*this);
   frame::UICoord::Init();
   EffectPlayer::Init(*this);

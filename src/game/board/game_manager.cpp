@@ -7,8 +7,8 @@
 #include "frame/object_pool.h"
 #include "frame/ports.h"
 #include "game/board/bubble.h"
-#include "game/board/score_item.h"
-#include "game/board/screen_links.h"
+#include "game/screens/ui_load.h"
+#include "game/screens/ui_main.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
@@ -22,33 +22,6 @@
 namespace game {
 
 namespace {
-
-// The popups' view of the game manager; the screen's part goes to the game screen when there is one.
-class ManagerScoreBoard : public IScoreBoard {
- public:
-  const platform::GameObject* ScoreTextTemplate() override {
-    GameManager* gm = GameManager::I();
-    return gm ? gm->scoreText.Get() : nullptr;
-  }
-  platform::Transform* CanvasRoot() override {
-    GameManager* gm = GameManager::I();
-    return gm ? gm->canvasRoot.Get() : nullptr;
-  }
-  platform::Transform* ScorePosition() override {
-    auto& screen = ScreenLinks::GameScreen();
-    return screen ? screen->ScorePosition() : nullptr;
-  }
-  void AddScore(std::int64_t points) override {
-    GameManager* gm = GameManager::I();
-    if (!gm) return;
-    const std::int64_t sum = static_cast<std::int64_t>(gm->gameData.curScore) + points;
-    gm->gameData.curScore =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
-  }
-  void RefreshScore() override {
-    if (auto& screen = ScreenLinks::GameScreen()) screen->RefreshScore();
-  }
-};
 
 void SetTargetFrameRate() {
   platform::Engine::Current().time().targetFrameRate = 60;
@@ -160,12 +133,14 @@ platform::Vector2 GameManager::WorldToUIPoint(const platform::Canvas& rootCanvas
 }
 
 void GameManager::SetACC(bool on) {
+  switchesReset_.Use([] { ResetSwitches(); });
   acc_ = on;
   platform::Engine::Current().time().timeScale = on ? kAccTimeScale : 1.0f;
   platform::Log::Info(std::string("GameManager.ACC ") + (on ? "on" : "off"));
 }
 
 void GameManager::SetDEBUG(bool on) {
+  switchesReset_.Use([] { ResetSwitches(); });
   debug_ = on;
   platform::Log::Info(std::string("GameManager.DEBUG ") + (on ? "on" : "off"));
 }
@@ -206,7 +181,6 @@ void GameManager::Awake() {
   if (!bubbleBomb && !bubbleBombPath.empty()) bubbleBomb = platform::Resources::LoadTemplate(bubbleBombPath);
 
   instance_ = platform::Ref<GameManager>(this);
-  ScoreItem::SetBoard(std::make_shared<ManagerScoreBoard>());
 
   if (platform::GameObject* canvas = platform::GameObject::Find(kCanvasName)) {
     canvasRoot = platform::Ref<platform::Transform>(&canvas->transform());
@@ -228,16 +202,14 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  if (auto& screens = ScreenLinks::StartScreens()) {
-    screens->ShowLoad();
-    screens->Load([] {
-      if (auto& s = ScreenLinks::StartScreens()) {
-        s->HideLoad();
-        s->ShowMain();
-      }
+  UILoad::Show();
+  if (UILoad* load = UILoad::I()) {
+    load->Load([] {
+      UILoad::Hide();
+      UIMain::Show();
     });
   } else {
-    platform::Log::Info("GameManager: no loading screen yet; staying on the scene as it is");
+    platform::Log::Warning("GameManager: no loading screen to load with");
   }
   if (bgm) frame::GameAudioManager::Play(bgm, 1.0f, true);
 }

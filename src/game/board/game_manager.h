@@ -12,6 +12,7 @@
 #include "game/board/game_data.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/core/process_wide.h"
 #include "platform/core/scene.h"
 
 namespace platform {
@@ -91,6 +92,8 @@ class GameManager : public platform::Component {
   static inline platform::Ref<GameManager> instance_;
   static inline bool acc_ = false;
   static inline bool debug_ = false;
+  // Both switches go off with the process state.
+  static inline platform::ResetOnUse switchesReset_;
 };
 
 // Adds the board's components to the template registry; call once at start-up.

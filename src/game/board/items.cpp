@@ -8,10 +8,9 @@
 #include "game/board/bubble.h"
 #include "game/board/game_manager.h"
 #include "game/board/items.h"
-#include "game/board/reward_seams.h"
 #include "game/board/state_event.h"
 #include "game/board/ui_game.h"
-#include "game/panels/game_services.h"
+#include "game/ports.h"
 #include "platform/core/color.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -43,7 +42,7 @@ void SetCanTap(bool on) {
 
 void VibrateIfOn(int milliseconds) {
   GameManager* gm = GameManager::I();
-  if (gm && gm->gameData.vibrateOn) RewardSeams::Vibrate(milliseconds);
+  if (gm && gm->gameData.vibrateOn) Vibrate(milliseconds);
 }
 
 // Runs a screen method later, only while the screen still exists.
@@ -57,20 +56,20 @@ std::function<void()> Later(UIGame& screen, void (UIGame::*fn)()) {
 }  // namespace
 
 void UIGame::OnBombClick() {
-  GameServices::AdPlay(std::string(kBombPlacement), kRewardAdType, Later(*this, &UIGame::StartBomb), [] {});
+  AdPlay(std::string(kBombPlacement), kRewardAdType, Later(*this, &UIGame::StartBomb), [] {});
 }
 
 void UIGame::OnRefreshClick() {
   if (flowing) return;
-  GameServices::AdPlay(std::string(kRefreshPlacement), kRewardAdType, Later(*this, &UIGame::Refresh), [] {});
+  AdPlay(std::string(kRefreshPlacement), kRewardAdType, Later(*this, &UIGame::Refresh), [] {});
 }
 
 void UIGame::OnSameClick() {
-  GameServices::AdPlay(std::string(kSamePlacement), kRewardAdType, Later(*this, &UIGame::StartSame), [] {});
+  AdPlay(std::string(kSamePlacement), kRewardAdType, Later(*this, &UIGame::StartSame), [] {});
 }
 
 void UIGame::OnAllClick() {
-  GameServices::AdPlay(std::string(kAllPlacement), kRewardAdType, Later(*this, &UIGame::ClearAll), [] {});
+  AdPlay(std::string(kAllPlacement), kRewardAdType, Later(*this, &UIGame::ClearAll), [] {});
 }
 
 void UIGame::StartBomb() {
@@ -121,7 +120,7 @@ void UIGame::PlayItemClip(std::int32_t n, float perBubble, float base) {
 }
 
 void UIGame::Bomb() {
-  GameServices::HideGuideMask();
+  ports::HideGuideMask();
   GameManager* gm = GameManager::I();
   Bubble* hovered = gm ? gm->hovered.Get() : nullptr;
   if (!hovered) {

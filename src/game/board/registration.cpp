@@ -1,5 +1,4 @@
 #include "game/board/game_manager.h"
-#include "game/board/ui_game.h"
 #include "platform/data/template.h"
 
 namespace game {
@@ -9,8 +8,6 @@ BG_REGISTRARS(game_board);
 
 void RegisterBoardComponents() {
   bg_registrars_game_board();
-  // The main screen opens the first game screen through it.
-  UIGame::InstallScreenControl();
 }
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "game/board/game_manager.h"
+#include "game/board/ui_game.h"
 #include "platform/core/log.h"
 #include "platform/data/template.h"
 #include "platform/tween/ease.h"
@@ -12,32 +15,27 @@
 
 namespace game {
 
-namespace {
-std::shared_ptr<IScoreBoard>& BoardSlot() {
-  static std::shared_ptr<IScoreBoard> b;
-  return b;
-}
-}  // namespace
-
-void ScoreItem::SetBoard(std::shared_ptr<IScoreBoard> board) {
-  BoardSlot() = std::move(board);
-}
-IScoreBoard* ScoreItem::Board() {
-  return BoardSlot().get();
+void ScoreItem::AddScore(std::int64_t points) {
+  GameManager* gm = GameManager::I();
+  if (!gm) return;
+  const std::int64_t sum = static_cast<std::int64_t>(gm->gameData.curScore) + points;
+  gm->gameData.curScore =
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 ScoreItem* ScoreItem::ShowScore(std::int32_t amount, const platform::Transform& origin) {
-  IScoreBoard* board = Board();
-  const platform::GameObject* tmpl = board ? board->ScoreTextTemplate() : nullptr;
+  GameManager* gm = GameManager::I();
+  const platform::GameObject* tmpl = gm ? gm->scoreText.Get() : nullptr;
   if (!tmpl) {
-    platform::Log::Warning("ScoreItem.ShowScore: no score board or popup template");
+    platform::Log::Warning("ScoreItem.ShowScore: no game manager or popup template");
     return nullptr;
   }
-  platform::GameObject* go = platform::Instantiate(*tmpl, board->CanvasRoot());
+  platform::GameObject* go = platform::Instantiate(*tmpl, gm->canvasRoot.Get());
   go->transform().SetPosition(origin.position());
   auto* item = go->GetComponent<ScoreItem>();
   if (!item) item = go->AddComponent<ScoreItem>();
-  platform::Transform* scorePos = board->ScorePosition();
+  UIGame* screen = UIGame::I();
+  platform::Transform* scorePos = screen ? screen->scorePosition.Get() : nullptr;
   item->target = platform::Ref<platform::Transform>(scorePos);
   if (!item->scoreText)
     item->scoreText = platform::Ref<platform::Text>(go->GetComponentInChildren<platform::Text>(true));
@@ -68,10 +66,8 @@ void ScoreItem::Update() {
   }
   if (remain > 0) {
     step = std::min(step, remain);
-    if (IScoreBoard* board = Board()) {
-      board->AddScore(step);
-      board->RefreshScore();
-    }
+    AddScore(step);
+    if (UIGame* screen = UIGame::I()) screen->RefreshScore();
     remain -= step;
   }
   // A negative amount counts nothing; it still goes, so that nothing waits on it for ever.

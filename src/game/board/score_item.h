@@ -1,8 +1,8 @@
 #pragma once
-// Score popups: one flies from where points were made to the score counter in 1 s, then counts
-// its points into the running score a few per frame so the counter rolls up.
+// Score popups: one flies from where points were made to the game screen's score counter in 1 s,
+// then counts its points into the game manager's running score a few per frame so the counter
+// rolls up. The popup template and its canvas are the game manager's.
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "platform/core/object.h"
@@ -16,17 +16,6 @@ class Binding;
 
 namespace game {
 
-// What a popup needs of the game manager and the game screen.
-class IScoreBoard {
- public:
-  virtual ~IScoreBoard() = default;
-  virtual const platform::GameObject* ScoreTextTemplate() = 0;
-  virtual platform::Transform* CanvasRoot() = 0;
-  virtual platform::Transform* ScorePosition() = 0;
-  virtual void AddScore(std::int64_t points) = 0;
-  virtual void RefreshScore() = 0;
-};
-
 class ScoreItem : public platform::Component {
  public:
   static constexpr std::string_view kTextPrefix = "+";
@@ -39,11 +28,11 @@ class ScoreItem : public platform::Component {
   std::int32_t remain = 0;
   std::int32_t step = 0;
 
-  // Null restores none (popups then do nothing).
-  static void SetBoard(std::shared_ptr<IScoreBoard> board);
-  static IScoreBoard* Board();
+  // Adds to the running score, kept between 0 and the largest int; nothing without a game manager.
+  static void AddScore(std::int64_t points);
 
-  // Makes one popup at `origin` flying to the score position; null without a board or template.
+  // Makes one popup at `origin` flying to the score position (none without a game screen); null
+  // without a game manager or its template.
   static ScoreItem* ShowScore(std::int32_t amount, const platform::Transform& origin);
 
   void Update() override;

@@ -11,13 +11,16 @@
 #include "game/board/bubble.h"
 #include "game/board/game_manager.h"
 #include "game/board/items.h"
-#include "game/board/reward_seams.h"
 #include "game/board/score_item.h"
-#include "game/board/screen_links.h"
 #include "game/board/state_event.h"
 #include "game/effects/effect_player.h"
-#include "game/panels/game_services.h"
+#include "game/ports.h"
 #include "game/screens/player_data.h"
+#include "game/screens/popup_pause.h"
+#include "game/screens/ui_mask.h"
+#include "game/screens/ui_new_level.h"
+#include "game/screens/ui_revival.h"
+#include "game/screens/ui_win.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -32,95 +35,6 @@
 #include "platform/ui/selectable.h"
 
 namespace game {
-
-namespace {
-
-bool warnedNoFlow = false;
-
-IFlowScreens* Flow() {
-  IFlowScreens* flow = ScreenLinks::FlowScreens().get();
-  if (!flow && !warnedNoFlow) {
-    warnedNoFlow = true;
-    platform::Log::Info(
-        "UIGame: no screens between games yet; the intro, pause and result screens are skipped");
-  }
-  return flow;
-}
-
-// The board's view of the screen; with no screen it answers empty and scores go straight to popups.
-class GameScreenLink : public IGameScreen {
- public:
-  const std::vector<BubbleEffect>& BubbleEffects() override {
-    static const std::vector<BubbleEffect> none;
-    UIGame* s = UIGame::I();
-    return s ? s->bubbleEffects : none;
-  }
-  platform::Animator* Animator() override {
-    UIGame* s = UIGame::I();
-    return s ? s->animator.Get() : nullptr;
-  }
-  void RemoveBubble(const Bubble& bubble) override {
-    if (UIGame* s = UIGame::I()) s->RemoveBubble(bubble);
-  }
-  void PushCheck(float seconds) override {
-    if (UIGame* s = UIGame::I()) s->PushCheck(seconds);
-  }
-  void ShowScore(std::int32_t amount, const platform::Transform& origin) override {
-    if (UIGame* s = UIGame::I()) {
-      s->ShowScore(amount, origin);
-    } else {
-      ScoreItem::ShowScore(amount, origin);
-    }
-  }
-  platform::Transform* ScorePosition() override {
-    UIGame* s = UIGame::I();
-    return s ? s->scorePosition.Get() : nullptr;
-  }
-  void RefreshScore() override {
-    if (UIGame* s = UIGame::I()) s->RefreshScore();
-  }
-};
-
-class GameScreenControl : public IGameScreenControl {
- public:
-  bool Exists() override { return UIGame::I() != nullptr; }
-  void Destroy(bool atEndOfFrame) override {
-    UIGame* s = UIGame::I();
-    if (!s) return;
-    if (atEndOfFrame) {
-      platform::Destroy(&s->gameObject());
-    } else {
-      platform::DestroyImmediate(&s->gameObject());
-    }
-  }
-  void Show() override { UIGame::Show(); }
-  std::int32_t RemainCount() override {
-    UIGame* s = UIGame::I();
-    return s ? s->remainCount : 0;
-  }
-  std::int32_t EndBonus() override {
-    UIGame* s = UIGame::I();
-    return s ? s->endBonus : 0;
-  }
-  std::int32_t Goal() override {
-    UIGame* s = UIGame::I();
-    return s ? s->levelData.goal : 0;
-  }
-};
-
-}  // namespace
-
-void UIGame::InstallScreenLinks() {
-  if (!dynamic_cast<GameScreenLink*>(ScreenLinks::GameScreen().get()))
-    ScreenLinks::GameScreen() = std::make_shared<GameScreenLink>();
-  InstallScreenControl();
-}
-
-void UIGame::InstallScreenControl() {
-  // Kept when one is there already (a test's, or an earlier install).
-  if (!ScreenLinks::GameScreenControl())
-    ScreenLinks::GameScreenControl() = std::make_shared<GameScreenControl>();
-}
 
 void UIGame::ShowScore(std::int32_t amount, const platform::Transform& origin) {
   ScoreItem::ShowScore(amount, origin);
@@ -162,7 +76,6 @@ void UIGame::ColourBubbles() {
 }
 
 void UIGame::Awake() {
-  InstallScreenLinks();
   if (bubbleEffects.empty() && !bubbleTable.empty()) {
     std::vector<std::string> banners;
     bubbleEffects = LoadBubbleEffects(bubbleTable, &banners);
@@ -183,20 +96,20 @@ void UIGame::Awake() {
     mDiamondNum = platform::Ref<platform::Text>(t->gameObject().GetComponent<platform::Text>());
   frame::IdMessageBus::Register(frame::DiamondIncreasedMessage::Id(), this, &UIGame::OnDiamondIncreased);
   if (platform::Transform* entry = transform().Find(kAchievementEntryName))
-    entry->gameObject().SetActive(RewardSeams::SceneEntrance(kAchievementSceneType));
-  RewardSeams::OnInitDiamond(transform());
+    entry->gameObject().SetActive(ports::SceneEntrance(kAchievementSceneType));
+  ports::OnInitDiamond(transform());
 }
 
 void UIGame::Start() {
   GameManager* gm = GameManager::I();
   gameObject().SetName(std::string(kObjectName));
-  if (IFlowScreens* flow = Flow()) flow->HideMask();
-  RewardSeams::InitViews();
-  RewardSeams::ShowSDKBtn();
+  UIMask::Hide();
+  ports::InitViews();
+  ports::ShowSDKBtn();
 
   GameManager::Save();
   if (gm) levelData = gm->GetCurrentLevel();
-  if (IFlowScreens* flow = Flow()) flow->ShowNewLevel(levelData.level, levelData.goal);
+  UINewLevel::ShowNewLevel(levelData.level, levelData.goal);
 
   if (gm) gm->gameData.curScore = gm->gameData.score;
   RefreshScore();
@@ -228,16 +141,12 @@ void UIGame::Start() {
   bind(btnSame, &UIGame::OnSameClick);
   bind(btnAll, &UIGame::OnAllClick);
   if (btnPause) {
-    btnPause->onClick.AddListener(
-        [] {
-          if (IFlowScreens* flow = Flow()) flow->ShowPause();
-        },
-        this);
+    btnPause->onClick.AddListener([] { PopupPause::Show(); }, this);
   }
 
   nextCheck = platform::Time::time() + kFirstCheckSeconds;
   if (animator) animator->Play(kIntroState);
-  GameServices::Delay(kReportDelay, [self] {
+  Delay(kReportDelay, [self] {
     if (UIGame* s = self.Get()) s->ReportLevelStart();
   });
 }
@@ -279,7 +188,7 @@ void UIGame::BuildBoard() {
 }
 
 void UIGame::ReportLevelStart() {
-  RewardSeams::OnStartGame(levelData.level);
+  ports::OnStartGame(levelData.level);
 }
 
 void UIGame::Update() {
@@ -333,7 +242,7 @@ void UIGame::EndLevel() {
   if (GameManager* gm = GameManager::I(); gm && gm->victory) {
     gm->victory->SetActive(true);
     platform::Ref<platform::GameObject> victory = gm->victory;
-    GameServices::Delay(kVictorySeconds, [victory] {
+    Delay(kVictorySeconds, [victory] {
       if (victory) victory->SetActive(false);
     });
   }
@@ -346,8 +255,8 @@ bool UIGame::TryFinish() {
 }
 
 void UIGame::FinishLevel() {
-  RewardSeams::RemoveBubbleBox();
-  RewardSeams::RemoveFloatBox();
+  ports::RemoveBubbleBox();
+  ports::RemoveFloatBox();
   GameManager* gm = GameManager::I();
   if (!gm) {
     platform::Log::Warning("UIGame.FinishLevel: no game manager");
@@ -366,21 +275,17 @@ void UIGame::FinishLevel() {
       UIGame* s = self.Get();
       if (!s) return;
       s->resultEvent_ = -1;
-      if (IFlowScreens* flow = Flow()) {
-        flow->HidePause();
-        flow->ShowWin();
-      }
-      RewardSeams::OnWin();
+      PopupPause::Hide();
+      UIWin::Show();
+      ports::OnWin();
     });
   } else {
     resultEvent_ = StateEvent::AddEvent(gameOverTime, [self] {
       UIGame* s = self.Get();
       if (!s) return;
       s->resultEvent_ = -1;
-      if (IFlowScreens* flow = Flow()) {
-        flow->HidePause();
-        flow->ShowRevival();
-      }
+      PopupPause::Hide();
+      UIRevival::Show();
     });
   }
 }
@@ -457,8 +362,8 @@ void UIGame::ShowItemGuid(std::int32_t index) {
   platform::Button* buttons[4] = {btnBomb.Get(), btnFresh.Get(), btnSame.Get(), btnAll.Get()};
   platform::Button* button = buttons[index];
   if (!button) return;
-  GameServices::ShowGuideMask(button->gameObject(), std::string(kItemGuideNames[index]), 0,
-                              std::string(kItemGuideDesc));
+  ports::ShowGuideMask(button->gameObject(), std::string(kItemGuideNames[index]), 0,
+                       std::string(kItemGuideDesc));
   ShowItemHint(button->gameObject().name(), button->transform());
   itemGuideStep = kNeeds[index] + 1;
 }
@@ -470,7 +375,7 @@ void UIGame::ShowItemHint(const std::string& name, platform::Transform& node) {
       platform::Log::Warning("UIGame: no item hint " + std::string(kHintPath));
       return;
     }
-    platform::Transform* parent = RewardSeams::UtilNode();
+    platform::Transform* parent = ports::UtilNode();
     if (!parent) parent = rootCanvas ? &rootCanvas->transform() : nullptr;
     itemHint = platform::Ref<platform::GameObject>(platform::Instantiate(*tmpl, parent));
   }
@@ -485,7 +390,7 @@ void UIGame::ShowItemHint(const std::string& name, platform::Transform& node) {
 }
 
 void UIGame::OnDisable() {
-  RewardSeams::HideSDKBtn();
+  ports::HideSDKBtn();
 }
 
 void UIGame::OnDestroy() {

@@ -3,7 +3,7 @@
 // every 2 s whether a group of two is left, pays the end bonus, clears the rest of the board,
 // waits for every flying score and then wins (the level advances and is saved) or loses. The four
 // items, paid for with a rewarded ad, live in items.cpp. A new screen is made for every attempt;
-// the screens between games reach it through ScreenLinks.
+// the board and the screens between games reach the one in play through I().
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -114,12 +114,6 @@ class UIGame : public frame::Singleton<UIGame> {
   // Where the tiers and skins come from when the template gives none directly, and the tiers'
   // banner names (objects of this screen).
   std::string bubbleTable = std::string(kDefaultBubbleTable);
-
-  // The board and the screens between games reach the screen through these (idempotent). The
-  // control exists from start-up on, before any game screen; the board's link from the first
-  // screen on.
-  static void InstallScreenLinks();
-  static void InstallScreenControl();
 
   void ShowScore(std::int32_t amount, const platform::Transform& origin);
   void PushCheck(float seconds);

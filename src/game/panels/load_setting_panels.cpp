@@ -2,9 +2,9 @@
 
 #include "frame/audio/au_manager.h"
 #include "frame/locale/localization.h"
-#include "game/panels/game_services.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/panel_node.h"
+#include "game/ports.h"
 #include "platform/core/engine.h"
 #include "platform/data/template.h"
 #include "platform/net/reachability.h"
@@ -50,7 +50,7 @@ void PanelLoad::StartInitSDK() {
     modal.OnConfirm(RetryAction());
     return;
   }
-  GameServices::Delay(1.0f, RetryAction());
+  Delay(1.0f, RetryAction());
   ++retry_;
 }
 
@@ -63,11 +63,10 @@ std::function<void()> PanelLoad::RetryAction() {
 }
 
 void PanelLoad::ConnectToServer() {
-  auto bridge = GameServices::RewardBridge();
-  if (!bridge) return;
+  if (!ports::InitSDK.IsSet()) return;
   std::shared_ptr<bool> loaded = sdkLoaded_;
   // a start-up failure counts as an answer too
-  bridge->InitSDK([loaded] { *loaded = true; }, [loaded] { *loaded = true; });
+  ports::InitSDK([loaded] { *loaded = true; }, [loaded] { *loaded = true; });
 }
 
 void PanelLoad::Update() {

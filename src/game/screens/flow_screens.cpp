@@ -6,7 +6,7 @@
 #include "frame/audio/game_audio_manager.h"
 #include "frame/game_globals.h"
 #include "game/board/game_manager.h"
-#include "game/board/screen_links.h"
+#include "game/board/ui_game.h"
 #include "platform/core/log.h"
 #include "platform/data/settings.h"
 #include "platform/media/audio_clip.h"
@@ -19,12 +19,7 @@ namespace game {
 namespace flow {
 
 void StartGameScreen() {
-  auto& control = ScreenLinks::GameScreenControl();
-  if (!control) {
-    platform::Log::Warning("flow: no game screen to start");
-    return;
-  }
-  control->Show();
+  UIGame::Show();
   if (GameManager* gm = GameManager::I()) {
     if (platform::Transform* t = gm->bubbleBombParent.Get()) t->SetAsLastSibling();
     if (platform::Transform* t = gm->explosionParent.Get()) t->SetAsLastSibling();
@@ -32,8 +27,13 @@ void StartGameScreen() {
 }
 
 void DestroyGameScreen(bool atEndOfFrame) {
-  auto& control = ScreenLinks::GameScreenControl();
-  if (control && control->Exists()) control->Destroy(atEndOfFrame);
+  UIGame* screen = UIGame::I();
+  if (!screen) return;
+  if (atEndOfFrame) {
+    platform::Destroy(&screen->gameObject());
+  } else {
+    platform::DestroyImmediate(&screen->gameObject());
+  }
 }
 
 void ApplyMusicSwitch(bool on) {

@@ -4,8 +4,7 @@
 // is a screen singleton made from "screens/<class name>"; what a screen binds when it first starts
 // is bound once per object, what it does when shown runs at every Show.
 //
-// The game screen is built elsewhere and reached only through ScreenLinks::GameScreenControl();
-// "starting a game screen" shows a new one and brings the bursts and explosions above it.
+// "Starting a game screen" shows a new UIGame and brings the bursts and explosions above it.
 #include <string_view>
 
 namespace game {

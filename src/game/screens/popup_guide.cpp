@@ -1,6 +1,6 @@
 #include "game/screens/popup_guide.h"
 
-#include "game/panels/game_services.h"
+#include "game/ports.h"
 #include "game/screens/flow_screens.h"
 #include "platform/data/template.h"
 #include "platform/ui/selectable.h"
@@ -21,7 +21,7 @@ void PopupGuide::OnOK() {
 void PopupGuide::OnDisable() {
   // Not when the scene itself goes away.
   if (gameObject().IsPendingDestroy()) return;
-  GameServices::OpenSlot();
+  ports::OpenSlot();
 }
 
 void PopupGuide::Bind(platform::Binding<PopupGuide>& b) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/board/game_manager.h"
-#include "game/board/screen_links.h"
+#include "game/board/ui_game.h"
 #include "game/screens/flow_screens.h"
 #include "game/screens/ui_main.h"
 #include "platform/data/template.h"
@@ -13,8 +13,8 @@
 namespace game {
 
 void PopupRestart::OnEnable() {
-  auto& control = ScreenLinks::GameScreenControl();
-  if (platform::Text* t = goal.Get()) t->SetText(std::to_string(control ? control->Goal() : 0));
+  const UIGame* screen = UIGame::I();
+  if (platform::Text* t = goal.Get()) t->SetText(std::to_string(screen ? screen->levelData.goal : 0));
   GameManager* gm = GameManager::I();
   if (platform::Text* t = now.Get()) t->SetText(std::to_string(gm ? gm->gameData.curScore : 0));
   flow::PlayClip(flow::kRestartClip);

@@ -1,6 +1,5 @@
 #include "game/screens/screens_registry.h"
 
-#include "game/screens/screen_links_install.h"
 #include "platform/data/template.h"
 
 namespace game {
@@ -10,7 +9,6 @@ BG_REGISTRARS(game_screens);
 
 void RegisterScreenComponents() {
   bg_registrars_game_screens();
-  InstallScreenLinks();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/lattix/frame_wait_tool.h"
-#include "game/panels/game_services.h"
+#include "game/ports.h"
 #include "game/screens/flow_screens.h"
 #include "game/screens/player_data.h"
 #include "platform/anim/animator.h"
@@ -41,7 +41,7 @@ void UIArchivement::Awake() {
 
 void UIArchivement::Start() {
   platform::Ref<UIArchivement> self(*this);
-  GameServices::GetAchieveData([self](std::int32_t taken) {
+  GetAchieveData([self](std::int32_t taken) {
     PlayerData& data = PlayerData::I();
     if (taken == 0 || data.AchieveStep() != 0) return;
     data.SetAchieveStep(kBoxPoints * taken);
@@ -162,7 +162,7 @@ platform::Task UIArchivement::RewardRoutine() {
     c->SetBoxSprite(box, c->boxOpenedSprite);
   }
   // Paid or not, the answer marks the box it was asked for taken, on the counter that asked.
-  GameServices::ShowAchieveReward([asker = platform::Ref<UIArchivement>(c), box] {
+  ShowAchieveReward([asker = platform::Ref<UIArchivement>(c), box] {
     UIArchivement* c = asker.Get();
     if (!c) return;
     const auto k = static_cast<std::size_t>(box);

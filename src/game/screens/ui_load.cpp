@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "frame/locale/localization.h"
-#include "game/panels/game_services.h"
 #include "game/panels/load_setting_panels.h"
+#include "game/ports.h"
 #include "platform/core/log.h"
 #include "platform/data/template.h"
 #include "platform/net/reachability.h"
@@ -48,20 +48,19 @@ void UILoad::CheckNetwork() {
     ShowNetError(WhileAlive(*this, [](UILoad& s) { s.CheckNetwork(); }));
     return;
   }
-  GameServices::Delay(kRecheckSeconds, WhileAlive(*this, [](UILoad& s) { s.CheckNetwork(); }));
+  Delay(kRecheckSeconds, WhileAlive(*this, [](UILoad& s) { s.CheckNetwork(); }));
   ++retryCount_;
 }
 
 void UILoad::InitRewardLayer() {
-  const std::shared_ptr<IRewardBridge> bridge = GameServices::RewardBridge();
-  if (!bridge) {
+  if (!ports::InitSDK.IsSet()) {
     platform::Log::Warning("UILoad: no reward bridge to start the reward layer");
     return;
   }
   // the first answer of a call counts; a stray second one must not undo or repeat it
   auto answered = std::make_shared<bool>(false);
   platform::Ref<UILoad> self(*this);
-  bridge->InitSDK(
+  ports::InitSDK(
       [self, answered] {
         if (std::exchange(*answered, true)) return;
         if (UILoad* s = self.Get()) s->rewardLayerReady_ = true;
@@ -73,7 +72,7 @@ void UILoad::InitRewardLayer() {
 }
 
 void UILoad::ShowNetError(std::function<void()> confirm) {
-  GameServices::ShowModal(NetworkErrorText(), std::move(confirm), false);
+  ShowModal(NetworkErrorText(), std::move(confirm), false);
 }
 
 platform::Task UILoad::LoadProgressRoutine() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/panels/game_services.h"
+#include "game/ports.h"
 #include "game/screens/flow_screens.h"
 #include "game/screens/player_data.h"
 #include "game/screens/ui_set.h"
@@ -15,7 +15,7 @@ void UIMain::Start() {
   PlayerData& data = PlayerData::I();
   if (data.Guide() == 0) {
     if (platform::Button* b = play.Get()) {
-      GameServices::ShowGuideMask(b->gameObject(), std::string(kPlayGuide), 0, std::string(kPlayGuideDesc));
+      ports::ShowGuideMask(b->gameObject(), std::string(kPlayGuide), 0, std::string(kPlayGuideDesc));
     }
     data.SetGuide(1);
   }
@@ -24,7 +24,7 @@ void UIMain::Start() {
 }
 
 void UIMain::OnPlay() {
-  GameServices::HideGuideMask();
+  ports::HideGuideMask();
   Hide();
   flow::DestroyGameScreen(false);
   flow::StartGameScreen();

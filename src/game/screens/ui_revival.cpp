@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/panels/game_services.h"
+#include "game/ports.h"
 #include "game/screens/flow_screens.h"
 #include "game/screens/popup_restart.h"
 #include "platform/core/engine.h"
@@ -47,7 +47,7 @@ void UIRevival::OnContinue() {
   adPending_ = true;
   // The answer comes later: act only while this screen is still up.
   platform::Ref<UIRevival> self(*this);
-  GameServices::AdPlay(
+  AdPlay(
       std::string(kAdPlacement), kRewardedAd,
       [self] {
         UIRevival* s = self.Get();

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "game/board/reward_seams.h"
-#include "game/board/screen_links.h"
 #include "game/board/state_event.h"
+#include "game/board/ui_game.h"
 #include "game/effects/effect_player.h"
+#include "game/ports.h"
 #include "game/screens/flow_screens.h"
 #include "game/screens/player_data.h"
 #include "game/screens/ui_mask.h"
@@ -17,15 +17,14 @@
 namespace game {
 
 void UIWin::OnEnable() {
-  auto& control = ScreenLinks::GameScreenControl();
-  if (platform::Text* t = remainingGems.Get())
-    t->SetText(std::to_string(control ? control->RemainCount() : 0));
-  if (platform::Text* t = rewardScore.Get()) t->SetText(std::to_string(control ? control->EndBonus() : 0));
+  const UIGame* screen = UIGame::I();
+  if (platform::Text* t = remainingGems.Get()) t->SetText(std::to_string(screen ? screen->remainCount : 0));
+  if (platform::Text* t = rewardScore.Get()) t->SetText(std::to_string(screen ? screen->endBonus : 0));
   flow::PlayClip(flow::kWinClip);
 
   PlayerData& data = PlayerData::I();
   // CurLevel already names the next level here.
-  lastReward_ = RewardSeams::GetWinMoney(data.CurLevel());
+  lastReward_ = GetWinMoney(data.CurLevel());
   if (platform::Transform* group = transform().Find(kRewardGroupName)) group->gameObject().SetActive(true);
   if (platform::Transform* roll = transform().Find(kRewardTextName)) {
     if (auto* text = roll->gameObject().GetComponent<platform::Text>()) {

@@ -6,6 +6,7 @@
 
 #include "frame/game_clock.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/data/date_time.h"
 #include "platform/data/settings.h"
 #include "reward/core/ports.h"
@@ -24,6 +25,8 @@ struct State {
 
 State& Shared() {
   static auto* state = new State();
+  static platform::ResetOnUse reset;
+  reset.Use([] { RewardBridge::Reset(); });
   return *state;
 }
 
@@ -93,16 +96,6 @@ void RewardBridge::AdPlay(const std::string& adPlacement, AdType adType, std::fu
   };
   table[adCallbackType::playFinish] = [] {};
   AdModel::Play(adPlacement, adType, BannerType::size_smart, std::move(table));
-}
-
-void GameRewardBridge::InitSDK(std::function<void()> success, std::function<void()> fail) {
-  RewardBridge::Instance().InitSDK(std::move(success), std::move(fail));
-}
-
-void GameRewardBridge::AdPlay(const std::string& placement, int adType, std::function<void()> success,
-                              std::function<void()> fail) {
-  RewardBridge::Instance().AdPlay(placement, static_cast<AdType>(adType), std::move(success),
-                                  std::move(fail));
 }
 
 }  // namespace reward

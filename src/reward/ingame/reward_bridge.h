@@ -1,6 +1,6 @@
 #pragma once
-// The puzzle game's one road into the reward layer: it starts the reward layer; the game reaches it
-// through its hooks once reward::ingame::Install() has run.
+// The puzzle game's one road into the reward layer: it starts the reward layer and plays the
+// advertisements. The game reaches it through game/ports.h, which reward::ingame::Install() fills.
 //
 // The balance reports and the currency mall's coin rate are reached through reward/ingame/ports.h
 // and ports::CurrencyMall; unset, they give their declared defaults.
@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/panels/game_services.h"
 #include "reward/core/ad_model.h"
 
 namespace reward {
@@ -26,7 +25,7 @@ class RewardBridge {
   // The login started by InitSDK has succeeded: the reward layer is ready.
   static bool HasInit();
 
-  // A fresh facade, HasInit false (tests).
+  // A fresh facade, HasInit false; the process state does it too.
   static void Reset();
 
   // Full start of the reward layer. Later at most one of the actions runs; either may be empty.
@@ -46,14 +45,6 @@ class RewardBridge {
 
   std::int32_t dayOfYear = 0;
   std::int32_t levelsToday = 0;
-};
-
-// The game's view of the facade.
-class GameRewardBridge : public game::IRewardBridge {
- public:
-  void InitSDK(std::function<void()> success, std::function<void()> fail) override;
-  void AdPlay(const std::string& placement, int adType, std::function<void()> success,
-              std::function<void()> fail) override;
 };
 
 }  // namespace reward

@@ -1,9 +1,12 @@
 #pragma once
-// A fresh engine with a root canvas, the game manager over a temporary data folder, and fakes for
-// the game screen, the achievement counter and the reward glue.
+// A fresh engine with a root canvas holding the UI root of the shipped screens, the game manager
+// over a temporary data folder, and a reward layer whose start never answers: the manager opens
+// the real loading screen, which waits.
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,84 +14,78 @@
 #include "frame/lattix/message_bus.h"
 #include "frame/object_pool.h"
 #include "frame/ports.h"
+#include "frame/singleton.h"
 #include "game/board/bubble.h"
 #include "game/board/game_manager.h"
-#include "game/board/reward_seams.h"
 #include "game/board/score_item.h"
-#include "game/board/screen_links.h"
 #include "game/board/state_event.h"
+#include "game/board/ui_game.h"
 #include "game/install.h"
 #include "game/panels/panel_manager.h"
+#include "game/ports.h"
+#include "game/screens/screens_registry.h"
 #include "platform/anim/animator.h"
 #include "platform/data/files.h"
+#include "platform/data/settings.h"
+#include "platform/net/reachability.h"
 #include "platform/physics/physics2d.h"
+#include "platform/platform.h"
+#include "platform/ui/graphic.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
 namespace boardtest {
 
-class FakeScreen : public game::IGameScreen {
- public:
-  std::vector<game::BubbleEffect> tiers;
-  platform::Ref<platform::Animator> animator;
-  std::vector<const game::Bubble*> removed;
-  std::vector<float> checks;
-  std::vector<std::int32_t> scores;
-  platform::Ref<platform::Transform> scorePos;
-  int refreshes = 0;
-
-  const std::vector<game::BubbleEffect>& BubbleEffects() override { return tiers; }
-  platform::Animator* Animator() override { return animator.Get(); }
-  void RemoveBubble(const game::Bubble& b) override { removed.push_back(&b); }
-  void PushCheck(float seconds) override { checks.push_back(seconds); }
-  void ShowScore(std::int32_t amount, const platform::Transform&) override { scores.push_back(amount); }
-  platform::Transform* ScorePosition() override { return scorePos.Get(); }
-  void RefreshScore() override { ++refreshes; }
-};
-
-class FakeCounter : public game::IAchievementCounter {
- public:
-  std::vector<std::int32_t> adds;
-  void Add(std::int32_t n) override { adds.push_back(n); }
-};
-
-class FakeSDK : public game::ISDKManager {
- public:
-  std::vector<std::int32_t> calls;
-  bool answer = false;
-  bool OnHit(std::int32_t finish) override {
-    calls.push_back(finish);
-    return answer;
-  }
-};
-
-class FakeBlocks : public game::IRewardBlocks {
- public:
-  bool collecting = false;
-  bool Collecting() override { return collecting; }
-};
+inline std::filesystem::path SourceDir() {
+  const char* env = std::getenv("BG_SOURCE_DIR");
+  return env && *env ? env : BG_SOURCE_DIR;
+}
 
 class BoardTest : public testsupport::EngineTest {
  protected:
   BoardTest() {
-    Reset();
     game::Install();
+    platform::RegisterPlatformTypes();
+    game::RegisterBoardComponents();
+    game::RegisterScreenComponents();
+    platform::Files::SetAssetsPath(SourceDir() / "assets");
     platform::Files::SetPersistentDataPath(data.path());
+    platform::Settings::SetCurrent(std::make_shared<platform::Settings>(data.path() / "settings.db"));
+    platform::Network::SetOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    game::ports::InitSDK.Set([this](std::function<void()> success, std::function<void()> fail) {
+      ++rewardLayerStarts;
+      rewardLayerReady = std::move(success);
+      rewardLayerFailed = std::move(fail);
+    });
     canvas = platform::GameObject::Create(std::string(game::GameManager::kCanvasName), nullptr, true);
     bombParent = platform::GameObject::Create(std::string(game::GameManager::kBubbleBombParentName),
                                               &canvas->transform());
     explosionParent = platform::GameObject::Create(std::string(game::GameManager::kExplosionParentName),
                                                    &canvas->transform());
+    uiRoot =
+        platform::GameObject::Create(std::string(frame::detail::kUIRootName), &canvas->transform(), true);
+    uiRoot->rectTransform()->anchorMin = {0, 0};
+    uiRoot->rectTransform()->anchorMax = {1, 1};
+    uiRoot->rectTransform()->sizeDelta = {0, 0};
   }
-  ~BoardTest() override { Reset(); }
+  ~BoardTest() override {
+    platform::Network::SetOverride(std::nullopt);
+    platform::Settings::SetCurrent(nullptr);
+    platform::Files::SetAssetsPath("assets");
+  }
 
-  static void Reset() {
-    game::ScreenLinks::Reset();
-    game::RewardSeams::Reset();
-    game::ScoreItem::SetBoard(nullptr);
-    game::GameManager::ResetSwitches();
-    frame::NamedMessageBus::ClearAll();
-    frame::ObjectPoolManager::ClearPool();
+  // A game screen that never wakes: the board and the popups reach its tiers, its list of
+  // bubbles, its next check and its score counter, and nothing of its own start runs.
+  game::UIGame* MakeIdleScreen() {
+    platform::GameObject* go =
+        platform::GameObject::Create(std::string(game::UIGame::kObjectName), &canvas->transform(), true);
+    go->SetActive(false);
+    auto* s = go->AddComponent<game::UIGame>();
+    s->bubbleTable.clear();
+    platform::GameObject* score = platform::GameObject::Create("Score", &go->transform(), true);
+    s->scoreText = platform::Ref<platform::Text>(score->AddComponent<platform::Text>());
+    s->scorePosition = platform::Ref<platform::Transform>(&score->transform());
+    return s;
   }
 
   // A game manager made inactive, set up by `setUp`, then woken.
@@ -123,6 +120,10 @@ class BoardTest : public testsupport::EngineTest {
   platform::GameObject* canvas = nullptr;
   platform::GameObject* bombParent = nullptr;
   platform::GameObject* explosionParent = nullptr;
+  platform::GameObject* uiRoot = nullptr;
+  // The loading screen's requests to start the reward layer, and the actions of the last one.
+  int rewardLayerStarts = 0;
+  std::function<void()> rewardLayerReady, rewardLayerFailed;
 };
 
 }  // namespace boardtest

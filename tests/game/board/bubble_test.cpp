@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "game/screens/player_data.h"
+#include "game/screens/ui_archivement.h"
 #include "platform/core/engine.h"
 #include "platform/data/resources.h"
 #include "platform/media/haptics.h"
@@ -39,15 +41,20 @@ class BubbleTest : public boardtest::BoardTest {
     haptics = static_cast<RecordingHaptics*>(&CurrentHaptics());
     explosionTmpl = GameObject::CreateDetached("Explosion");
     bombTmpl = GameObject::CreateDetached("BubbleBomb");
-    gm = MakeManager([this](game::GameManager& m) { m.bubbleBomb = bombTmpl.get(); });
+    scoreTmpl = GameObject::CreateDetached("Score", true);
+    scoreTmpl->AddComponent<Text>();
+    gm = MakeManager([this](game::GameManager& m) {
+      m.bubbleBomb = bombTmpl.get();
+      m.scoreText = Ref<const GameObject>(scoreTmpl.get());
+    });
     gm->canTap = true;
     board = GameObject::Create("Board");
     board->transform().SetLocalScale({kCanvasScale, kCanvasScale, 1});
-    screen->tiers = {Tier(1, false), Tier(2), Tier(5), Tier(8)};
-    game::ScreenLinks::GameScreen() = screen;
-    game::ScreenLinks::Achievement() = counter;
-    game::RewardSeams::SDKManager() = sdk;
-    game::RewardSeams::Blocks() = blocks;
+    screen = MakeIdleScreen();
+    screen->bubbleEffects = {Tier(1, false), Tier(2), Tier(5), Tier(8)};
+    // Far from the board, so that score popups fly their full second.
+    screen->scorePosition->SetPosition({1000, 1000, 0});
+    counter = GameObject::Create("Achievement")->AddComponent<game::UIArchivement>();
     listener = GameObject::Create("listener");
     for (std::string_view key : {game::kCollectPopMessage, game::kMinerPopMessage, game::kBankPopMessage}) {
       std::string k(key);
@@ -69,7 +76,34 @@ class BubbleTest : public boardtest::BoardTest {
     SetCurrentHaptics(std::move(previousHaptics));
   }
 
+  // The reward glue's answer to each pop and the collect block's state, through their hooks.
+  void LinkGlue() {
+    game::ports::OnHit.Set([this](std::int32_t finish) {
+      hits.push_back(finish);
+      return guideAnswer;
+    });
+    game::ports::Collecting.Set([this] { return collecting; });
+  }
+  // The bubbles are the screen's, as the screen's own board gives them.
   Bubble* Add(int id, float col, float row = 0) {
+    Bubble* b = AddLoose(id, col, row);
+    screen->bubbles.emplace_back(b);
+    return b;
+  }
+  bool OnScreen(const Bubble* b) const {
+    for (const auto& r : screen->bubbles)
+      if (r.Get() == b) return true;
+    return false;
+  }
+  // The points of the score popups in flight.
+  static std::vector<std::int32_t> Popups() {
+    std::vector<std::int32_t> out;
+    for (auto* s : FindObjectsOfType<game::ScoreItem>(true)) out.push_back(s->remain);
+    return out;
+  }
+  static int Achieved() { return game::PlayerData::I().AchieveStep(); }
+
+  Bubble* AddLoose(int id, float col, float row = 0) {
     GameObject* go = GameObject::Create("b" + std::to_string(count++), &board->transform());
     // Rows of a hexagonal heap: odd rows sit half a step to the side.
     go->transform().SetLocalPosition({col * kStep, row * kStep * std::sqrt(3.0f) / 2, 0});
@@ -102,14 +136,16 @@ class BubbleTest : public boardtest::BoardTest {
   RecordingHaptics* haptics = nullptr;
   std::unique_ptr<GameObject> explosionTmpl;
   std::unique_ptr<GameObject> bombTmpl;
+  std::unique_ptr<GameObject> scoreTmpl;
   game::GameManager* gm = nullptr;
+  game::UIGame* screen = nullptr;
+  game::UIArchivement* counter = nullptr;
+  std::vector<std::int32_t> hits;
+  bool guideAnswer = false;
+  bool collecting = false;
   GameObject* board = nullptr;
   GameObject* listener = nullptr;
   int count = 0;
-  std::shared_ptr<boardtest::FakeScreen> screen = std::make_shared<boardtest::FakeScreen>();
-  std::shared_ptr<boardtest::FakeCounter> counter = std::make_shared<boardtest::FakeCounter>();
-  std::shared_ptr<boardtest::FakeSDK> sdk = std::make_shared<boardtest::FakeSDK>();
-  std::shared_ptr<boardtest::FakeBlocks> blocks = std::make_shared<boardtest::FakeBlocks>();
   std::vector<std::string> sent;
   Vector3 hitPos;
   bool hitFlag = false;
@@ -172,6 +208,7 @@ TEST_F(BubbleTest, APopMarksTheGroupAndDestroysItOneBubbleAfterAnother) {
   for (Bubble* b : row) objects.emplace_back(&b->gameObject());
   Step();
 
+  const float tap = Time::time();
   row[0]->Pop();
   for (Bubble* b : row) {
     EXPECT_TRUE(b->popping);
@@ -181,11 +218,10 @@ TEST_F(BubbleTest, APopMarksTheGroupAndDestroysItOneBubbleAfterAnother) {
   ASSERT_NE(row[0]->effect, nullptr);
   EXPECT_EQ(row[0]->effect->minCount, 8);
   EXPECT_EQ(row[0]->effect->groupScore, 505);
-  EXPECT_EQ(screen->tiers[3].groupScore, 0);  // the authored tier is untouched
-  EXPECT_EQ(screen->removed, (std::vector<const Bubble*>(row.begin(), row.end())));
-  ASSERT_EQ(screen->checks.size(), 1u);
-  EXPECT_NEAR(screen->checks[0], 2.64f, 1e-4);
-  EXPECT_EQ(counter->adds, (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(screen->bubbleEffects[3].groupScore, 0);  // the authored tier is untouched
+  for (Bubble* b : row) EXPECT_FALSE(OnScreen(b)) << b->name();
+  EXPECT_NEAR(screen->nextCheck, tap + 2.64f, 1e-4);
+  EXPECT_EQ(Achieved(), 1);
   EXPECT_GT(row[0]->body->velocity().x, 0);
   EXPECT_GT(row[0]->body->velocity().y, 0);
 
@@ -199,38 +235,43 @@ TEST_F(BubbleTest, APopMarksTheGroupAndDestroysItOneBubbleAfterAnother) {
   Step(26);  // 0.533 s: the last went at 0.49 s
   for (const auto& o : objects) EXPECT_FALSE(o);
   // One popup for the group, from its last bubble.
-  EXPECT_EQ(screen->scores, (std::vector<std::int32_t>{505}));
+  EXPECT_EQ(Popups(), (std::vector<std::int32_t>{505}));
 }
 
 TEST_F(BubbleTest, TapsCountOnlyWhileAllowedAndOncePerBubble) {
   std::vector<Bubble*> row = Row(0, 3);
   Step();
+  LinkGlue();
   gm->canTap = false;
   row[1]->Pop();
   EXPECT_FALSE(row[1]->popping);
-  EXPECT_TRUE(screen->removed.empty());
+  EXPECT_EQ(screen->bubbles.size(), 3u);
+  EXPECT_EQ(screen->nextCheck, 0);
   EXPECT_TRUE(sent.empty());
 
   gm->canTap = true;
   row[1]->Pop();
   EXPECT_TRUE(row[1]->popping);
-  EXPECT_EQ(screen->removed.size(), 3u);
+  EXPECT_TRUE(screen->bubbles.empty());
+  const float check = screen->nextCheck;
+  Step();  // a second pop now would move the check
   row[1]->Pop();
   row[2]->Pop();  // in the popped group
-  EXPECT_EQ(screen->removed.size(), 3u);
-  EXPECT_EQ(screen->checks.size(), 1u);
-  EXPECT_EQ(sdk->calls.size(), 1u);
+  EXPECT_EQ(screen->nextCheck, check);
+  EXPECT_EQ(Achieved(), 1);
+  Step();
+  EXPECT_EQ(hits.size(), 1u);
 }
 
 TEST_F(BubbleTest, ANewNeighbourOfAPoppingGroupDoesNotTakeItAgain) {
-  screen->tiers[0].canPop = true;
+  screen->bubbleEffects[0].canPop = true;
   std::vector<Bubble*> row = Row(0, 3);
   Step();
   row[0]->Pop();
   // A same-colour bubble that rolled against the group before it is gone.
   Bubble* late = Add(0, 3);
   late->Pop();
-  EXPECT_EQ(screen->removed.size(), 4u);
+  EXPECT_TRUE(screen->bubbles.empty());
   ASSERT_NE(late->effect, nullptr);
   EXPECT_EQ(late->effect->groupScore, Bubble::GroupScore(1));
 }
@@ -239,52 +280,52 @@ TEST_F(BubbleTest, ATierThatDoesNotPopOnlyGivesItsFeedback) {
   Bubble* lone = Add(3, 0);
   GameObject* banner = GameObject::Create("Banner");
   banner->SetActive(false);
-  screen->tiers[0].banner = Ref<GameObject>(banner);
+  screen->bubbleEffects[0].banner = Ref<GameObject>(banner);
   Step();
   lone->Pop();
   EXPECT_TRUE(banner->activeSelf());
   EXPECT_FALSE(lone->popping);
   EXPECT_EQ(lone->effect, nullptr);
-  EXPECT_TRUE(screen->removed.empty());
-  EXPECT_TRUE(screen->checks.empty());
+  EXPECT_TRUE(OnScreen(lone));
+  EXPECT_EQ(screen->nextCheck, 0);
   EXPECT_TRUE(sent.empty());
-  EXPECT_TRUE(counter->adds.empty());
+  EXPECT_EQ(Achieved(), 0);
   banner->SetActive(false);
   lone->Pop();  // may be tapped again
   EXPECT_TRUE(banner->activeSelf());
 }
 
 TEST_F(BubbleTest, AGroupOfOneThatPopsIsNotCountedForTheAchievement) {
-  screen->tiers[0].canPop = true;
+  screen->bubbleEffects[0].canPop = true;
   Bubble* lone = Add(3, 0);
   Step();
   lone->Pop();
   EXPECT_TRUE(lone->popping);
   EXPECT_EQ(lone->effect->groupScore, 10);
-  EXPECT_TRUE(counter->adds.empty());
+  EXPECT_EQ(Achieved(), 0);
 }
 
 TEST_F(BubbleTest, MessagesFollowTheCollectBlockAndCarryTheGuideFlag) {
   std::vector<Bubble*> row = Row(1, 2);
   Step();
   const Vector3 pos = row[0]->transform().position();
-  sdk->answer = true;
-  blocks->collecting = true;
+  LinkGlue();
+  guideAnswer = true;
+  collecting = true;
   row[0]->Pop();
   EXPECT_EQ(sent, (std::vector<std::string>{"CollectPopMessage"}));
   Step(10);  // the bubbles are gone meanwhile; the sends still come
   EXPECT_EQ(sent.size(), 1u);
-  blocks->collecting = false;
+  collecting = false;
   Step();
   EXPECT_EQ(sent, (std::vector<std::string>{"CollectPopMessage", "MinerPopMessage", "BankPopMessage",
                                             "BubbleHitMessage"}));
-  EXPECT_EQ(sdk->calls, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(hits, (std::vector<std::int32_t>{0}));
   EXPECT_EQ(hitPos, pos);
   EXPECT_TRUE(hitFlag);
 }
 
 TEST_F(BubbleTest, WithoutTheRewardGlueAllFourMessagesGoAtOnceWithNoGuide) {
-  game::RewardSeams::Reset();
   std::vector<Bubble*> row = Row(1, 2);
   Step();
   hitFlag = true;
@@ -294,7 +335,7 @@ TEST_F(BubbleTest, WithoutTheRewardGlueAllFourMessagesGoAtOnceWithNoGuide) {
 }
 
 TEST_F(BubbleTest, WithoutAGameScreenAGroupPopsWithoutScoreOrExplosion) {
-  game::ScreenLinks::Reset();
+  DestroyImmediate(&screen->gameObject());
   std::vector<Bubble*> row = Row(2, 2);
   Ref<GameObject> first(&row[0]->gameObject());
   Step();
@@ -307,6 +348,7 @@ TEST_F(BubbleTest, WithoutAGameScreenAGroupPopsWithoutScoreOrExplosion) {
   EXPECT_EQ(frame::ObjectPoolManager::Find(*explosionTmpl), nullptr);
   EXPECT_EQ(frame::ObjectPoolManager::GetStackCount(bombTmpl.get()), 20);
   EXPECT_EQ(Vibrations(), 2);  // a tap still vibrates
+  EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(BubbleTest, PoppedBubblesExplodeFromThePoolsAndVibrate) {
@@ -335,7 +377,7 @@ TEST_F(BubbleTest, TheVibrationSwitchSilencesPops) {
   row[0]->Pop();
   Step(10);
   EXPECT_EQ(Vibrations(), 0);
-  EXPECT_EQ(screen->scores.size(), 1u);
+  EXPECT_EQ(Popups().size(), 1u);
 }
 
 TEST_F(BubbleTest, RemovalsByItemsExplodeWithoutScoreOrVibration) {
@@ -353,7 +395,7 @@ TEST_F(BubbleTest, RemovalsByItemsExplodeWithoutScoreOrVibration) {
     EXPECT_EQ(pool != nullptr && pool->AllInstances().size() == 1u, c.explodes);
   }
   EXPECT_EQ(Vibrations(), 0);
-  EXPECT_TRUE(screen->scores.empty());
+  EXPECT_TRUE(Popups().empty());
 
   // Without an explosion template nothing at all happens, popped or not.
   frame::ObjectPoolManager::ClearPool();
@@ -363,7 +405,7 @@ TEST_F(BubbleTest, RemovalsByItemsExplodeWithoutScoreOrVibration) {
   row[0]->Pop();
   Step(10);
   EXPECT_EQ(Vibrations(), 0);
-  EXPECT_TRUE(screen->scores.empty());
+  EXPECT_TRUE(Popups().empty());
   EXPECT_EQ(frame::ObjectPoolManager::Find(*explosionTmpl), nullptr);
 }
 
@@ -394,7 +436,7 @@ TEST_F(BubbleTest, TheColliderGrowsAfterItsDelay) {
 }
 
 TEST_F(BubbleTest, AClickPopsTheBubbleItWasMadeFor) {
-  screen->tiers[0].canPop = true;
+  screen->bubbleEffects[0].canPop = true;
   Bubble* original = Add(4, 0);
   Bubble* copy = Instantiate(*original, &board->transform());
   copy->transform().SetLocalPosition({5 * kStep, 0, 0});
@@ -433,10 +475,6 @@ TEST_F(BubbleTest, InitTakesThePictureAndExplosionOfTheColour) {
 }
 
 TEST_F(BubbleTest, TheAuthoredTiersSkinsAndBubbleTemplatesLoad) {
-  RegisterPlatformTypes();
-  game::RegisterBoardComponents();
-  const char* src = std::getenv("BG_SOURCE_DIR");
-  Files::SetAssetsPath(std::filesystem::path(src ? src : BG_SOURCE_DIR) / "assets");
   std::vector<std::string> banners;
   std::vector<BubbleEffect> tiers = game::LoadBubbleEffects("board/bubbles", &banners);
   ASSERT_GE(tiers.size(), 2u);
@@ -461,7 +499,6 @@ TEST_F(BubbleTest, TheAuthoredTiersSkinsAndBubbleTemplatesLoad) {
   b->Init(skins[1], 2);
   EXPECT_EQ(b->image->sprite(), skins[1].sprites[2]);
   EXPECT_NE(Resources::LoadTemplate("board/BubbleBomb"), nullptr);
-  Files::SetAssetsPath("assets");
 }
 
 }  // namespace
@@ -469,10 +506,6 @@ TEST_F(BubbleTest, TheAuthoredTiersSkinsAndBubbleTemplatesLoad) {
 namespace {
 
 TEST_F(BubbleTest, AnAuthoredBoardSettlesAndPopsItsGroups) {
-  RegisterPlatformTypes();
-  game::RegisterBoardComponents();
-  const char* src = std::getenv("BG_SOURCE_DIR");
-  Files::SetAssetsPath(std::filesystem::path(src ? src : BG_SOURCE_DIR) / "assets");
   const GameObject* tmpl = Resources::LoadTemplate("board/Board01");
   ASSERT_NE(tmpl, nullptr);
   GameObject* floor = GameObject::Create("Floor", &board->transform());
@@ -486,6 +519,7 @@ TEST_F(BubbleTest, AnAuthoredBoardSettlesAndPopsItsGroups) {
   GameObject* copy = Instantiate(*tmpl, &board->transform());
   std::vector<Bubble*> bubbles = copy->GetComponentsInChildren<Bubble>();
   ASSERT_EQ(bubbles.size(), 44u);
+  for (Bubble* b : bubbles) screen->bubbles.emplace_back(b);
   Step(180);  // they fall onto the floor and come to rest
   for (Bubble* b : bubbles) {
     EXPECT_GT(b->transform().localPosition().y, -800.0f);
@@ -499,10 +533,9 @@ TEST_F(BubbleTest, AnAuthoredBoardSettlesAndPopsItsGroups) {
   EXPECT_GT(group.size(), 3u);
   for (Bubble* b : group) EXPECT_EQ(b->id, start->id);
   start->Pop();
-  EXPECT_EQ(screen->removed.size(), group.size());
+  EXPECT_EQ(screen->bubbles.size(), bubbles.size() - group.size());
   Step(120);
   EXPECT_EQ(copy->GetComponentsInChildren<Bubble>().size(), bubbles.size() - group.size());
-  Files::SetAssetsPath("assets");
 }
 
 }  // namespace

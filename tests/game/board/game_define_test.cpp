@@ -19,12 +19,6 @@ using namespace platform;
 
 namespace {
 
-class FakeConfig : public game::IGameConfig {
- public:
-  int inits = 0;
-  void Init() override { ++inits; }
-};
-
 class RecordingPanel : public game::PanelBase {
  public:
   std::vector<std::string>* order = nullptr;
@@ -33,27 +27,19 @@ class RecordingPanel : public game::PanelBase {
 
 class GameDefineTest : public boardtest::BoardTest {
  protected:
-  GameDefineTest() {
-    canvas->AddComponent<Canvas>()->UpdateRootRect();
-    game::EffectPlayer::Reset();
-    frame::CountDownManager::Clear();
-  }
-  ~GameDefineTest() override {
-    game::EffectPlayer::Reset();
-    frame::CountDownManager::Clear();
-  }
+  GameDefineTest() { canvas->AddComponent<Canvas>()->UpdateRootRect(); }
 };
 
 TEST_F(GameDefineTest, CreationStartsTheFrameServicesOnItself) {
-  auto config = std::make_shared<FakeConfig>();
-  game::RewardSeams::GameConfig() = config;
+  int configInits = 0;
+  game::ports::GameConfigInit.Set([&configInits] { ++configInits; });
   Engine::Current().time().targetFrameRate = 30;
   game::GameManager::SetACC(true);
   game::GameManager::SetDEBUG(true);
 
   auto* def = GameObject::Create("GameDefine")->AddComponent<GameDefine>();
   EXPECT_EQ(Engine::Current().time().targetFrameRate, 60);
-  EXPECT_EQ(config->inits, 1);
+  EXPECT_EQ(configInits, 1);
   EXPECT_NE(frame::UICoord::GetCanvas(), nullptr);
   EXPECT_FALSE(game::GameManager::ACC());
   EXPECT_FALSE(game::GameManager::DEBUG());

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "board_fixture.h"
+#include "game/screens/ui_load.h"
+#include "game/screens/ui_main.h"
 #include "platform/core/engine.h"
 #include "platform/data/resources.h"
 #include "platform/platform.h"
@@ -244,50 +246,52 @@ TEST_F(GameManagerTest, TheAudioReadsTheSoundSwitchAndMusicOfTheManager) {
 }
 
 TEST_F(GameManagerTest, ScorePopupsAddToTheRunningScore) {
-  GameManager* gm = MakeManager();
-  auto screen = std::make_shared<boardtest::FakeScreen>();
-  game::ScreenLinks::GameScreen() = screen;
-  game::IScoreBoard* board = game::ScoreItem::Board();
-  ASSERT_NE(board, nullptr);
-  EXPECT_EQ(board->CanvasRoot(), &canvas->transform());
+  auto tmpl = GameObject::CreateDetached("Score", true);
+  tmpl->AddComponent<Text>();
+  GameManager* gm = MakeManager([&](GameManager& m) { m.scoreText = Ref<const GameObject>(tmpl.get()); });
+  game::UIGame* screen = MakeIdleScreen();
   gm->gameData.curScore = 10;
-  board->AddScore(25);
-  board->RefreshScore();
+  // A popup made at the score counter counts at once into the manager's running score.
+  game::ScoreItem* popup = game::ScoreItem::ShowScore(25, *screen->scorePosition);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->transform().parent(), &canvas->transform());
+  Step(5);
   EXPECT_EQ(gm->gameData.curScore, 35);
   EXPECT_EQ(gm->gameData.score, 0);
-  EXPECT_EQ(screen->refreshes, 1);
+  EXPECT_EQ(screen->scoreText->text(), "35");
+  // Kept between 0 and the largest int.
+  game::ScoreItem::AddScore(-100);
+  EXPECT_EQ(gm->gameData.curScore, 0);
+  gm->gameData.curScore = std::numeric_limits<std::int32_t>::max() - 1;
+  game::ScoreItem::AddScore(5);
+  EXPECT_EQ(gm->gameData.curScore, std::numeric_limits<std::int32_t>::max());
 }
-
-class FakeStart : public game::IStartScreens {
- public:
-  std::vector<std::string> calls;
-  std::function<void()> complete;
-  void ShowLoad() override { calls.push_back("ShowLoad"); }
-  void Load(std::function<void()> c) override {
-    calls.push_back("Load");
-    complete = std::move(c);
-  }
-  void HideLoad() override { calls.push_back("HideLoad"); }
-  void ShowMain() override { calls.push_back("ShowMain"); }
-};
 
 TEST_F(GameManagerTest, StartShowsTheLoadingScreenThenTheMainScreen) {
-  auto start = std::make_shared<FakeStart>();
-  game::ScreenLinks::StartScreens() = start;
   MakeManager();
-  EXPECT_TRUE(start->calls.empty());  // Start comes with the first frame
+  EXPECT_EQ(game::UILoad::I(), nullptr);  // Start comes with the first frame
   Step();
-  EXPECT_EQ(start->calls, (std::vector<std::string>{"ShowLoad", "Load"}));
-  ASSERT_TRUE(start->complete);
-  start->complete();
-  EXPECT_EQ(start->calls, (std::vector<std::string>{"ShowLoad", "Load", "HideLoad", "ShowMain"}));
+  ASSERT_NE(game::UILoad::I(), nullptr);
+  EXPECT_TRUE(game::UILoad::I()->gameObject().activeSelf());
+  ASSERT_EQ(rewardLayerStarts, 1);
+  EXPECT_EQ(game::UIMain::I(), nullptr);
+  rewardLayerReady();
+  Step(15);  // the bar fills, then the loading screen's action runs
+  EXPECT_FALSE(game::UILoad::I()->gameObject().activeSelf());
+  ASSERT_NE(game::UIMain::I(), nullptr);
+  EXPECT_TRUE(game::UIMain::I()->gameObject().activeSelf());
+  EXPECT_EQ(Count(LogType::Error), 0);
+  EXPECT_EQ(Warnings(), 0);
 }
 
-TEST_F(GameManagerTest, StartWithoutScreensOnlyLogs) {
+TEST_F(GameManagerTest, StartWithoutAUIRootSaysThereIsNoLoadingScreen) {
+  DestroyImmediate(uiRoot);
   MakeManager();
   Step();
-  EXPECT_EQ(Count(LogType::Error), 0);
-  EXPECT_EQ(Count(LogType::Log), 1);
+  EXPECT_EQ(game::UILoad::I(), nullptr);
+  EXPECT_EQ(Count(LogType::Error), 1);  // the screen's own: no UI root to make it under
+  EXPECT_EQ(logs.Count(LogType::Warning, "no loading screen to load with"), 1u);
+  EXPECT_EQ(rewardLayerStarts, 0);
 }
 
 TEST_F(GameManagerTest, TheSpeedSwitchesChangeTheTimeScaleAndLog) {
@@ -333,10 +337,6 @@ TEST_F(GameManagerTest, WorldToUIPointFollowsTheCanvasMode) {
 }
 
 TEST_F(GameManagerTest, TheAuthoredLevelListLoads) {
-  RegisterPlatformTypes();
-  game::RegisterBoardComponents();
-  const char* src = std::getenv("BG_SOURCE_DIR");
-  Files::SetAssetsPath(std::filesystem::path(src ? src : BG_SOURCE_DIR) / "assets");
   std::vector<LevelData> levels = GameManager::LoadLevels(GameManager::kDefaultLevelsPath);
   ASSERT_GE(levels.size(), 26u);
   for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -367,11 +367,9 @@ TEST_F(GameManagerTest, TheAuthoredLevelListLoads) {
   GameManager* gm = MakeManager([&](GameManager& m) { m.levels = levels; });
   gm->gameData.levelIndex = static_cast<std::int32_t>(levels.size());
   EXPECT_EQ(gm->GetCurrentLevel().goal, levels.back().goal + 2200);
-  Files::SetAssetsPath("assets");
 }
 
 TEST_F(GameManagerTest, LevelRowsGetFiveColourCountsAndTheirBoards) {
-  RegisterPlatformTypes();
   testsupport::ScopedTempDir assets;
   assets.Write("levels/list.json", R"({"levels": [
     {"level": 1, "goal": 10, "colourCounts": [4, 4]},
@@ -397,8 +395,6 @@ TEST_F(GameManagerTest, LevelRowsGetFiveColourCountsAndTheirBoards) {
   // A manager given a path loads its list when it is made.
   GameManager* gm = MakeManager([](GameManager& m) { m.levelsPath = "levels/list"; });
   EXPECT_EQ(gm->levels.size(), 3u);
-  Resources::ClearCache();
-  Files::SetAssetsPath("assets");
 }
 
 }  // namespace

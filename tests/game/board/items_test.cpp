@@ -21,23 +21,17 @@ namespace {
 
 class ItemsTest : public gametest::UIGameTest {
  protected:
-  ItemsTest() {
-    RegisterPlatformTypes();
-    game::RegisterBoardComponents();
-    const char* src = std::getenv("BG_SOURCE_DIR");
-    Files::SetAssetsPath(std::filesystem::path(src ? src : BG_SOURCE_DIR) / "assets");
+  explicit ItemsTest(bool linkAds = true) : UIGameTest(linkAds) {
     Input::Reset();
     InstallInput(engine);
   }
-  ~ItemsTest() override {
-    Input::Reset();
-    Files::SetAssetsPath("assets");
-  }
+  ~ItemsTest() override { Input::Reset(); }
 
   // A started screen whose board `build` fills; the cursor stays where a test puts it.
   UIGame* Started(const std::function<void(GameObject&)>& build) {
     UIGame* s = MakeScreen([&](UIGame&, GameObject& r) { build(r); });
     Step();
+    SkipIntro();
     RestoreIds();
     gm->canvasRect.Reset();
     gm->canTap = true;
@@ -64,17 +58,36 @@ TEST_F(ItemsTest, AnAdThatFailsToLoadGivesNoItem) {
   });
   std::vector<int> ids;
   for (const auto& b : s->bubbles) ids.push_back(b->id);
-  bridge->succeed = false;
+  bridge.succeed = false;
   for (auto* button : {&s->btnBomb, &s->btnFresh, &s->btnSame, &s->btnAll}) (*button)->onClick.Invoke();
-  // Without any bridge the ad fails too.
-  game::GameServices::RewardBridge().reset();
-  s->btnAll->onClick.Invoke();
   Step(30);
   EXPECT_EQ(
-      bridge->placements,
+      bridge.placements,
       (std::vector<std::string>{std::string(UIGame::kBombPlacement), std::string(UIGame::kRefreshPlacement),
                                 std::string(UIGame::kSamePlacement), std::string(UIGame::kAllPlacement)}));
-  EXPECT_EQ(bridge->types, (std::vector<int>(4, UIGame::kRewardAdType)));
+  EXPECT_EQ(bridge.types, (std::vector<int>(4, UIGame::kRewardAdType)));
+  EXPECT_FALSE(s->itemCursor);
+  EXPECT_FALSE(s->flowing);
+  EXPECT_TRUE(gm->canTap);
+  ASSERT_EQ(s->bubbles.size(), 6u);
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(s->bubbles[i]->id, ids[i]);
+  EXPECT_EQ(ScoreItems(), 0);
+}
+
+class ItemsWithoutGlueTest : public ItemsTest {
+ protected:
+  ItemsWithoutGlueTest() : ItemsTest(false) {}
+};
+
+TEST_F(ItemsWithoutGlueTest, WithoutTheRewardGlueEveryAdFailsAndGivesNoItem) {
+  UIGame* s = Started([&](GameObject& r) {
+    for (int i = 0; i < 6; ++i) AddBubble(r, i % 2, static_cast<float>(i));
+  });
+  std::vector<int> ids;
+  for (const auto& b : s->bubbles) ids.push_back(b->id);
+  for (auto* button : {&s->btnBomb, &s->btnFresh, &s->btnSame, &s->btnAll}) (*button)->onClick.Invoke();
+  Step(30);
+  EXPECT_TRUE(logs.Contains("no reward glue to play the ad " + std::string(UIGame::kAllPlacement)));
   EXPECT_FALSE(s->itemCursor);
   EXPECT_FALSE(s->flowing);
   EXPECT_TRUE(gm->canTap);
@@ -292,7 +305,7 @@ TEST_F(ItemsTest, RefreshDealsNewColoursUnderAFlowAndIgnoresASecondClick) {
   EXPECT_EQ(gm->levels[0].colourCounts, authored);  // the level list is untouched
   for (const auto& b : s->bubbles) EXPECT_EQ(b->image->material, s->material);
   s->btnFresh->onClick.Invoke();
-  EXPECT_EQ(bridge->placements.size(), 1u);
+  EXPECT_EQ(bridge.placements.size(), 1u);
 
   Step();
   EXPECT_FLOAT_EQ(s->material->GetFloat(std::string(UIGame::kFlowProperty)), 1.0f);
@@ -309,7 +322,7 @@ TEST_F(ItemsTest, RefreshDealsNewColoursUnderAFlowAndIgnoresASecondClick) {
   EXPECT_FALSE(s->flowing);
   for (const auto& b : s->bubbles) EXPECT_EQ(b->image->material, nullptr);
   s->btnFresh->onClick.Invoke();
-  EXPECT_EQ(bridge->placements.size(), 2u);
+  EXPECT_EQ(bridge.placements.size(), 2u);
 }
 
 }  // namespace

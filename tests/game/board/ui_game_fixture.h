@@ -1,6 +1,6 @@
 #pragma once
-// The board fixture plus a game screen made in code, and fakes for the screens between games, the
-// reward layer, the glue and the ad bridge.
+// The board fixture plus a game screen made in code, the shipped screens between games, and the
+// reward layer's hooks recording what the screen asks of them.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -11,9 +11,15 @@
 #include "frame/delay_scheduler.h"
 #include "game/board/items.h"
 #include "game/board/ui_game.h"
-#include "game/panels/game_services.h"
+#include "game/effects/effect_player.h"
+#include "game/ports.h"
 #include "game/screens/player_data.h"
-#include "platform/data/settings.h"
+#include "game/screens/popup_pause.h"
+#include "game/screens/ui_load.h"
+#include "game/screens/ui_mask.h"
+#include "game/screens/ui_new_level.h"
+#include "game/screens/ui_revival.h"
+#include "game/screens/ui_win.h"
 #include "platform/media/haptics.h"
 #include "platform/physics/physics2d.h"
 #include "platform/render/render.h"
@@ -22,70 +28,22 @@
 
 namespace gametest {
 
-class FakeFlow : public game::IFlowScreens {
- public:
-  std::vector<std::string> calls;
-  std::int32_t level = -1, goal = -1;
-  void ShowNewLevel(std::int32_t l, std::int32_t g) override {
-    calls.push_back("ShowNewLevel");
-    level = l;
-    goal = g;
-  }
-  void HideMask() override { calls.push_back("HideMask"); }
-  void ShowPause() override { calls.push_back("ShowPause"); }
-  void HidePause() override { calls.push_back("HidePause"); }
-  void ShowWin() override { calls.push_back("ShowWin"); }
-  void ShowRevival() override { calls.push_back("ShowRevival"); }
-  bool Has(const std::string& c) const { return std::find(calls.begin(), calls.end(), c) != calls.end(); }
-};
-
-class FakeRewards : public game::IGameRewards {
- public:
+// What the game screen asked of the reward layer and its glue, through their hooks.
+struct RewardsRecord {
   int bubbleBoxes = 0, floatBoxes = 0, views = 0, btnShown = 0, btnHidden = 0;
   bool entrance = false;
   std::vector<std::int32_t> asked;
-  void RemoveBubbleBox() override { ++bubbleBoxes; }
-  void RemoveFloatBox() override { ++floatBoxes; }
-  bool SceneEntrance(std::int32_t sceneType) override {
-    asked.push_back(sceneType);
-    return entrance;
-  }
-  void InitViews() override { ++views; }
-  void ShowSDKBtn() override { ++btnShown; }
-  void HideSDKBtn() override { ++btnHidden; }
 };
-
-class FakeGlue : public game::ISDKManager {
- public:
+struct GlueRecord {
   std::vector<std::int32_t> starts;
   std::vector<const platform::Transform*> inits;
   int wins = 0;
   std::function<void()> onWin;
-  bool OnHit(std::int32_t) override { return false; }
-  void OnStartGame(std::int32_t level) override { starts.push_back(level); }
-  void OnInitDiamond(platform::Transform& screen) override { inits.push_back(&screen); }
-  void OnWin() override {
-    ++wins;
-    if (onWin) onWin();
-  }
 };
-
-class FakeBridge : public game::IRewardBridge {
- public:
+struct AdRecord {
   bool succeed = true;
   std::vector<std::string> placements;
   std::vector<int> types;
-  void InitSDK(std::function<void()>, std::function<void()>) override {}
-  void AdPlay(const std::string& placement, int adType, std::function<void()> success,
-              std::function<void()> fail) override {
-    placements.push_back(placement);
-    types.push_back(adType);
-    if (succeed) {
-      if (success) success();
-    } else if (fail) {
-      fail();
-    }
-  }
 };
 
 class UIGameTest : public boardtest::BoardTest {
@@ -93,17 +51,31 @@ class UIGameTest : public boardtest::BoardTest {
   static constexpr float kCanvasScale = 10.0f / 1920.0f;  // a camera canvas's world scale
   static constexpr float kStep = 126.0f;                  // touching bubbles, in canvas units
 
-  UIGameTest() {
+  // Without `linkAds` no reward glue plays the items' and the revival's ads.
+  explicit UIGameTest(bool linkAds = true) {
     previousHaptics = platform::SetCurrentHaptics(std::make_unique<platform::RecordingHaptics>());
     haptics = static_cast<platform::RecordingHaptics*>(&platform::CurrentHaptics());
-    platform::Settings::SetCurrent(std::make_shared<platform::Settings>(data.path() / "settings.db"));
     game::PlayerData::I().Load();
     host = platform::GameObject::Create("Host");
-    frame::DelayScheduler::Init(*host->AddComponent<platform::Component>());
-    game::ScreenLinks::FlowScreens() = flow;
-    game::RewardSeams::Rewards() = rewards;
-    game::RewardSeams::SDKManager() = glue;
-    game::GameServices::RewardBridge() = bridge;
+    platform::Component* runner = host->AddComponent<platform::Component>();
+    frame::DelayScheduler::Init(*runner);
+    game::EffectPlayer::Init(*runner);
+    game::ports::RemoveBubbleBox.Set([this] { ++rewards.bubbleBoxes; });
+    game::ports::RemoveFloatBox.Set([this] { ++rewards.floatBoxes; });
+    game::ports::SceneEntrance.Set([this](std::int32_t sceneType) {
+      rewards.asked.push_back(sceneType);
+      return rewards.entrance;
+    });
+    game::ports::InitViews.Set([this] { ++rewards.views; });
+    game::ports::ShowSDKBtn.Set([this] { ++rewards.btnShown; });
+    game::ports::HideSDKBtn.Set([this] { ++rewards.btnHidden; });
+    game::ports::OnStartGame.Set([this](std::int32_t level) { glue.starts.push_back(level); });
+    game::ports::OnInitDiamond.Set([this](platform::Transform& screen) { glue.inits.push_back(&screen); });
+    game::ports::OnWin.Set([this] {
+      ++glue.wins;
+      if (glue.onWin) glue.onWin();
+    });
+    if (linkAds) LinkAds();
     scoreTmpl = platform::GameObject::CreateDetached("Score", true);
     scoreTmpl->AddComponent<platform::Text>();
     for (int i = 0; i < 5; ++i) {
@@ -124,11 +96,31 @@ class UIGameTest : public boardtest::BoardTest {
   ~UIGameTest() override {
     for (auto* s : platform::FindObjectsOfType<game::UIGame>(true))
       platform::DestroyImmediate(&s->gameObject());
-    game::GameServices::RewardBridge().reset();
-    game::GameServices::GameUtil().reset();
-    game::PlayerData::I().ClearAllAction();
-    platform::Settings::SetCurrent(nullptr);
     platform::SetCurrentHaptics(std::move(previousHaptics));
+  }
+
+  void LinkAds() {
+    game::ports::AdPlay.Set([this](const std::string& placement, int adType, std::function<void()> success,
+                                   std::function<void()> fail) {
+      bridge.placements.push_back(placement);
+      bridge.types.push_back(adType);
+      if (bridge.succeed) {
+        if (success) success();
+      } else if (fail) {
+        fail();
+      }
+    });
+  }
+
+  // The level intro holds taps for 1.5 s; a test that taps at once takes it down.
+  static void SkipIntro() {
+    if (game::UINewLevel* intro = game::UINewLevel::I()) platform::DestroyImmediate(&intro->gameObject());
+  }
+  // The shipped screen of type T is up.
+  template <class T>
+  static bool Showing() {
+    T* s = T::I();
+    return s && s->gameObject().activeInHierarchy();
   }
 
   // A screen made inactive with its own board (`root`), set up by `setUp`, then woken.
@@ -222,10 +214,9 @@ class UIGameTest : public boardtest::BoardTest {
   platform::GameObject* root = nullptr;
   int count = 0;
   std::vector<std::pair<platform::Ref<game::Bubble>, int>> authoredIds;
-  std::shared_ptr<FakeFlow> flow = std::make_shared<FakeFlow>();
-  std::shared_ptr<FakeRewards> rewards = std::make_shared<FakeRewards>();
-  std::shared_ptr<FakeGlue> glue = std::make_shared<FakeGlue>();
-  std::shared_ptr<FakeBridge> bridge = std::make_shared<FakeBridge>();
+  RewardsRecord rewards;
+  GlueRecord glue;
+  AdRecord bridge;
 };
 
 }  // namespace gametest

@@ -11,6 +11,8 @@
 #include "frame/delay_scheduler.h"
 #include "frame/lattix/frame_message.h"
 #include "frame/locale/localization.h"
+#include "game/screens/flow_screens.h"
+#include "game/screens/popup_restart.h"
 #include "game/screens/screens_registry.h"
 #include "platform/core/engine.h"
 #include "platform/data/files.h"
@@ -19,7 +21,12 @@
 #include "ui_game_fixture.h"
 
 using game::Bubble;
+using game::PopupPause;
 using game::UIGame;
+using game::UIMask;
+using game::UINewLevel;
+using game::UIRevival;
+using game::UIWin;
 using namespace platform;
 
 namespace {
@@ -30,7 +37,8 @@ TEST_F(UIGameScreenTest, AnAttemptStartsFromTheCommittedScoreAndTellsTheOthers) 
   gm->gameData.levelIndex = 3;
   gm->gameData.score = 500;
   gm->gameData.curScore = 77;
-  rewards->entrance = true;
+  rewards.entrance = true;
+  UIMask::Show();  // as the win screen leaves it
   GameObject* entry = nullptr;
   UIGame* s = MakeScreen([&](UIGame& screen, GameObject& r) {
     entry = GameObject::Create(std::string(UIGame::kAchievementEntryName), &screen.transform(), true);
@@ -40,19 +48,22 @@ TEST_F(UIGameScreenTest, AnAttemptStartsFromTheCommittedScoreAndTellsTheOthers) 
   });
   // Made: the achievement entry follows its feature switch, the glue sees the screen.
   EXPECT_TRUE(entry->activeSelf());
-  EXPECT_EQ(rewards->asked, (std::vector<std::int32_t>{UIGame::kAchievementSceneType}));
-  EXPECT_EQ(glue->inits, (std::vector<const Transform*>{&s->transform()}));
+  EXPECT_EQ(rewards.asked, (std::vector<std::int32_t>{UIGame::kAchievementSceneType}));
+  EXPECT_EQ(glue.inits, (std::vector<const Transform*>{&s->transform()}));
   EXPECT_NE(s->mDiamondNum.Get(), nullptr);
-  EXPECT_TRUE(flow->calls.empty());
+  EXPECT_TRUE(Showing<UIMask>());
+  EXPECT_EQ(UINewLevel::I(), nullptr);
 
   Step();
   const float start = Time::time();
   EXPECT_EQ(s->name(), UIGame::kObjectName);
-  EXPECT_EQ(flow->calls, (std::vector<std::string>{"HideMask", "ShowNewLevel"}));
-  EXPECT_EQ(flow->level, 4);
-  EXPECT_EQ(flow->goal, 400);
-  EXPECT_EQ(rewards->views, 1);
-  EXPECT_EQ(rewards->btnShown, 1);
+  // Started: the mask goes and the intro names the level and its goal.
+  EXPECT_FALSE(Showing<UIMask>());
+  ASSERT_TRUE(Showing<UINewLevel>());
+  EXPECT_EQ(UINewLevel::I()->level->text(), "4");
+  EXPECT_EQ(UINewLevel::I()->score->text(), "400");
+  EXPECT_EQ(rewards.views, 1);
+  EXPECT_EQ(rewards.btnShown, 1);
   EXPECT_EQ(gm->gameData.curScore, 500);
   EXPECT_EQ(s->scoreText->text(), "500");
   EXPECT_EQ(s->lv->text(), frame::Localization::t(UIGame::kLevelKey, "4"));
@@ -70,18 +81,19 @@ TEST_F(UIGameScreenTest, AnAttemptStartsFromTheCommittedScoreAndTellsTheOthers) 
 
   // The reward layer hears of the level start half a second later.
   StepTo(start + 0.45f);
-  EXPECT_TRUE(glue->starts.empty());
+  EXPECT_TRUE(glue.starts.empty());
   StepTo(start + 0.55f);
-  EXPECT_EQ(glue->starts, (std::vector<std::int32_t>{4}));
+  EXPECT_EQ(glue.starts, (std::vector<std::int32_t>{4}));
 
+  EXPECT_FALSE(Showing<PopupPause>());
   s->btnPause->onClick.Invoke();
-  EXPECT_TRUE(flow->Has("ShowPause"));
+  EXPECT_TRUE(Showing<PopupPause>());
   s->gameObject().SetActive(false);
-  EXPECT_EQ(rewards->btnHidden, 1);
+  EXPECT_EQ(rewards.btnHidden, 1);
 }
 
 TEST_F(UIGameScreenTest, TheAchievementEntryIsHiddenWhenItsFeatureIsOff) {
-  rewards->entrance = false;
+  rewards.entrance = false;
   GameObject* entry = nullptr;
   MakeScreen([&](UIGame& screen, GameObject&) {
     entry = GameObject::Create(std::string(UIGame::kAchievementEntryName), &screen.transform(), true);
@@ -162,8 +174,8 @@ TEST_F(UIGameScreenTest, ARunningScoreThatReachesTheGoalExactlyWins) {
   GameObject* victory = GameObject::Create("Victory");
   victory->SetActive(false);
   gm->victory = Ref<GameObject>(victory);
-  std::vector<std::string> atWin;
-  glue->onWin = [&] { atWin = flow->calls; };
+  bool winShownFirst = false;
+  glue.onWin = [&] { winShownFirst = Showing<UIWin>(); };
   UIGame* s = MakeScreen();
   Step();
   StepTo(Time::time() + 10.01f);
@@ -172,8 +184,8 @@ TEST_F(UIGameScreenTest, ARunningScoreThatReachesTheGoalExactlyWins) {
   while (ScoreItems() > 0) Step();
   EXPECT_EQ(gm->gameData.curScore, 1150);
   Step(2);
-  EXPECT_EQ(rewards->bubbleBoxes, 1);
-  EXPECT_EQ(rewards->floatBoxes, 1);
+  EXPECT_EQ(rewards.bubbleBoxes, 1);
+  EXPECT_EQ(rewards.floatBoxes, 1);
   EXPECT_EQ(gm->gameData.levelIndex, 4);
   EXPECT_EQ(game::PlayerData::I().CurLevel(), 5);
   EXPECT_EQ(gm->gameData.score, 1150);
@@ -183,14 +195,16 @@ TEST_F(UIGameScreenTest, ARunningScoreThatReachesTheGoalExactlyWins) {
   EXPECT_FALSE(victory->activeSelf());  // 2 s after the end
 
   const float decided = Time::time();
+  PopupPause::Show();  // paused while the result waits
   StepTo(decided + 1.9f);
-  EXPECT_FALSE(flow->Has("ShowWin"));
+  EXPECT_EQ(UIWin::I(), nullptr);
+  EXPECT_TRUE(Showing<PopupPause>());
   StepTo(decided + 2.05f);
-  EXPECT_TRUE(flow->Has("HidePause"));
-  EXPECT_TRUE(flow->Has("ShowWin"));
-  EXPECT_FALSE(flow->Has("ShowRevival"));
-  EXPECT_EQ(glue->wins, 1);
-  EXPECT_TRUE(std::find(atWin.begin(), atWin.end(), "ShowWin") != atWin.end());  // after the win screen
+  EXPECT_FALSE(Showing<PopupPause>());
+  EXPECT_TRUE(Showing<UIWin>());
+  EXPECT_EQ(UIRevival::I(), nullptr);
+  EXPECT_EQ(glue.wins, 1);
+  EXPECT_TRUE(winShownFirst);  // after the win screen
 }
 
 TEST_F(UIGameScreenTest, ARunningScoreOneBelowTheGoalLosesAndSavesNothing) {
@@ -204,12 +218,13 @@ TEST_F(UIGameScreenTest, ARunningScoreOneBelowTheGoalLosesAndSavesNothing) {
   ASSERT_TRUE(s->levelOver);
   while (ScoreItems() > 0) Step();
   Step(2);
-  EXPECT_EQ(rewards->bubbleBoxes, 1);
+  EXPECT_EQ(rewards.bubbleBoxes, 1);
+  PopupPause::Show();
   StepTo(Time::time() + 2.05f);
-  EXPECT_TRUE(flow->Has("HidePause"));
-  EXPECT_TRUE(flow->Has("ShowRevival"));
-  EXPECT_FALSE(flow->Has("ShowWin"));
-  EXPECT_EQ(glue->wins, 0);
+  EXPECT_FALSE(Showing<PopupPause>());
+  EXPECT_TRUE(Showing<UIRevival>());
+  EXPECT_EQ(UIWin::I(), nullptr);
+  EXPECT_EQ(glue.wins, 0);
   EXPECT_EQ(gm->gameData.levelIndex, 3);
   EXPECT_EQ(game::PlayerData::I().CurLevel(), curLevel);
   auto saved = Files::ReadText(SaveFile());
@@ -221,8 +236,7 @@ TEST_F(UIGameScreenTest, AResultLandsOnlyOnTheScreenItWasDecidedFor) {
   // Pause then Main (or Again) destroys the screen in the 2 s before its result opens.
   for (const bool won : {true, false}) {
     SCOPED_TRACE(won ? "won" : "lost");
-    flow->calls.clear();
-    glue->wins = 0;
+    glue.wins = 0;
     gm->levels[3].goal = won ? 0 : 5000;
     gm->gameData.levelIndex = 3;
     UIGame* s = MakeScreen();
@@ -231,14 +245,16 @@ TEST_F(UIGameScreenTest, AResultLandsOnlyOnTheScreenItWasDecidedFor) {
     ASSERT_TRUE(s->levelOver);
     while (ScoreItems() > 0) Step();
     Step(2);
-    ASSERT_EQ(rewards->bubbleBoxes, won ? 1 : 2);  // decided
+    ASSERT_EQ(rewards.bubbleBoxes, won ? 1 : 2);  // decided
     EXPECT_EQ(gm->gameData.levelIndex, won ? 4 : 3);
+    PopupPause::Show();
     DestroyImmediate(&s->gameObject());
     StepTo(Time::time() + 3);
-    EXPECT_FALSE(flow->Has("ShowWin"));
-    EXPECT_FALSE(flow->Has("ShowRevival"));
-    EXPECT_FALSE(flow->Has("HidePause"));
-    EXPECT_EQ(glue->wins, 0);  // nothing paid
+    EXPECT_EQ(UIWin::I(), nullptr);
+    EXPECT_EQ(UIRevival::I(), nullptr);
+    EXPECT_TRUE(Showing<PopupPause>());
+    EXPECT_EQ(glue.wins, 0);  // nothing paid
+    PopupPause::Hide();
   }
 }
 
@@ -264,13 +280,14 @@ TEST_F(UIGameScreenTest, TheDecisionWaitsForEveryScorePopupHoweverLongItTakes) {
   StepTo(Time::time() + 10.01f);
   ASSERT_TRUE(s->levelOver);
   StepTo(Time::time() + 40);
-  EXPECT_EQ(rewards->bubbleBoxes, 0);
-  EXPECT_TRUE(flow->calls.size() == 2u);  // only the start's
+  EXPECT_EQ(rewards.bubbleBoxes, 0);
+  EXPECT_EQ(UIWin::I(), nullptr);
+  EXPECT_EQ(UIRevival::I(), nullptr);
   Destroy(&stuck->gameObject());
   Step(2);
-  EXPECT_EQ(rewards->bubbleBoxes, 1);
+  EXPECT_EQ(rewards.bubbleBoxes, 1);
   StepTo(Time::time() + 2.05f);
-  EXPECT_TRUE(flow->Has("ShowWin"));
+  EXPECT_TRUE(Showing<UIWin>());
 }
 
 TEST_F(UIGameScreenTest, RandomColouringFollowsTheCountsAndGivesTheRestTheLastColour) {
@@ -311,50 +328,47 @@ TEST_F(UIGameScreenTest, RandomColouringFollowsTheCountsAndGivesTheRestTheLastCo
   }
 }
 
-TEST_F(UIGameScreenTest, TheScreenLinksReachTheScreenInPlay) {
-  game::BubbleEffect tier;
-  tier.minCount = 2;
+TEST_F(UIGameScreenTest, TheScreensBetweenGamesReadTheScreenInPlay) {
   Bubble* a = nullptr;
-  UIGame* s = MakeScreen([&](UIGame& screen, GameObject& r) {
-    screen.bubbleEffects = {tier};
+  UIGame* s = MakeScreen([&](UIGame&, GameObject& r) {
     a = AddBubble(r, 1, 0);
     Apart(r, 1, 4);
   });
   Step();
-  auto& board = game::ScreenLinks::GameScreen();
-  auto& control = game::ScreenLinks::GameScreenControl();
-  ASSERT_TRUE(board);
-  ASSERT_TRUE(control);
-  EXPECT_EQ(board->BubbleEffects().size(), 1u);
-  EXPECT_EQ(board->ScorePosition(), s->scorePosition.Get());
-  board->RemoveBubble(*a);
+  s->RemoveBubble(*a);
   EXPECT_EQ(s->bubbles.size(), 1u);
-  board->PushCheck(3);
+  s->PushCheck(3);
   EXPECT_NEAR(s->nextCheck, Time::time() + 3, 1e-4);
   gm->gameData.curScore = 42;
-  board->RefreshScore();
+  s->RefreshScore();
   EXPECT_EQ(s->scoreText->text(), "42");
 
-  EXPECT_TRUE(control->Exists());
-  EXPECT_EQ(control->Goal(), 100);
   StepTo(s->nextCheck + 0.05f);
   ASSERT_TRUE(s->levelOver);
-  EXPECT_EQ(control->RemainCount(), 1);
-  EXPECT_EQ(control->EndBonus(), 1110);
-  control->Destroy(false);
-  EXPECT_FALSE(control->Exists());
-  EXPECT_TRUE(board->BubbleEffects().empty());
-  EXPECT_EQ(control->Goal(), 0);
+  EXPECT_EQ(s->remainCount, 1);
+  EXPECT_EQ(s->endBonus, 1110);
+  // The win screen shows what is left and the bonus, the restart offer the goal.
+  UIWin::Show();
+  ASSERT_TRUE(Showing<UIWin>());
+  EXPECT_EQ(UIWin::I()->remainingGems->text(), "1");
+  EXPECT_EQ(UIWin::I()->rewardScore->text(), "1110");
+  UIWin::Hide();
+  game::PopupRestart::Show();
+  ASSERT_TRUE(Showing<game::PopupRestart>());
+  EXPECT_EQ(game::PopupRestart::I()->goal->text(), "100");
+  game::PopupRestart::Hide();
+
+  // Without a game screen they read zeros.
+  game::flow::DestroyGameScreen(false);
+  EXPECT_EQ(UIGame::I(), nullptr);
+  UIWin::Show();
+  EXPECT_EQ(UIWin::I()->remainingGems->text(), "0");
+  EXPECT_EQ(UIWin::I()->rewardScore->text(), "0");
+  game::PopupRestart::Show();
+  EXPECT_EQ(game::PopupRestart::I()->goal->text(), "0");
 }
 
 TEST_F(UIGameScreenTest, TheAuthoredScreenBuildsBothKindsOfBoard) {
-  RegisterPlatformTypes();
-  game::RegisterBoardComponents();
-  game::RegisterScreenComponents();
-  game::ScreenLinks::FlowScreens() = flow;  // the real screens between games are not under test
-  const char* src = std::getenv("BG_SOURCE_DIR");
-  Files::SetAssetsPath(std::filesystem::path(src ? src : BG_SOURCE_DIR) / "assets");
-  GameObject::Create(std::string(frame::detail::kUIRootName), &canvas->transform(), true);
   gm->levels = game::GameManager::LoadLevels(game::GameManager::kDefaultLevelsPath);
   ASSERT_GE(gm->levels.size(), 3u);
   ASSERT_FALSE(gm->levels[0].randomColours);
@@ -384,9 +398,9 @@ TEST_F(UIGameScreenTest, TheAuthoredScreenBuildsBothKindsOfBoard) {
   EXPECT_EQ(s->bubbles.front()->transform().parent()->GetSiblingIndex(), UIGame::kBoardSiblingIndex);
 
   // Level 3 colours the screen's own board by its counts.
-  game::ScreenLinks::GameScreenControl()->Destroy(false);
+  game::flow::DestroyGameScreen(false);
   gm->gameData.levelIndex = 2;
-  game::ScreenLinks::GameScreenControl()->Show();
+  game::flow::StartGameScreen();
   s = UIGame::I();
   ASSERT_NE(s, nullptr);
   Step();
@@ -399,11 +413,12 @@ TEST_F(UIGameScreenTest, TheAuthoredScreenBuildsBothKindsOfBoard) {
   EXPECT_GE(counts[4], want[4]);
   for (const auto& r : logs.Records())
     EXPECT_TRUE(r.type != LogType::Warning && r.type != LogType::Error) << r.message;
-  Files::SetAssetsPath("assets");
 }
 
-class FakeUtil : public game::IGameUtil {
- public:
+// The game screen with the shipped effect templates (item hint, coins).
+using AuthoredAssetsTest = gametest::UIGameTest;
+
+TEST_F(AuthoredAssetsTest, OnlyTheGuideOfTheReachedStepShowsWithItsHint) {
   struct Guide {
     const GameObject* target;
     std::string name;
@@ -411,54 +426,26 @@ class FakeUtil : public game::IGameUtil {
     std::string desc;
   };
   std::vector<Guide> guides;
-  void Delay(float seconds, std::function<void()> action) override {
-    frame::DelayScheduler::Schedule(seconds, std::move(action));
-  }
-  void ShowModal(const std::string&, std::function<void()>, bool) override {}
-  void ShowGuideMask(GameObject& target, const std::string& name, float delay,
-                     const std::string& desc) override {
-    guides.push_back({&target, name, delay, desc});
-  }
-};
-
-class UtilRewards : public gametest::FakeRewards {
- public:
-  Transform* node = nullptr;
-  Transform* UtilNode() override { return node; }
-};
-
-class AuthoredAssetsTest : public gametest::UIGameTest {
- protected:
-  AuthoredAssetsTest() {
-    RegisterPlatformTypes();
-    game::RegisterBoardComponents();
-    const char* src = std::getenv("BG_SOURCE_DIR");
-    Files::SetAssetsPath(std::filesystem::path(src ? src : BG_SOURCE_DIR) / "assets");
-  }
-  ~AuthoredAssetsTest() override { Files::SetAssetsPath("assets"); }
-};
-
-TEST_F(AuthoredAssetsTest, OnlyTheGuideOfTheReachedStepShowsWithItsHint) {
-  auto util = std::make_shared<FakeUtil>();
-  game::GameServices::GameUtil() = util;
-  auto r = std::make_shared<UtilRewards>();
+  game::ports::ShowGuideMask.Set(
+      [&](GameObject& target, const std::string& name, float delay, const std::string& desc) {
+        guides.push_back({&target, name, delay, desc});
+      });
   GameObject* utilNode = GameObject::Create("GameUtil", &canvas->transform(), true);
-  r->node = &utilNode->transform();
-  game::RewardSeams::Rewards() = r;
+  game::ports::UtilNode.Set([utilNode] { return &utilNode->transform(); });
   UIGame* s = MakeScreen();
   Step();
 
   s->ShowItemGuid(1);  // refresh's guide needs step 2
   s->ShowItemGuid(4);
   s->ShowItemGuid(-1);
-  EXPECT_TRUE(util->guides.empty());
+  EXPECT_TRUE(guides.empty());
   EXPECT_FALSE(s->itemHint);
 
   s->ShowItemGuid(0);
-  ASSERT_EQ(util->guides.size(), 1u);
-  EXPECT_EQ(util->guides[0].target, &s->btnBomb->gameObject());
-  EXPECT_EQ(util->guides[0].name, UIGame::kItemGuideNames[0]);
-  EXPECT_EQ(util->guides[0].delay, 0);
+  ASSERT_EQ(guides.size(), 1u);
+  EXPECT_EQ(guides[0].target, &s->btnBomb->gameObject());
+  EXPECT_EQ(guides[0].name, UIGame::kItemGuideNames[0]);
+  EXPECT_EQ(guides[0].delay, 0);
   EXPECT_EQ(s->itemGuideStep, 1);
   ASSERT_TRUE(s->itemHint);
   EXPECT_TRUE(s->itemHint->activeSelf());
@@ -474,17 +461,16 @@ TEST_F(AuthoredAssetsTest, OnlyTheGuideOfTheReachedStepShowsWithItsHint) {
 
   s->ShowItemGuid(0);  // shown once
   s->ShowItemGuid(1);  // nothing moves the step from 1 to 2
-  EXPECT_EQ(util->guides.size(), 1u);
+  EXPECT_EQ(guides.size(), 1u);
   s->itemGuideStep = 2;
   Ref<GameObject> hint = s->itemHint;
   s->ShowItemGuid(1);
-  ASSERT_EQ(util->guides.size(), 2u);
-  EXPECT_EQ(util->guides[1].target, &s->btnFresh->gameObject());
+  ASSERT_EQ(guides.size(), 2u);
+  EXPECT_EQ(guides[1].target, &s->btnFresh->gameObject());
   EXPECT_EQ(s->itemGuideStep, 3);
   EXPECT_EQ(s->itemHint.Get(), hint.Get());  // made once
   EXPECT_TRUE(s->itemHint->transform().Find("Fresh")->gameObject().activeSelf());
   EXPECT_FALSE(s->itemHint->transform().Find("Bomb")->gameObject().activeSelf());
-  game::GameServices::GameUtil().reset();
 }
 
 TEST_F(AuthoredAssetsTest, CoinsFlyFromTheBurstToTheirCounterAndGo) {

@@ -3,15 +3,14 @@
 #include <functional>
 #include <vector>
 
-#include "game/panels/game_services.h"
 #include "game/panels/load_setting_panels.h"
 #include "game/panels/panel_manager.h"
+#include "game/ports.h"
 #include "panels_fixture.h"
 #include "platform/net/reachability.h"
 #include "platform/ui/graphic.h"
 
 using namespace platform;
-using game::GameServices;
 using game::PanelLoad;
 using game::PanelManager;
 using game::PanelNode;
@@ -19,24 +18,14 @@ using game::PanelRegistry;
 
 namespace {
 
-class FakeBridge : public game::IRewardBridge {
- public:
-  void InitSDK(std::function<void()> s, std::function<void()> f) override {
-    ++calls;
-    success = std::move(s);
-    fail = std::move(f);
-  }
+// The reward layer's start, through its hook: each call keeps its actions for the test to answer.
+struct BridgeRecord {
   int calls = 0;
   std::function<void()> success, fail;
 };
 
-class FakeUtil : public game::IGameUtil {
- public:
-  void Delay(float seconds, std::function<void()> action) override {
-    delays.push_back(seconds);
-    pending.push_back(std::move(action));
-  }
-  void ShowModal(const std::string&, std::function<void()>, bool) override {}
+// The utility delay, through its hook: the actions wait until the test runs them.
+struct UtilRecord {
   void RunPending() {
     auto p = std::move(pending);
     pending.clear();
@@ -50,12 +39,16 @@ class Ctx : public Component {};
 
 class PanelLoadTest : public panelstest::PanelsTest {
  protected:
-  PanelLoadTest() {
-    PanelManager::Reset();
+  // Without `linkDelay` the utility delay falls back to the delay scheduler.
+  explicit PanelLoadTest(bool linkDelay = true) {
     PanelRegistry::Clear();
     game::RegisterPanelControllers();
-    GameServices::RewardBridge() = bridge;
-    GameServices::GameUtil() = util;
+    game::ports::InitSDK.Set([this](std::function<void()> s, std::function<void()> f) {
+      ++bridge->calls;
+      bridge->success = std::move(s);
+      bridge->fail = std::move(f);
+    });
+    if (linkDelay) LinkDelay();
     Network::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     staticRoot = GameObject::Create("Static", &canvasGo->transform(), true);
     GameObject* load = GameObject::Create("load", &staticRoot->transform(), true);
@@ -71,10 +64,13 @@ class PanelLoadTest : public panelstest::PanelsTest {
   }
   ~PanelLoadTest() override {
     Network::SetOverride(std::nullopt);
-    GameServices::RewardBridge().reset();
-    GameServices::GameUtil().reset();
-    PanelManager::Reset();
     PanelRegistry::Clear();
+  }
+  void LinkDelay() {
+    game::ports::Delay.Set([this](float seconds, std::function<void()> action) {
+      util->delays.push_back(seconds);
+      util->pending.push_back(std::move(action));
+    });
   }
   // Frames (engine step, then the panel update) until the panel is closed; -1 when it stays.
   int FramesToClose(PanelNode& n, int limit, const std::function<void(int)>& perFrame = {}) {
@@ -88,8 +84,8 @@ class PanelLoadTest : public panelstest::PanelsTest {
   }
   PanelLoad& Controller(PanelNode& n) { return *dynamic_cast<PanelLoad*>(n.Controller()); }
 
-  std::shared_ptr<FakeBridge> bridge = std::make_shared<FakeBridge>();
-  std::shared_ptr<FakeUtil> util = std::make_shared<FakeUtil>();
+  std::shared_ptr<BridgeRecord> bridge = std::make_shared<BridgeRecord>();
+  std::shared_ptr<UtilRecord> util = std::make_shared<UtilRecord>();
   Ctx* ctx = GameObject::Create("ctx")->AddComponent<Ctx>();
   GameObject* staticRoot = nullptr;
   Image* fill = nullptr;
@@ -99,7 +95,6 @@ class PanelLoadTest : public panelstest::PanelsTest {
 TEST_F(PanelLoadTest, AnswerInTheFirstFrameFillsInTenFramesAndClosesThen) {
   for (bool succeed : {true, false}) {
     SCOPED_TRACE(succeed);
-    PanelManager::Reset();
     PanelManager::Init(*ctx, {{"load", {"load", "false"}}}, canvasGo, staticRoot);
     fill->fillAmount = 0.5f;
     PanelNode& n = PanelManager::ShowPanel("load");
@@ -160,8 +155,14 @@ TEST_F(PanelLoadTest, RetriesQueuedBeforeTheManagerIsResetDoNothing) {
   util->RunPending();
   EXPECT_EQ(bridge->calls, 0);
   EXPECT_TRUE(util->pending.empty());
-  // and through the scheduler, when no utility is installed
-  GameServices::GameUtil().reset();
+}
+
+class PanelLoadOnTheSchedulerTest : public PanelLoadTest {
+ protected:
+  PanelLoadOnTheSchedulerTest() : PanelLoadTest(false) {}
+};
+
+TEST_F(PanelLoadOnTheSchedulerTest, RetriesQueuedBeforeTheNodesAreDroppedDoNothing) {
   PanelManager::Init(*ctx, {{"load", {"load", "false"}}}, canvasGo, staticRoot);
   Network::SetOverride(NetworkReachability::NotReachable);
   PanelManager::ShowPanel("load");

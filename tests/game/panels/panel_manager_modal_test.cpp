@@ -18,7 +18,6 @@ namespace {
 class PanelManagerModalTest : public panelstest::PanelsTest {
  protected:
   PanelManagerModalTest() {
-    PanelManager::Reset();
     GameObject* root = GameObject::Create("Static", &canvasGo->transform(), true);
     GameObject* panels = GameObject::Create("panels", &root->transform(), true);
     modal = GameObject::Create("Modal", &panels->transform(), true);
@@ -35,7 +34,6 @@ class PanelManagerModalTest : public panelstest::PanelsTest {
     modal->SetActive(false);
     PanelManager::Init(*host, {}, canvasGo, root);
   }
-  ~PanelManagerModalTest() override { PanelManager::Reset(); }
   bool IconOn(const char* n) { return icons->transform().Find(n)->gameObject().activeSelf(); }
 
   GameObject* modal = nullptr;

@@ -51,7 +51,6 @@ class PanelManagerTest : public panelstest::PanelsTest {
  protected:
   PanelManagerTest() {
     g_log.clear();
-    PanelManager::Reset();
     PanelRegistry::Clear();
     PanelRegistry::RegisterController<PanelAlpha>("PanelAlpha");
     PanelRegistry::RegisterController<PanelOnlyInit>("PanelOnlyInit");
@@ -73,10 +72,7 @@ class PanelManagerTest : public panelstest::PanelsTest {
              {"badflag", {"pop1", "yes"}},        {"nopath", {""}},
              {"missing", {"missingObj"}}};
   }
-  ~PanelManagerTest() override {
-    PanelManager::Reset();
-    PanelRegistry::Clear();
-  }
+  ~PanelManagerTest() override { PanelRegistry::Clear(); }
   GameObject* MakePanel(const std::string& name) {
     GameObject* g = GameObject::Create(name, &staticRoot->transform(), true);
     g->SetActive(false);
@@ -303,7 +299,6 @@ TEST_F(PanelManagerTest, SlidesBetweenNeighbours) {
   std::vector<std::string> posts;  // outlives the registered hooks
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PanelManager::Reset();
     for (const char* cap : {"PageA", "PageB"}) {
       PanelRegistry::RegisterHook<Ctx>(
           HookKind::PostEnable, cap,

@@ -26,8 +26,6 @@ bool On(float v) {
 class PanelSettingTest : public panelstest::PanelsTest {
  protected:
   PanelSettingTest() {
-    AuManager::Reset();
-    PanelManager::Reset();
     PanelRegistry::Clear();
     game::RegisterPanelControllers();
     UrlOpener::SetRecording(true);
@@ -57,9 +55,7 @@ class PanelSettingTest : public panelstest::PanelsTest {
   ~PanelSettingTest() override {
     UrlOpener::SetRecording(false);
     UrlOpener::ClearRecorded();
-    PanelManager::Reset();
     PanelRegistry::Clear();
-    AuManager::Reset();
   }
   Button* Btn(std::string_view path) {
     return panel->transform().Find(path)->gameObject().GetComponent<Button>();

@@ -10,11 +10,7 @@ class Host : public platform::Component {};
 
 class PanelsTest : public uitest::UiTest {
  protected:
-  PanelsTest() {
-    frame::DelayScheduler::Reset();
-    frame::DelayScheduler::Init(*host);
-  }
-  ~PanelsTest() override { frame::DelayScheduler::Reset(); }
+  PanelsTest() { frame::DelayScheduler::Init(*host); }
 
   platform::Button* MakeButton(const std::string& name, platform::Transform* parent = nullptr) {
     auto* rt = MakeRect(name, parent ? parent : &canvasGo->transform(), {0, 0}, {100, 100});

@@ -409,11 +409,7 @@ TEST_F(UIElementAnimTest, DefaultClipFormsPassOffsetAndCountOnlyToThePromiseForm
   EXPECT_EQ(played.size(), 2u);
 }
 
-class UIElementScrollTest : public panelstest::PanelsTest {
- protected:
-  UIElementScrollTest() { game::PanelManager::Reset(); }
-  ~UIElementScrollTest() override { game::PanelManager::Reset(); }
-};
+using UIElementScrollTest = panelstest::PanelsTest;
 
 TEST_F(UIElementScrollTest, ScrollToMovesContentAtTheEndOfTheFrame) {
   GameObject* ctxGo = GameObject::Create("ctx");
@@ -456,7 +452,6 @@ constexpr const char* kController = R"({"name": "T", "defaultState": "Idle", "st
 class UIElementEffectsTest : public panelstest::PanelsTest {
  protected:
   UIElementEffectsTest() { game::EffectPlayer::Init(*host); }
-  ~UIElementEffectsTest() override { game::EffectPlayer::Reset(); }
   GameObject* MakeAnimated() {
     GameObject* g = GameObject::Create("anim", &canvasGo->transform(), true);
     auto ctl = AnimatorController::Parse(kController);

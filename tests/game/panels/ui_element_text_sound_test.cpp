@@ -64,14 +64,12 @@ TEST_F(UIElementTextTest, RegTextFillsPlaceholdersAndNumbersUseTheirPlainText) {
 class UIElementSoundTest : public panelstest::PanelsTest {
  protected:
   UIElementSoundTest() {
-    AuManager::Reset();
     world.library.AddClip("sounds/tap", 0.1);
     au = GameObject::Create("audio")->AddComponent<AuManager>();
     au->musicSource = GameObject::Create("music")->AddComponent<AudioSource>();
     Step(60);  // started, and past time 0 for the double clicks
     world.mixer.ClearHistory();
   }
-  ~UIElementSoundTest() override { AuManager::Reset(); }
   int Taps() const {
     int n = 0;
     for (const auto& r : world.mixer.History()) n += r.clipName == "sounds/tap" ? 1 : 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The shipped screen templates over a UI root, a game manager on a temporary data folder with a
-// background music clip on the silent mixer, and fakes for the game screen and the reward glue.
+// The shipped screen templates over a UI root, a game manager with the shipped levels on a
+// temporary data folder with a background music clip on the silent mixer, and the reward glue's
+// hooks recording what the screens ask of it.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,14 +16,15 @@
 #include "frame/object_pool.h"
 #include "frame/ports.h"
 #include "game/board/game_manager.h"
-#include "game/board/reward_seams.h"
-#include "game/board/screen_links.h"
 #include "game/board/state_event.h"
+#include "game/board/ui_game.h"
 #include "game/effects/effect_player.h"
 #include "game/install.h"
-#include "game/panels/game_services.h"
+#include "game/ports.h"
+#include "game/screens/flow_screens.h"
 #include "game/screens/player_data.h"
 #include "game/screens/screens_registry.h"
+#include "game/screens/ui_load.h"
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
@@ -37,54 +39,13 @@
 
 namespace flowtest {
 
-// The game screen as the flow screens see it: an object under the UI root per Show.
-class FakeControl : public game::IGameScreenControl {
- public:
-  bool Exists() override { return screen.Get() != nullptr; }
-  void Destroy(bool atEndOfFrame) override {
-    destroys.push_back(atEndOfFrame);
-    if (platform::GameObject* g = screen.Get()) {
-      if (atEndOfFrame) {
-        platform::Destroy(g);
-      } else {
-        platform::DestroyImmediate(g);
-      }
-    }
-  }
-  void Show() override {
-    ++shows;
-    platform::GameObject* root = platform::GameObject::Find("UIRoot");
-    screen = platform::Ref<platform::GameObject>(
-        platform::GameObject::Create("UIGame", root ? &root->transform() : nullptr, true));
-  }
-  std::int32_t RemainCount() override { return remain; }
-  std::int32_t EndBonus() override { return bonus; }
-  std::int32_t Goal() override { return goal; }
-
-  platform::Ref<platform::GameObject> screen;
-  std::vector<bool> destroys;
-  int shows = 0;
-  std::int32_t remain = 0, bonus = 0, goal = 0;
-};
-
-class FakeBridge : public game::IRewardBridge {
- public:
+// What the screens asked of the reward bridge, through its hooks; each answer waits for the test.
+struct BridgeRecord {
   struct Ad {
     std::string placement;
     int type;
     std::function<void()> success, fail;
   };
-  void InitSDK(std::function<void()>, std::function<void()>) override {}
-  void AdPlay(const std::string& placement, int type, std::function<void()> s,
-              std::function<void()> f) override {
-    ads.push_back({placement, type, std::move(s), std::move(f)});
-  }
-  void OpenSlot() override { slotFrames.push_back(platform::Time::frameCount()); }
-  void GetAchieveData(std::function<void(std::int32_t)> cb) override { achieveData.push_back(std::move(cb)); }
-  void ShowAchieveReward(std::function<void()> done) override {
-    rewardFrames.push_back(platform::Time::frameCount());
-    rewards.push_back(std::move(done));
-  }
   std::vector<Ad> ads;
   std::vector<std::int64_t> slotFrames;
   std::vector<std::function<void(std::int32_t)>> achieveData;
@@ -92,21 +53,12 @@ class FakeBridge : public game::IRewardBridge {
   std::vector<std::int64_t> rewardFrames;
 };
 
-class FakeUtil : public game::IGameUtil {
- public:
+// What the screens asked of the utility component, through its hooks.
+struct UtilRecord {
   struct Guide {
     std::string target, name, key;
     float delay;
   };
-  void Delay(float seconds, std::function<void()> action) override {
-    frame::DelayScheduler::Schedule(seconds, std::move(action));
-  }
-  void ShowModal(const std::string&, std::function<void()>, bool) override {}
-  void ShowGuideMask(platform::GameObject& target, const std::string& name, float delay,
-                     const std::string& key) override {
-    guides.push_back({target.name(), name, key, delay});
-  }
-  void HideGuideMask() override { ++hides; }
   std::vector<Guide> guides;
   int hides = 0;
 };
@@ -120,19 +72,19 @@ inline std::filesystem::path SourceDir() {
 
 class FlowTest : public uitest::UiTest {
  protected:
-  FlowTest() : audio_(std::make_unique<platform::SilentAudioBackend>()) {
+  // Without `linkGlue` no reward glue answers the screens (ads, wheel, achievement, utility).
+  explicit FlowTest(bool linkGlue = true) : audio_(std::make_unique<platform::SilentAudioBackend>()) {
     platform::InstallAudio(engine);
     platform::Files::SetAssetsPath(SourceDir() / "assets");
     platform::Files::SetPersistentDataPath(dir.path());
     platform::Resources::ClearCache();
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir.path() / "settings.db"));
     game::PlayerData::I().Load();
-    game::PlayerData::I().ClearAllAction();
     platform::UrlOpener::SetRecording(true);
     platform::UrlOpener::ClearRecorded();
-    ResetStatics();
     game::Install();
     platform::RegisterPlatformTypes();
+    game::RegisterBoardComponents();
     game::RegisterScreenComponents();
     host = platform::GameObject::Create("host")->AddComponent<Host>();
     frame::DelayScheduler::Init(*host);
@@ -148,9 +100,7 @@ class FlowTest : public uitest::UiTest {
            return it == clips.end() ? nullptr : it->second;
          },
          {}});
-    game::GameServices::RewardBridge() = bridge;
-    game::GameServices::GameUtil() = util;
-    game::ScreenLinks::GameScreenControl() = control;
+    if (linkGlue) LinkGlue();
 
     bombParent = platform::GameObject::Create(std::string(game::GameManager::kBubbleBombParentName),
                                               &canvasGo->transform(), true);
@@ -164,35 +114,41 @@ class FlowTest : public uitest::UiTest {
     platform::GameObject* go = platform::GameObject::Create("GameManager");
     go->SetActive(false);
     gm = go->AddComponent<game::GameManager>();
-    gm->levelsPath.clear();
     gm->bgm = clips["bgm"];
     go->SetActive(true);
-    // The loading screen has its own tests; the manager's start only plays the music here.
-    game::ScreenLinks::StartScreens().reset();
     Step();
+    // The loading screen has its own tests; the manager's start opens it, and it goes here.
+    if (game::UILoad* load = game::UILoad::I()) platform::DestroyImmediate(&load->gameObject());
     logs.Clear();
   }
   ~FlowTest() override {
-    ResetStatics();
-    game::GameServices::RewardBridge().reset();
-    game::GameServices::GameUtil().reset();
-    frame::GameGlobals::SetLoader({});
     platform::UrlOpener::SetRecording(false);
     platform::UrlOpener::ClearRecorded();
-    game::PlayerData::I().ClearAllAction();
     platform::Settings::SetCurrent(nullptr);
-    platform::Resources::ClearCache();
     platform::Files::SetAssetsPath("assets");
   }
 
-  static void ResetStatics() {
-    game::ScreenLinks::Reset();
-    game::RewardSeams::Reset();
-    game::StateEvent::Reset();
-    game::EffectPlayer::Reset();
-    frame::ObjectPoolManager::ClearPool();
-    frame::DelayScheduler::Reset();
-    frame::GameGlobals::Reset();
+  void LinkGlue() {
+    game::ports::AdPlay.Set(
+        [this](const std::string& placement, int type, std::function<void()> s, std::function<void()> f) {
+          bridge->ads.push_back({placement, type, std::move(s), std::move(f)});
+        });
+    game::ports::OpenSlot.Set([this] { bridge->slotFrames.push_back(platform::Time::frameCount()); });
+    game::ports::GetAchieveData.Set(
+        [this](std::function<void(std::int32_t)> cb) { bridge->achieveData.push_back(std::move(cb)); });
+    game::ports::ShowAchieveReward.Set([this](std::function<void()> done) {
+      bridge->rewardFrames.push_back(platform::Time::frameCount());
+      bridge->rewards.push_back(std::move(done));
+    });
+    game::ports::Delay.Set([](float seconds, std::function<void()> action) {
+      frame::DelayScheduler::Schedule(seconds, std::move(action));
+    });
+    game::ports::ShowModal.Set([](const std::string&, std::function<void()>, bool) {});
+    game::ports::ShowGuideMask.Set(
+        [this](platform::GameObject& target, const std::string& name, float delay, const std::string& key) {
+          util->guides.push_back({target.name(), name, key, delay});
+        });
+    game::ports::HideGuideMask.Set([this] { ++util->hides; });
   }
 
   void Click(platform::Button* b) {
@@ -215,14 +171,18 @@ class FlowTest : public uitest::UiTest {
     return s && s->isPlaying();
   }
   bool Active(platform::Component* c) const { return c && c->gameObject().activeInHierarchy(); }
+  // The id of the game screen in play; 0 when there is none.
+  static int GameScreenId() {
+    game::UIGame* s = game::UIGame::I();
+    return s ? s->gameObject().GetInstanceID() : 0;
+  }
 
   testsupport::ScopedTempDir dir;
   platform::ScopedAudioBackend audio_;
   std::map<std::string, std::shared_ptr<platform::AudioClip>> clips;
   std::vector<std::string> asked;
-  std::shared_ptr<FakeBridge> bridge = std::make_shared<FakeBridge>();
-  std::shared_ptr<FakeUtil> util = std::make_shared<FakeUtil>();
-  std::shared_ptr<FakeControl> control = std::make_shared<FakeControl>();
+  std::shared_ptr<BridgeRecord> bridge = std::make_shared<BridgeRecord>();
+  std::shared_ptr<UtilRecord> util = std::make_shared<UtilRecord>();
   Host* host = nullptr;
   game::GameManager* gm = nullptr;
   platform::GameObject* bombParent = nullptr;

@@ -22,23 +22,13 @@ namespace {
 
 using flowtest::FlowTest;
 using game::PlayerData;
+using game::UIGame;
 using game::UIMain;
 using game::UIMask;
 using game::UINewLevel;
 using game::UIRevival;
 using game::UISet;
 using game::UIWin;
-
-class FakeConfig : public game::IGameConfig {
- public:
-  void Init() override {}
-  std::int32_t GetWinMoney(std::int32_t level) override {
-    levels.push_back(level);
-    return money;
-  }
-  std::vector<std::int32_t> levels;
-  std::int32_t money = 2345;
-};
 
 template <class T>
 T& Shown() {
@@ -123,16 +113,20 @@ TEST_F(FlowTest, PlayReplacesTheGameScreenAndBringsBurstsAndExplosionsToTheFront
   Step();
   for (bool withScreen : {false, true}) {
     SCOPED_TRACE(withScreen);
-    control->destroys.clear();
-    if (withScreen) control->Show();
-    platform::GameObject* old = control->screen.Get();
-    const int shows = control->shows;
+    if (withScreen) {
+      ASSERT_NE(UIGame::I(), nullptr);  // the first round's
+      Step();
+    } else {
+      ASSERT_EQ(UIGame::I(), nullptr);
+    }
+    const int old = GameScreenId();
+    platform::Ref<platform::GameObject> oldScreen(withScreen ? &UIGame::I()->gameObject() : nullptr);
     UIMain::Show();
     Click(main.play.Get());
     EXPECT_FALSE(main.gameObject().activeSelf());
-    EXPECT_EQ(control->destroys, withScreen ? std::vector<bool>{false} : std::vector<bool>{});
-    EXPECT_EQ(control->shows, shows + 1);
-    EXPECT_NE(control->screen.Get(), old);
+    EXPECT_FALSE(oldScreen);  // destroyed at once
+    ASSERT_NE(UIGame::I(), nullptr);
+    EXPECT_NE(GameScreenId(), old);
     const int n = canvasGo->transform().childCount();
     EXPECT_EQ(canvasGo->transform().GetChild(n - 2), &bombParent->transform());
     EXPECT_EQ(canvasGo->transform().GetChild(n - 1), &explosionParent->transform());
@@ -263,14 +257,19 @@ TEST_F(FlowTest, LevelIntroHoldsTapsForOneAndAHalfSecondsAndIsReusedMeanwhile) {
 }
 
 TEST_F(FlowTest, WinScreenPaysTheNextLevelsMoneyAtOnceAndRollsIt) {
-  auto config = std::make_shared<FakeConfig>();
-  game::RewardSeams::GameConfig() = config;
-  control->remain = 3;
-  control->bonus = 1000;
+  std::vector<std::int32_t> levels;
+  game::ports::GetWinMoney.Set([&levels](std::int32_t level) {
+    levels.push_back(level);
+    return 2345;
+  });
+  game::flow::StartGameScreen();
+  ASSERT_NE(UIGame::I(), nullptr);
+  UIGame::I()->remainCount = 3;
+  UIGame::I()->endBonus = 1000;
   PlayerData::I().SetCurLevel(2);
   PlayerData::I().SetGold(100);
   UIWin& win = Shown<UIWin>();
-  EXPECT_EQ(config->levels, std::vector<std::int32_t>{2});
+  EXPECT_EQ(levels, std::vector<std::int32_t>{2});
   EXPECT_FLOAT_EQ(PlayerData::I().Gold(), 100 + 2345);
   EXPECT_EQ(win.remainingGems.Get()->text(), "3");
   EXPECT_EQ(win.rewardScore.Get()->text(), "1000");
@@ -288,7 +287,7 @@ TEST_F(FlowTest, WinScreenPaysTheNextLevelsMoneyAtOnceAndRollsIt) {
   UIWin::Hide();
   PlayerData::I().SetCurLevel(3);
   UIWin::Show();
-  EXPECT_EQ(config->levels, (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(levels, (std::vector<std::int32_t>{2, 3}));
   EXPECT_FLOAT_EQ(PlayerData::I().Gold(), 100 + 2 * 2345);
   EXPECT_TRUE(Playing("audio/win"));
 }
@@ -300,7 +299,7 @@ TEST_F(FlowTest, DefaultWinMoneyFollowsTheLevelBands) {
   for (Band b : {Band{0, 5000}, Band{1, 5000}, Band{2, 3000}, Band{4, 3000}, Band{5, 2000}, Band{19, 2000},
                  Band{20, 1000}, Band{500, 1000}}) {
     for (int i = 0; i < 50; ++i) {
-      const int m = game::RewardSeams::GetWinMoney(b.level);
+      const int m = game::GetWinMoney(b.level);
       EXPECT_GE(m, b.low) << b.level;
       EXPECT_LE(m, b.low + 999) << b.level;
     }
@@ -308,12 +307,12 @@ TEST_F(FlowTest, DefaultWinMoneyFollowsTheLevelBands) {
 }
 
 TEST_F(FlowTest, NextCoversTheChangeWithTheMaskAndStartsTheNextGameScreenAfterAMoment) {
-  control->Show();
-  platform::Ref<platform::GameObject> old = control->screen;
+  game::flow::StartGameScreen();
+  ASSERT_NE(UIGame::I(), nullptr);
+  platform::Ref<platform::GameObject> old(&UIGame::I()->gameObject());
   UIWin& win = Shown<UIWin>();
   Step();
   Click(win.nextBtn.Get());
-  EXPECT_EQ(control->destroys, std::vector<bool>{true});
   EXPECT_NE(old.Get(), nullptr);  // gone only at the end of the frame
   EXPECT_FALSE(win.gameObject().activeSelf());
   ASSERT_NE(UIMask::I(), nullptr);
@@ -322,10 +321,12 @@ TEST_F(FlowTest, NextCoversTheChangeWithTheMaskAndStartsTheNextGameScreenAfterAM
             &UIMask::I()->transform());
   Step();
   EXPECT_EQ(old.Get(), nullptr);
-  const int frames = StepUntil([&] { return control->shows == 2; }, 60);
+  EXPECT_EQ(UIGame::I(), nullptr);
+  const int frames = StepUntil([&] { return UIGame::I() != nullptr; }, 60);
   EXPECT_NEAR(frames, 18, 2);
+  EXPECT_TRUE(UIMask::I()->gameObject().activeSelf());
   // the new game screen hides the mask when it starts
-  game::ScreenLinks::FlowScreens()->HideMask();
+  Step();
   EXPECT_FALSE(UIMask::I()->gameObject().activeSelf());
 }
 
@@ -356,7 +357,9 @@ TEST_F(FlowTest, RevivalCountsDownFiveSecondsAndThenOffersTheRestart) {
 }
 
 TEST_F(FlowTest, RevivalAdReplaysTheLevelOnlyWhenItWasShown) {
-  control->Show();
+  game::flow::StartGameScreen();
+  ASSERT_NE(UIGame::I(), nullptr);
+  platform::Ref<platform::GameObject> first(&UIGame::I()->gameObject());
   UIRevival& rev = Shown<UIRevival>();
   Step();
   // a failed ad: nothing happens and the countdown goes on
@@ -370,40 +373,43 @@ TEST_F(FlowTest, RevivalAdReplaysTheLevelOnlyWhenItWasShown) {
   Step(30);
   EXPECT_NEAR(rev.Remaining(), left - 0.5f, 0.02f);
   EXPECT_TRUE(rev.gameObject().activeSelf());
-  EXPECT_TRUE(control->destroys.empty());
-  EXPECT_EQ(control->shows, 1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(UIGame::I(), first->GetComponent<UIGame>());
 
   // a shown ad: the same level from its start on a new game screen
   Click(rev.btnContinue.Get());
   Click(rev.btnContinue.Get());  // a second press while the ad is out asks for nothing
   ASSERT_EQ(bridge->ads.size(), 2u);
   bridge->ads[1].success();
-  EXPECT_EQ(control->destroys, std::vector<bool>{false});
-  EXPECT_EQ(control->shows, 2);
+  EXPECT_FALSE(first);  // destroyed at once
+  ASSERT_NE(UIGame::I(), nullptr);
+  const int second = GameScreenId();
   EXPECT_FALSE(rev.gameObject().activeSelf());
   Step(400);
   EXPECT_EQ(game::PopupRestart::I(), nullptr);
   bridge->ads[1].success();  // a repeated answer does nothing
-  EXPECT_EQ(control->shows, 2);
+  EXPECT_EQ(GameScreenId(), second);
 }
 
-TEST_F(FlowTest, WithoutTheRewardGlueTheRevivalAdFailsAndTheCountdownEndsTheRun) {
-  game::GameServices::RewardBridge().reset();
-  control->Show();
+class UnlinkedFlowTest : public FlowTest {
+ protected:
+  UnlinkedFlowTest() : FlowTest(false) {}
+};
+
+TEST_F(UnlinkedFlowTest, WithoutTheRewardGlueTheRevivalAdFailsAndTheCountdownEndsTheRun) {
+  game::flow::StartGameScreen();
+  const int screen = GameScreenId();
+  ASSERT_NE(screen, 0);
   UIRevival& rev = Shown<UIRevival>();
   Step();
   Click(rev.btnContinue.Get());
   EXPECT_FALSE(rev.AdPending());
-  EXPECT_EQ(control->shows, 1);
+  EXPECT_TRUE(logs.Contains("no reward glue to play the ad " + std::string(UIRevival::kAdPlacement)));
+  EXPECT_EQ(GameScreenId(), screen);
   EXPECT_GE(StepUntil([] { return game::PopupRestart::I() != nullptr; }, 400), 0);
 }
 
 TEST_F(FlowTest, PauseBeforeTheResultKeepsTheOldAttemptsResultOffTheNextScreen) {
-  // The real game screen, so that its result events are its own.
-  game::RegisterBoardComponents();
-  game::ScreenLinks::GameScreenControl().reset();
-  game::UIGame::InstallScreenControl();
-  gm->levels = game::GameManager::LoadLevels(game::GameManager::kDefaultLevelsPath);
   ASSERT_GE(gm->levels.size(), 2u);
   for (const bool again : {true, false}) {
     SCOPED_TRACE(again ? "lost, then Again" : "won, then Main");
@@ -431,36 +437,33 @@ TEST_F(FlowTest, PauseBeforeTheResultKeepsTheOldAttemptsResultOffTheNextScreen) 
   }
 }
 
-TEST_F(FlowTest, TheGameScreenReachesTheFlowScreensThroughTheLinks) {
-  auto& flow = game::ScreenLinks::FlowScreens();
-  ASSERT_NE(flow, nullptr);
-  flow->ShowNewLevel(4, 900);
-  ASSERT_NE(UINewLevel::I(), nullptr);
-  EXPECT_EQ(UINewLevel::I()->score.Get()->text(), "900");
-  flow->ShowPause();
-  ASSERT_NE(game::PopupPause::I(), nullptr);
-  EXPECT_TRUE(game::PopupPause::I()->gameObject().activeSelf());
-  flow->HidePause();
-  EXPECT_FALSE(game::PopupPause::I()->gameObject().activeSelf());
-  flow->ShowWin();
-  ASSERT_NE(UIWin::I(), nullptr);
-  EXPECT_TRUE(UIWin::I()->gameObject().activeSelf());
-  flow->ShowRevival();
-  ASSERT_NE(UIRevival::I(), nullptr);
-  EXPECT_TRUE(UIRevival::I()->gameObject().activeSelf());
-  flow->HideMask();  // no mask yet: nothing to hide
-  EXPECT_EQ(UIMask::I(), nullptr);
+TEST_F(FlowTest, TheGameScreenOpensTheScreensBetweenGames) {
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    gm->gameData.levelIndex = 3;
+    game::flow::StartGameScreen();
+    Step();
+    UIGame* s = UIGame::I();
+    ASSERT_NE(s, nullptr);
+    // The intro names the level and its goal; with no mask up there is none to hide.
+    ASSERT_TRUE(Active(UINewLevel::I()));
+    EXPECT_EQ(UINewLevel::I()->level.Get()->text(), "4");
+    EXPECT_EQ(UINewLevel::I()->score.Get()->text(), std::to_string(gm->levels[3].goal));
+    EXPECT_EQ(UIMask::I(), nullptr);
+    Click(s->btnPause.Get());
+    ASSERT_TRUE(Active(game::PopupPause::I()));
 
-  game::RegisterScreenComponents();
-  auto& start = game::ScreenLinks::StartScreens();
-  ASSERT_NE(start, nullptr);
-  start->ShowMain();
-  ASSERT_NE(UIMain::I(), nullptr);
-  EXPECT_TRUE(UIMain::I()->gameObject().activeSelf());
-  start->ShowLoad();
-  ASSERT_NE(game::UILoad::I(), nullptr);
-  start->HideLoad();
-  EXPECT_FALSE(game::UILoad::I()->gameObject().activeSelf());
+    gm->gameData.curScore = won ? s->levelData.goal : 0;
+    s->FinishLevel();
+    Step(130);  // past the result's 2 s
+    EXPECT_FALSE(Active(game::PopupPause::I()));
+    EXPECT_EQ(Active(UIWin::I()), won);
+    EXPECT_EQ(Active(UIRevival::I()), !won);
+    UIWin::Hide();
+    UIRevival::Hide();
+    game::flow::DestroyGameScreen(false);
+  }
+  ExpectNoWarnings(logs);
 }
 
 }  // namespace

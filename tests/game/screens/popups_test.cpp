@@ -9,6 +9,7 @@
 #include "game/screens/popup_guide.h"
 #include "game/screens/popup_restart.h"
 #include "game/screens/ui_main.h"
+#include "game/screens/ui_new_level.h"
 #include "game/screens/ui_revival.h"
 #include "platform/ui/graphic.h"
 
@@ -45,7 +46,7 @@ TEST_F(FlowTest, PauseBlocksTapsButTheGameTimeRunsOn) {
   EXPECT_TRUE(gm->canTap);
   // the game screen hides it at a level's end
   PopupPause::Show();
-  game::ScreenLinks::FlowScreens()->HidePause();
+  PopupPause::Hide();
   EXPECT_TRUE(gm->canTap);
 }
 
@@ -89,21 +90,24 @@ TEST_F(FlowTest, PauseShowsTheSwitchesAtEveryShowingAndAppliesThemAgain) {
 }
 
 TEST_F(FlowTest, PauseReplayAndMainScreenDropTheGameScreenAtOnce) {
-  control->Show();
+  game::flow::StartGameScreen();
+  ASSERT_NE(game::UIGame::I(), nullptr);
+  platform::Ref<platform::GameObject> first(&game::UIGame::I()->gameObject());
+  const int firstId = GameScreenId();
   PopupPause& pause = ShowPause();
   Step();
   Click(pause.btnAgain.Get());
-  EXPECT_EQ(control->destroys, std::vector<bool>{false});
-  EXPECT_EQ(control->shows, 2);
-  EXPECT_NE(control->screen.Get(), nullptr);
+  EXPECT_FALSE(first);  // destroyed at once
+  ASSERT_NE(game::UIGame::I(), nullptr);
+  EXPECT_NE(GameScreenId(), firstId);
+  platform::Ref<platform::GameObject> second(&game::UIGame::I()->gameObject());
   EXPECT_FALSE(pause.gameObject().activeSelf());
   EXPECT_TRUE(gm->canTap);
 
   PopupPause::Show();
   Click(pause.btnMain.Get());
-  EXPECT_EQ(control->destroys, (std::vector<bool>{false, false}));
-  EXPECT_EQ(control->screen.Get(), nullptr);
-  EXPECT_EQ(control->shows, 2);
+  EXPECT_FALSE(second);  // destroyed at once, and no other made
+  EXPECT_EQ(game::UIGame::I(), nullptr);
   ASSERT_NE(game::UIMain::I(), nullptr);
   EXPECT_TRUE(game::UIMain::I()->gameObject().activeSelf());
 }
@@ -115,9 +119,13 @@ TEST_F(FlowTest, RestartAfterASkippedRevivalGoesBackToTheFirstLevel) {
     gm->gameData.score = 8000;
     gm->gameData.curScore = 900;
     PlayerData::I().SetCurLevel(7);
-    control->goal = 12000;
-    control->Show();
-    control->destroys.clear();
+    // A game screen whose level has ended, its intro long gone.
+    game::flow::StartGameScreen();
+    ASSERT_GE(StepUntil([] { return game::UINewLevel::I() == nullptr; }, 200), 0);
+    ASSERT_NE(game::UIGame::I(), nullptr);
+    platform::Ref<platform::GameObject> screen(&game::UIGame::I()->gameObject());
+    game::UIGame::I()->levelData.goal = 12000;
+    gm->gameData.curScore = 900;
     gm->canTap = false;
     game::UIRevival::Show();
     Step();
@@ -133,8 +141,8 @@ TEST_F(FlowTest, RestartAfterASkippedRevivalGoesBackToTheFirstLevel) {
     EXPECT_EQ(PlayerData::I().CurLevel(), 7);
     EXPECT_FALSE(gm->canTap);  // the level had ended; taps stay as they were
     EXPECT_FALSE(restart->gameObject().activeSelf());
-    EXPECT_EQ(control->destroys, std::vector<bool>{false});
-    EXPECT_EQ(control->screen.Get(), nullptr);
+    EXPECT_FALSE(screen);  // destroyed at once
+    EXPECT_EQ(game::UIGame::I(), nullptr);
     ASSERT_NE(game::UIMain::I(), nullptr);
     EXPECT_TRUE(game::UIMain::I()->gameObject().activeSelf());
     game::UIMain::Hide();

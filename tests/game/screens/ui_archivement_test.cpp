@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/lattix/frame_wait_tool.h"
+#include "game/board/bubble.h"
 #include "game/screens/flow_fixture.h"
 #include "platform/anim/particle_system.h"
+#include "platform/physics/physics2d.h"
 #include "platform/ui/graphic.h"
 
 namespace {
@@ -16,6 +18,7 @@ constexpr const char* kPiece = "screens/parts/Archivement";
 
 class ArchivementTest : public flowtest::FlowTest {
  protected:
+  explicit ArchivementTest(bool linkGlue = true) : FlowTest(linkGlue) {}
   // A counter made from the template piece with `points` stored, as the game screen makes it.
   UIArchivement& Make(int points) {
     PlayerData::I().SetAchieveStep(points);
@@ -41,6 +44,28 @@ class ArchivementTest : public flowtest::FlowTest {
     return out;
   }
   int points() const { return PlayerData::I().AchieveStep(); }
+  // Pops a group of two touching bubbles on the board, as a tap does.
+  void PopAPair() {
+    game::Bubble* pair[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      platform::GameObject* go = platform::GameObject::Create("b" + std::to_string(i));
+      go->transform().SetPosition({0.6f * static_cast<float>(i), 0, 0});
+      go->AddComponent<platform::Rigidbody2D>()->SetGravityScale(0);
+      go->AddComponent<platform::CircleCollider2D>()->SetRadius(0.35f);
+      pair[i] = go->AddComponent<game::Bubble>();
+      pair[i]->id = 2;
+      pair[i]->checkrotateDistance = 0.4f;
+    }
+    Step();
+    gm->canTap = true;
+    pair[0]->Pop();
+    ASSERT_TRUE(pair[1]->popping);
+  }
+};
+
+class UnlinkedArchivementTest : public ArchivementTest {
+ protected:
+  UnlinkedArchivementTest() : ArchivementTest(false) {}
 };
 
 struct InitCase {
@@ -180,8 +205,7 @@ TEST_F(ArchivementTest, AnAnswerForAGoneCounterClaimsNothingOnTheNewOne) {
   EXPECT_FALSE(second->Claimed(0));
 }
 
-TEST_F(ArchivementTest, WithoutTheRewardGlueTheCycleStandsAndTheBoxStillCountsAsTaken) {
-  game::GameServices::RewardBridge().reset();
+TEST_F(UnlinkedArchivementTest, WithoutTheRewardGlueTheCycleStandsAndTheBoxStillCountsAsTaken) {
   UIArchivement& a = Make(0);
   Step();
   EXPECT_EQ(points(), 0);
@@ -234,13 +258,11 @@ TEST_F(ArchivementTest, TheLastBoxFillsTheCycleAndTheResetStartsANewOne) {
   EXPECT_EQ(bridge->rewards.size(), 1u);
 }
 
-TEST_F(ArchivementTest, PopsReachTheCounterThroughTheLinkAndRoutinesActOnTheNewestCounter) {
-  auto& link = game::ScreenLinks::Achievement();
-  ASSERT_NE(link, nullptr);
-  link->Add(1);  // no counter yet: nothing, no crash
+TEST_F(ArchivementTest, PopsReachTheCounterAndRoutinesActOnTheNewestCounter) {
+  PopAPair();  // no counter yet: nothing, no crash
   EXPECT_EQ(points(), 0);
   UIArchivement& first = Make(24);
-  link->Add(1);
+  PopAPair();
   EXPECT_EQ(points(), 25);
   // the game screen is rebuilt before the reward routine runs
   platform::DestroyImmediate(&first.gameObject());

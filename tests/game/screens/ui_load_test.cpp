@@ -13,7 +13,7 @@
 #include "frame/delay_scheduler.h"
 #include "frame/locale/language_manager.h"
 #include "frame/locale/localization.h"
-#include "game/panels/game_services.h"
+#include "game/ports.h"
 #include "game/screens/screens_registry.h"
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-using game::GameServices;
 using game::UILoad;
 using platform::GameObject;
 using platform::Network;
@@ -35,35 +34,22 @@ using platform::NetworkReachability;
 
 constexpr const char* kEnglishNetError = "Network error. Please check Wi-Fi, mobile data or airplane mode.";
 
-class FakeBridge : public game::IRewardBridge {
- public:
-  void InitSDK(std::function<void()> s, std::function<void()> f) override {
-    ++calls;
-    success = std::move(s);
-    fail = std::move(f);
-    if (answerAtOnce) success();
-  }
+// The reward layer's start, through its hook: each call keeps its actions for the test to answer.
+struct BridgeRecord {
   bool answerAtOnce = false;
   int calls = 0;
   std::function<void()> success, fail;
 };
 
-// Delays run on the delay scheduler, so they follow the engine's fake clock.
-class FakeUtil : public game::IGameUtil {
- public:
+// The utility component, through its hooks. Delays run on the delay scheduler, so they follow the
+// engine's fake clock.
+struct UtilRecord {
   struct Modal {
     std::string content;
     std::function<void()> confirm;
     bool showCancel;
     std::int64_t frame;
   };
-  void Delay(float seconds, std::function<void()> action) override {
-    delays.push_back(seconds);
-    frame::DelayScheduler::Schedule(seconds, std::move(action));
-  }
-  void ShowModal(const std::string& content, std::function<void()> confirm, bool showCancel) override {
-    modals.push_back({content, std::move(confirm), showCancel, platform::Time::frameCount()});
-  }
   // The modal's confirm button: it hides the modal and then runs the action.
   void Confirm() {
     ASSERT_FALSE(modals.empty());
@@ -88,14 +74,23 @@ class UILoadTest : public uitest::UiTest {
     platform::Resources::ClearCache();
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir.path() / "settings.db"));
     platform::DeviceLocale::SetOverride("en_US.UTF-8");
-    frame::Localization::Reset();
-    frame::LanguageManager::Reset();
     platform::RegisterUiComponents();
     game::RegisterScreenComponents();
-    frame::DelayScheduler::Reset();
     frame::DelayScheduler::Init(*GameObject::Create("host")->AddComponent<Host>());
-    GameServices::RewardBridge() = bridge;
-    GameServices::GameUtil() = util;
+    game::ports::InitSDK.Set([this](std::function<void()> s, std::function<void()> f) {
+      ++bridge->calls;
+      bridge->success = std::move(s);
+      bridge->fail = std::move(f);
+      if (bridge->answerAtOnce) bridge->success();
+    });
+    game::ports::Delay.Set([this](float seconds, std::function<void()> action) {
+      util->delays.push_back(seconds);
+      frame::DelayScheduler::Schedule(seconds, std::move(action));
+    });
+    game::ports::ShowModal.Set(
+        [this](const std::string& content, std::function<void()> confirm, bool showCancel) {
+          util->modals.push_back({content, std::move(confirm), showCancel, platform::Time::frameCount()});
+        });
     Network::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     GameObject* root = GameObject::Create("UIRoot", &canvasGo->transform(), true);
     root->rectTransform()->anchorMin = {0, 0};
@@ -104,14 +99,8 @@ class UILoadTest : public uitest::UiTest {
   }
   ~UILoadTest() override {
     Network::SetOverride(std::nullopt);
-    GameServices::RewardBridge().reset();
-    GameServices::GameUtil().reset();
-    frame::DelayScheduler::Reset();
-    frame::Localization::Reset();
-    frame::LanguageManager::Reset();
     platform::DeviceLocale::SetOverride(std::nullopt);
     platform::Settings::SetCurrent(nullptr);
-    platform::Resources::ClearCache();
     platform::Files::SetAssetsPath("assets");
   }
 
@@ -138,8 +127,8 @@ class UILoadTest : public uitest::UiTest {
   }
 
   testsupport::ScopedTempDir dir;
-  std::shared_ptr<FakeBridge> bridge = std::make_shared<FakeBridge>();
-  std::shared_ptr<FakeUtil> util = std::make_shared<FakeUtil>();
+  std::shared_ptr<BridgeRecord> bridge = std::make_shared<BridgeRecord>();
+  std::shared_ptr<UtilRecord> util = std::make_shared<UtilRecord>();
   int actionRuns = 0;
   std::int64_t actionFrame = -1;
 };
@@ -246,9 +235,9 @@ TEST_F(UILoadTest, OfflineStartRechecksEverySecondThenAsksInAModal) {
   for (const OfflineCase& c : cases) {
     SCOPED_TRACE(c.name);
     if (UILoad* old = UILoad::I()) platform::DestroyImmediate(&old->gameObject());
-    frame::DelayScheduler::Reset();
+    // A new host per case; the old one's waits belong to screens that are gone.
     frame::DelayScheduler::Init(*GameObject::Create("host")->AddComponent<Host>());
-    *util = FakeUtil();
+    *util = UtilRecord();
     bridge->calls = 0;
     Network::SetOverride(c.onlineAfterSeconds == 0 ? NetworkReachability::ReachableViaCarrierDataNetwork
                                                    : NetworkReachability::NotReachable);
@@ -267,7 +256,7 @@ TEST_F(UILoadTest, OfflineStartRechecksEverySecondThenAsksInAModal) {
     EXPECT_EQ(bridge->calls, c.initCalls);
     ASSERT_EQ(util->modals.size(), c.modals);
     if (c.modals > 0) {
-      const FakeUtil::Modal& m = util->modals.back();
+      const UtilRecord::Modal& m = util->modals.back();
       EXPECT_EQ(m.content, kEnglishNetError);
       EXPECT_FALSE(m.showCancel);
       // four one-second waits

@@ -20,7 +20,7 @@
 #include "bridge/offdevice/platform_util_default.h"
 #include "bridge/platform_util.h"
 #include "frame/game_clock.h"
-#include "game/panels/game_services.h"
+#include "game/ports.h"
 #include "platform/core/log.h"
 #include "platform/data/date_time.h"
 #include "platform/data/files.h"
@@ -74,21 +74,16 @@ class RewardBridgeTest : public testsupport::EngineTest {
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir / "settings.db"));
     platform::WallClock::SetCurrent(clock);
     frame::GameClock::SetRealtimeCounter([this] { return realtime; });
-    RewardBridge::Reset();
     reward::UserScoreInfo::Reset();
   }
   ~RewardBridgeTest() override {
     if (reward::SDKGaming::instance) platform::DestroyImmediate(&reward::SDKGaming::instance->gameObject());
-    game::GameServices::RewardBridge().reset();
     reward::AdModel::Reset();
-    RewardBridge::Reset();
     reward::UserScoreInfo::Reset();
     reward::FrameConst::loginInfo.reset();
     reward::FrameConst::AdHeader.reset();
     bridge::PlatformUtil::SetInstance(nullptr);
     platform::JavaMessageQueue::Current().Clear();
-    platform::Resources::ClearCache();
-    frame::GameClock::SetRealtimeCounter({});
     platform::WallClock::SetCurrent(nullptr);
     platform::Settings::SetCurrent(nullptr);
   }
@@ -123,12 +118,13 @@ TEST_F(RewardBridgeTest, GameStartsTheRewardLayerOverTheSimulatedDevice) {
   reward::Install();
   reward::ingame::Install();
   reward::SDKGaming::Create();
-  ASSERT_TRUE(game::GameServices::RewardBridge());
+  ASSERT_TRUE(game::ports::InitSDK.IsSet());
+  ASSERT_TRUE(game::ports::AdPlay.IsSet());
 
   int successes = 0;
   int fails = 0;
   bool readyDuringSuccess = true;
-  game::GameServices::RewardBridge()->InitSDK(
+  game::ports::InitSDK(
       [&] {
         ++successes;
         readyDuringSuccess = RewardBridge::HasInit();
@@ -250,7 +246,7 @@ TEST_F(RewardBridgeTest, GameAdPlaysSucceedOnCloseAndFailOnLoadFailure) {
     reward::ingame::Install();
     int successes = 0;
     int fails = 0;
-    game::GameServices::RewardBridge()->AdPlay(
+    game::AdPlay(
         "revival", 2, [&] { ++successes; }, [&] { ++fails; });
     EXPECT_EQ(device->playedTypes, std::vector<std::string>{"2"});
     EXPECT_EQ(successes, c.successes);
