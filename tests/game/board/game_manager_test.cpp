@@ -245,6 +245,17 @@ TEST_F(GameManagerTest, TheAudioReadsTheSoundSwitchAndMusicOfTheManager) {
   EXPECT_EQ(frame::ports::Bgm(), nullptr);
 }
 
+TEST_F(GameManagerTest, TheFramesTimedEventsAreTheGamesStateEvents) {
+  const std::size_t before = game::StateEvent::PendingCount();
+  int runs = 0;
+  frame::ports::AddEvent(0.2f, [&runs] { ++runs; });
+  EXPECT_EQ(game::StateEvent::PendingCount(), before + 1);
+  Step(10);
+  EXPECT_EQ(runs, 0);
+  Step(4);
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(GameManagerTest, ScorePopupsAddToTheRunningScore) {
   auto tmpl = GameObject::CreateDetached("Score", true);
   tmpl->AddComponent<Text>();
