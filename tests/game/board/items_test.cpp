@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/data/files.h"
 #include "platform/input/input.h"
 #include "platform/input/input_install.h"
-#include "platform/platform.h"
 #include "ui_game_fixture.h"
 
 using game::Bubble;
@@ -21,11 +17,7 @@ namespace {
 
 class ItemsTest : public gametest::UIGameTest {
  protected:
-  explicit ItemsTest(bool linkAds = true) : UIGameTest(linkAds) {
-    Input::Reset();
-    InstallInput(engine);
-  }
-  ~ItemsTest() override { Input::Reset(); }
+  explicit ItemsTest(bool linkAds = true) : UIGameTest(linkAds) { InstallInput(engine); }
 
   // A started screen whose board `build` fills; the cursor stays where a test puts it.
   UIGame* Started(const std::function<void(GameObject&)>& build) {

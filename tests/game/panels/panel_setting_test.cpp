@@ -29,7 +29,6 @@ class PanelSettingTest : public panelstest::PanelsTest {
     PanelRegistry::Clear();
     game::RegisterPanelControllers();
     UrlOpener::SetRecording(true);
-    UrlOpener::ClearRecorded();
     au = GameObject::Create("audio")->AddComponent<AuManager>();
     au->musicSource = GameObject::Create("music")->AddComponent<AudioSource>();
     Step();
@@ -52,11 +51,7 @@ class PanelSettingTest : public panelstest::PanelsTest {
     panel->SetActive(false);
     PanelManager::Init(*ctx, {{"setting", {"setting"}}}, canvasGo, root);
   }
-  ~PanelSettingTest() override {
-    UrlOpener::SetRecording(false);
-    UrlOpener::ClearRecorded();
-    PanelRegistry::Clear();
-  }
+  ~PanelSettingTest() override { PanelRegistry::Clear(); }
   Button* Btn(std::string_view path) {
     return panel->transform().Find(path)->gameObject().GetComponent<Button>();
   }

@@ -81,7 +81,6 @@ class FlowTest : public uitest::UiTest {
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir.path() / "settings.db"));
     game::PlayerData::I().Load();
     platform::UrlOpener::SetRecording(true);
-    platform::UrlOpener::ClearRecorded();
     game::Install();
     platform::RegisterPlatformTypes();
     game::RegisterBoardComponents();
@@ -122,8 +121,6 @@ class FlowTest : public uitest::UiTest {
     logs.Clear();
   }
   ~FlowTest() override {
-    platform::UrlOpener::SetRecording(false);
-    platform::UrlOpener::ClearRecorded();
     platform::Settings::SetCurrent(nullptr);
     platform::Files::SetAssetsPath("assets");
   }

@@ -74,17 +74,11 @@ class RewardBridgeTest : public testsupport::EngineTest {
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir / "settings.db"));
     platform::WallClock::SetCurrent(clock);
     frame::GameClock::SetRealtimeCounter([this] { return realtime; });
-    reward::UserScoreInfo::Reset();
   }
   ~RewardBridgeTest() override {
     if (reward::SDKGaming::instance) platform::DestroyImmediate(&reward::SDKGaming::instance->gameObject());
     reward::AdModel::Reset();
-    reward::UserScoreInfo::Reset();
-    reward::FrameConst::loginInfo.reset();
-    reward::FrameConst::AdHeader.reset();
-    bridge::PlatformUtil::SetInstance(nullptr);
     platform::JavaMessageQueue::Current().Clear();
-    platform::WallClock::SetCurrent(nullptr);
     platform::Settings::SetCurrent(nullptr);
   }
 
