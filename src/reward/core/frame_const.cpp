@@ -34,6 +34,42 @@ const bool kForgetsLogin = [] {
 }();
 }  // namespace
 
+const platform::OrderedMap<SceneType, GameCode>& FrameConst::gameCodeMap() {
+  static const auto* map = [] {
+    auto* m = new platform::OrderedMap<SceneType, GameCode>();
+    m->Set(SceneType::SignIn, GameCode::Checkin);
+    m->Set(SceneType::Slot, GameCode::Slot);
+    m->Set(SceneType::ScratchCard, GameCode::LuckyScratch);
+    m->Set(SceneType::Turntable, GameCode::LuckyWheel);
+    m->Set(SceneType::PopupBox, GameCode::Openbox__popup);
+    m->Set(SceneType::BubbleBox, GameCode::Openbox__bubble);
+    m->Set(SceneType::FloatBox, GameCode::Openbox__float);
+    m->Set(SceneType::OfflineBox, GameCode::Openbox__offline);
+    m->Set(SceneType::Balance, GameCode::Balance);
+    m->Set(SceneType::Achievement, GameCode::Achievement);
+    return m;
+  }();
+  return *map;
+}
+
+const platform::OrderedMap<SceneType, std::string>& FrameConst::gameStaticMap() {
+  static const auto* map = [] {
+    auto* m = new platform::OrderedMap<SceneType, std::string>();
+    m->Set(SceneType::SignIn, "sign_in");
+    m->Set(SceneType::Slot, "slot");
+    m->Set(SceneType::ScratchCard, "scratch_card");
+    m->Set(SceneType::Turntable, "lucky_wheel");
+    m->Set(SceneType::PopupBox, "popup_box");
+    m->Set(SceneType::BubbleBox, "bubble_box");
+    m->Set(SceneType::FloatBox, "float_box");
+    m->Set(SceneType::OfflineBox, "offline_box");
+    m->Set(SceneType::Balance, "balance");
+    m->Set(SceneType::Achievement, "achievement");
+    return m;
+  }();
+  return *map;
+}
+
 std::string FrameConst::Host() {
   const LoginConfig& cfg = SDKConfig::Instance().loginConfig;
   if (cfg.isDebug) return std::string(kDebugHost);

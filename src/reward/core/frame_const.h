@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ordered_map.h"
 #include "platform/data/date_time.h"
+#include "reward/core/game_code.h"
 #include "reward/core/login_info.h"
+#include "reward/core/scene_type.h"
 
 namespace reward {
 
@@ -34,6 +37,11 @@ class FrameConst {
   static std::optional<LoginInfo> loginInfo;
   // Absent until a login reply carried it; an empty text counts as present.
   static std::optional<std::string> AdHeader;
+
+  // The ten reward scenes with a game code, in one order: their game codes, and their names in
+  // report events (the page of a scene view's page reports).
+  static const platform::OrderedMap<SceneType, GameCode>& gameCodeMap();
+  static const platform::OrderedMap<SceneType, std::string>& gameStaticMap();
 
   static std::string Host();
   static std::string CenterHost();

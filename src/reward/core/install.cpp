@@ -11,6 +11,7 @@
 #include "frame/ports.h"
 #include "platform/core/process_state.h"
 #include "platform/data/json.h"
+#include "platform/data/template.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/ports.h"
 #include "reward/core/reward_views.h"
@@ -18,6 +19,9 @@
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/sdk_gaming.h"
 #include "reward/core/time_mgr.h"
+
+// The core's view components register themselves in their own sources; this runs them all.
+BG_REGISTRARS(reward_core);
 
 namespace reward {
 
@@ -75,6 +79,7 @@ void InstallBridgePorts() {
 }  // namespace
 
 void Install() {
+  bg_registrars_reward_core();
   InstallFramePorts();
   InstallBridgePorts();
   // The daily models subscribe from their own Install(); their handlers go with the process state.

@@ -32,4 +32,11 @@ void SDKExtendsResConfig::Reset() {
   Loaded().reset();
 }
 
+const SDKExtendsUIConfig* SDKExtendsResConfig::GetConfig(ExtendsSceneType type) const {
+  for (const SDKExtendsUIConfig& row : uiConfig) {
+    if (row.type == type) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace reward

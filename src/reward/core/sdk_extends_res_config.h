@@ -1,6 +1,6 @@
 #pragma once
-// The extensions' configuration asset: its share settings, which the bridge's invitation fills
-// and sends whole.
+// The extensions' configuration asset: one view row per ExtendsSceneType with its template and
+// sorting layer, and the share settings, which the bridge's invitation fills and sends whole.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +9,8 @@
 #include "bridge/bridge_host.h"
 #include "frame/locale/language_manager.h"
 #include "platform/data/json.h"
+#include "reward/core/scene_type.h"
+#include "reward/core/sdk_res_config.h"
 
 namespace reward {
 
@@ -21,6 +23,13 @@ struct ShareContent {
   BG_RECORD(ShareContent, CountryCode, content)
 };
 
+struct SDKExtendsUIConfig {
+  ExtendsSceneType type = ExtendsSceneType::None;
+  std::string view;
+  std::string sortingLayer{kRewardSortingLayer};
+  BG_RECORD(SDKExtendsUIConfig, type, view, sortingLayer)
+};
+
 class SDKExtendsResConfig {
  public:
   static constexpr std::string_view kResourcePath = "config/SDKExtendsResConfig";
@@ -30,9 +39,12 @@ class SDKExtendsResConfig {
   static SDKExtendsResConfig* Instance();
   static void Reset();
 
+  const SDKExtendsUIConfig* GetConfig(ExtendsSceneType type) const;
+
+  std::vector<SDKExtendsUIConfig> uiConfig;
   SDKExtendsShareConfig shareConfig;
   std::vector<ShareContent> ShareContents;
-  BG_RECORD(SDKExtendsResConfig, shareConfig, ShareContents)
+  BG_RECORD(SDKExtendsResConfig, uiConfig, shareConfig, ShareContents)
 };
 
 }  // namespace reward

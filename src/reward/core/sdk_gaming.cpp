@@ -22,6 +22,7 @@
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/sdk_report.h"
+#include "reward/core/sdk_ui_manager.h"
 #include "reward/core/time_mgr.h"
 #include "reward/core/timer_manager.h"
 
@@ -34,6 +35,7 @@ namespace {
 // The online seconds counted so far and the last whole minute reported.
 platform::Stored<int> onlineSeconds{std::string(SDKGaming::kOnlineSecondsKey), 0};
 platform::Stored<int> lastReportedMinute{std::string(SDKGaming::kLastReportedMinuteKey), 0};
+platform::Stored<int> logSwitch{std::string(SDKGaming::kLogSwitchKey), 0};
 
 std::string LocalNowText() {
   return FrameConst::WriteInvariantDate(platform::DateTime::Now());
@@ -78,6 +80,16 @@ void SDKGaming::Awake() {
   }
   platform::StartTask(*this, OnlineLoop());
   screenCenter = {platform::Screen::Width() * 0.5f, platform::Screen::Height() * 0.5f};
+}
+
+void SDKGaming::Start() {
+  SDKUIManager::Instance().SetUICamera(uiCamera.Get());
+  if (SDKConfig::Instance().loginConfig.isOpenLog || logSwitch.Get() == 1) ShowLogView();
+}
+
+void SDKGaming::ShowLogView() {
+  if (SDKUIManager::Instance().IsShow(SceneType::Log)) return;
+  SDKUIManager::Instance().ShowView(SceneType::Log);
 }
 
 platform::Task SDKGaming::OnlineLoop() {

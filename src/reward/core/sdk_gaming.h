@@ -18,6 +18,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/core/task.h"
+#include "platform/render/camera.h"
 
 namespace reward {
 
@@ -30,6 +31,8 @@ class SDKGaming : public platform::Component {
   // Stored settings: times as local date and time in the invariant format, counts as integers.
   static constexpr std::string_view kOnlineSecondsKey = "reward.onlineSeconds";
   static constexpr std::string_view kLastReportedMinuteKey = "reward.lastReportedMinute";
+  // The stored log-panel switch: 1 opens the log panel when the host starts.
+  static constexpr std::string_view kLogSwitchKey = "reward.logSwitch";
   // Canvases the native check looks through: overlays that never own a page.
   static constexpr std::string_view kIgnoredCanvas1 = "QnToastCanvas";
   static constexpr std::string_view kIgnoredCanvas2 = "QnMaskCanvas";
@@ -37,7 +40,13 @@ class SDKGaming : public platform::Component {
   // Makes the host object (kept across scenes) unless one exists.
   static SDKGaming& Create();
 
+  // Opens the log panel (scene view Log) without a listener unless it is shown.
+  static void ShowLogView();
+
   void Awake() override;
+  // Hands the reward views' camera to the view manager and opens the log panel when switched on;
+  // the host is made before the scene that holds the camera loads.
+  void Start() override;
   void OnDestroy() override;
   // Ticks the reward timers on game time, then the native advertisement check.
   void Update() override;
@@ -56,6 +65,8 @@ class SDKGaming : public platform::Component {
 
   // The callback registry (`callBackDic`, `callBackIndex`): kept for the life of the process.
   bridge::CallbackRegistry registry;
+  // The reward views' camera; empty lets the view manager find its own.
+  platform::Ref<platform::Camera> uiCamera;
   // Half the screen, taken at creation.
   platform::Vector2 screenCenter{0, 0};
   // Day of year of the synchronised clock seen by the loop; 0 until the first pass.
