@@ -8,9 +8,10 @@
 
 #include "bridge/platform_util.h"
 #include "platform/core/log.h"
+#include "platform/core/process_wide.h"
 #include "platform/ui/canvas.h"
-#include "reward/core/ports.h"
 #include "reward/core/sdk_config.h"
+#include "reward/core/sdk_ui_manager.h"
 #include "reward/core/timer_manager.h"
 #include "reward/core/user_score_info.h"
 
@@ -49,6 +50,8 @@ struct Store {
 
 Store& S() {
   static auto* store = new Store();
+  static platform::ResetOnUse reset;
+  reset.Use([] { AdModel::Reset(); });
   return *store;
 }
 
@@ -91,14 +94,14 @@ struct PlayState {
   void OnTimeout() {
     if (answered || id != S().latestPlay) return;
     platform::Log::Warning("AdModel: no answer to the advertisement play, loading view closed");
-    ports::HideAdLoadView();
+    SDKUIManager::Instance().HideView(SceneType::AdLoad);
   }
 
   void OnAnswer(const std::string& answer) {
     Store& s = S();
     answered = true;
     const bool latest = id == s.latestPlay;
-    if (latest) ports::HideAdLoadView();
+    if (latest) SDKUIManager::Instance().HideView(SceneType::AdLoad);
     const auto event = AdCallbackTypeFromName(answer);
     if (!event) {
       platform::Log::Warning("AdModel: unknown advertisement event '" + answer + "' ignored");
@@ -106,7 +109,7 @@ struct PlayState {
     }
     if (*event == adCallbackType::adLimit && (adType == AdType::reward || adType == AdType::reward2)) {
       platform::Log::Info("AdModel: daily advertisement limit reached");
-      ports::ShowAdLimitView();
+      SDKUIManager::Instance().ShowView(SceneType::AdLimit);
     }
     if ((*event == adCallbackType::playFinish || *event == adCallbackType::rewardFinish) && !counted) {
       counted = true;
@@ -182,11 +185,11 @@ void AdModel::Play(const std::string& adPlacement, AdType adType, BannerType ban
   play->id = ++S().latestPlay;
   play->adType = adType;
   play->callbacks = std::move(callbacks);
-  ports::ShowAdLoadView();
+  SDKUIManager::Instance().ShowView(SceneType::AdLoad);
   bridge::PlatformUtil* platformUtil = Bridge();
   if (!platformUtil) {
     // No answer will ever come to close the overlay.
-    ports::HideAdLoadView();
+    SDKUIManager::Instance().HideView(SceneType::AdLoad);
     return;
   }
   platformUtil->PlayAd(adPlacement, std::to_string(static_cast<std::int32_t>(adType)),

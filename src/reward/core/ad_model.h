@@ -4,9 +4,6 @@
 // actions; the daily-limit view; the newcomer-welfare advertisement count; the banner hold
 // counter; and the native advertisements that pages embed. All state is process-wide and lives on
 // the main thread.
-//
-// The view manager stands above the core: the advertisement views are reached through
-// reward/core/ports.h.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,7 +73,7 @@ class AdModel {
   // Decided at first use: whether the advertisement settings name a native unit.
   static bool IsShowNative();
 
-  // Forgets all state; the next use decides IsShowNative again (tests).
+  // Forgets all state; the next use decides IsShowNative again. Registered with the process state.
   static void Reset();
 
   static void Play(const std::string& adPlacement, AdType adType, BannerType bannerType,

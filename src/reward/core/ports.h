@@ -53,11 +53,6 @@ struct CurrencyMall {
 };
 
 // --- The view layer ---
-// The advertisement views that AdModel opens and closes (the view manager's ShowView without a
-// listener, and its HideView).
-inline platform::Hook<void()> ShowAdLoadView{"AdModel: loading view"};
-inline platform::Hook<void()> HideAdLoadView{"AdModel: loading view hide"};
-inline platform::Hook<void()> ShowAdLimitView{"AdModel: advertisement limit view"};
 // Opens the rating view when its rules allow.
 inline platform::Hook<void()> ShowRateView{"QnRateView: rating view"};
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
-#include "platform/data/resources.h"
+#include "reward/core/sdk_res_config.h"
 #include "reward/core/timer_manager.h"
 
 namespace reward {
@@ -24,21 +24,7 @@ std::string SoundNameText(SoundName name) {
 
 namespace {
 
-// The table's rows as the asset writes them: the clip as a resource path.
-struct AudioRowAsset {
-  SoundName name = SoundName::GameAward;
-  SoundType format = SoundType::mp3;
-  std::string clip;
-  BG_RECORD(AudioRowAsset, name, format, clip)
-};
-
-struct AudioTableAsset {
-  std::vector<AudioRowAsset> audioConfig;
-  BG_RECORD(AudioTableAsset, audioConfig)
-};
-
 struct TableState {
-  std::unique_ptr<std::vector<SDKAudioConfig>> loaded;
   SDKAudioTable::Source source;
 };
 
@@ -49,29 +35,13 @@ TableState& State() {
   return *state;
 }
 
-const std::vector<SDKAudioConfig>* LoadFromAsset() {
-  TableState& state = State();
-  if (state.loaded) return state.loaded.get();
-  auto asset = platform::Resources::LoadTable<AudioTableAsset>(SDKAudioTable::kResourcePath);
-  if (!asset) {
-    platform::Log::Error("scene view resource table missing: " + std::string(SDKAudioTable::kResourcePath));
-    return nullptr;
-  }
-  auto rows = std::make_unique<std::vector<SDKAudioConfig>>();
-  for (const AudioRowAsset& row : asset->audioConfig) {
-    std::shared_ptr<platform::AudioClip> clip;
-    if (!row.clip.empty()) clip = platform::Resources::Load<platform::AudioClip>(row.clip);
-    rows->push_back({row.name, row.format, std::move(clip)});
-  }
-  state.loaded = std::move(rows);
-  return state.loaded.get();
-}
-
 }  // namespace
 
 const std::vector<SDKAudioConfig>* SDKAudioTable::Rows() {
   TableState& state = State();
-  return state.source ? state.source() : LoadFromAsset();
+  if (state.source) return state.source();
+  SDKResConfig* table = SDKResConfig::Instance();
+  return table ? &table->audioConfig : nullptr;
 }
 
 void SDKAudioTable::SetSource(Source source) {
@@ -79,7 +49,6 @@ void SDKAudioTable::SetSource(Source source) {
 }
 
 void SDKAudioTable::Reset() {
-  State().loaded.reset();
   State().source = nullptr;
 }
 

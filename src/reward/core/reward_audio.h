@@ -47,19 +47,17 @@ struct SDKAudioConfig {
   std::shared_ptr<platform::AudioClip> clip;
 };
 
-// The audio rows of the scene-view resource table. By default they are read from the table's
-// asset (its `audioConfig` list; each row's `clip` is a resource path); the owner of the whole
-// table can hand its rows over through SetSource.
+// The audio rows of the scene-view resource table (SDKResConfig's `audioConfig`, loaded with the
+// table); a source set through SetSource answers instead.
 class SDKAudioTable {
  public:
-  static constexpr std::string_view kResourcePath = "config/SDKResConfig";
-  // Null when the table is missing (the default source logs an error and tries again next time).
+  // Null when the table is missing (it logs an error and is tried again next time).
   using Source = std::function<const std::vector<SDKAudioConfig>*()>;
 
   static const std::vector<SDKAudioConfig>* Rows();
-  // Null restores the asset source.
+  // Null restores the table's rows.
   static void SetSource(Source source);
-  // Forgets loaded rows and restores the asset source (tests).
+  // Restores the table's rows (tests).
   static void Reset();
 };
 

@@ -1,5 +1,4 @@
 #include "reward/core/ad_model.h"
-#include "reward/core/ports.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +14,13 @@
 #include "platform/core/scene.h"
 #include "platform/data/settings.h"
 #include "platform/ui/canvas.h"
+#include "reward/core/ports.h"
 #include "reward/core/scene_type.h"
 #include "reward/core/sdk_config.h"
+#include "reward/core/sdk_ui_manager.h"
 #include "reward/core/timer_manager.h"
 #include "reward/core/user_score_info.h"
-#include "support/engine_fixture.h"
-#include "support/temp_dir.h"
+#include "views_fixture.h"
 
 namespace {
 
@@ -31,17 +31,6 @@ using reward::BannerType;
 using reward::SceneType;
 using reward::UserScoreInfo;
 using Trace = std::vector<std::string>;
-
-std::string ViewName(SceneType type) {
-  switch (type) {
-    case SceneType::AdLoad:
-      return "AdLoad";
-    case SceneType::AdLimit:
-      return "AdLimit";
-    default:
-      return std::to_string(static_cast<int>(type));
-  }
-}
 
 // Keeps every play's answer action so a test answers when and how it likes; writes the banner and
 // native calls into the shared trace.
@@ -78,10 +67,11 @@ class FakeAds : public bridge::PlatformUtilDefault {
   Trace& trace_;
 };
 
-class AdModelTest : public testsupport::EngineTest {
+// The loading and limit views are real views of the manager; their probes write "show AdLoad",
+// "hide AdLoad" and "show AdLimit" as they are enabled and disabled.
+class AdModelTest : public viewtest::ViewsTest {
  protected:
   AdModelTest() {
-    platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir / "settings.db"));
     bridge::PlatformUtil::SetInstance(device);
     reward::SDKConfig::Instance().loginConfig.topOnConfig = reward::TopOnConfig{};
     reward::SDKConfig::Instance().loginConfig.topOnConfig->nativeUnitId = "native-unit";
@@ -96,18 +86,13 @@ class AdModelTest : public testsupport::EngineTest {
   ~AdModelTest() override {
     AdModel::Reset();
     UserScoreInfo::Reset();
-    bridge::PlatformUtil::SetInstance(nullptr);
-    platform::Settings::SetCurrent(nullptr);
   }
 
   void LinkViews() {
-    auto show = [this](SceneType type) {
-      return [this, type] { trace.push_back("show " + ViewName(type)); };
-    };
-    reward::ports::ShowAdLoadView.Set(show(SceneType::AdLoad));
-    reward::ports::ShowAdLimitView.Set(show(SceneType::AdLimit));
-    reward::ports::HideAdLoadView.Set([this] { trace.push_back("hide " + ViewName(SceneType::AdLoad)); });
+    SceneRow(SceneType::AdLoad, WriteView("reward/views/AdLoad", "AdLoad", "QnView"));
+    SceneRow(SceneType::AdLimit, WriteView("reward/views/AdLimit", "AdLimit", "QnView"));
   }
+  static bool Shown(SceneType type) { return reward::SDKUIManager::Instance().IsShow(type); }
 
   // One action per event kind that writes its name into the trace.
   AdModel::Callbacks Actions(std::initializer_list<adCallbackType> events) {
@@ -126,8 +111,6 @@ class AdModelTest : public testsupport::EngineTest {
 
   static std::int32_t AdCount() { return UserScoreInfo::NewcomerWelfareAd_num(); }
 
-  testsupport::ScopedTempDir dir;
-  Trace trace;
   std::shared_ptr<FakeAds> device = std::make_shared<FakeAds>(trace);
 };
 
@@ -150,17 +133,18 @@ TEST_F(AdModelTest, PlayPassesTheTypeAsNumberAndTheBannerByName) {
   }
 }
 
-TEST_F(AdModelTest, RewardedPlayHidesTheOverlayAtEveryEventAndCountsOnce) {
+TEST_F(AdModelTest, RewardedPlayHidesTheOverlayAtItsFirstEventAndCountsOnce) {
   LinkViews();
   AdModel::Play("ScratchCard", AdType::reward, BannerType::size_smart,
                 Actions({adCallbackType::loadShow, adCallbackType::playFinish, adCallbackType::rewardFinish,
                          adCallbackType::close}));
   EXPECT_FALSE(AdModel::isReward);
+  EXPECT_TRUE(Shown(SceneType::AdLoad));
   Answer(0, {"loadShow", "playFinish", "rewardFinish", "close"});
-  const Trace expected{"show AdLoad",     "PlayAd",      "hide AdLoad",   "on loadShow",
-                       "hide AdLoad",     "count +1",    "on playFinish", "hide AdLoad",
-                       "on rewardFinish", "hide AdLoad", "on close"};
+  const Trace expected{"show AdLoad", "PlayAd",        "hide AdLoad",     "on loadShow",
+                       "count +1",    "on playFinish", "on rewardFinish", "on close"};
   EXPECT_EQ(trace, expected);
+  EXPECT_FALSE(Shown(SceneType::AdLoad));
   EXPECT_EQ(AdCount(), 1);
   EXPECT_TRUE(AdModel::isReward);
 }
@@ -170,8 +154,7 @@ TEST_F(AdModelTest, RepeatedLateAndUnknownAnswersRunNothingTwice) {
   AdModel::Play("Slot", AdType::reward, BannerType::size_smart,
                 Actions({adCallbackType::close, adCallbackType::loadFail}));
   Answer(0, {"close", "close", "bogus", "loadFail", "loadFail", "click"});
-  const Trace expected{"show AdLoad", "PlayAd",      "hide AdLoad", "on close",    "hide AdLoad",
-                       "hide AdLoad", "hide AdLoad", "on loadFail", "hide AdLoad", "hide AdLoad"};
+  const Trace expected{"show AdLoad", "PlayAd", "hide AdLoad", "on close", "on loadFail"};
   EXPECT_EQ(trace, expected);
   EXPECT_EQ(logs.Count(platform::LogType::Warning, "bogus"), 1u);
   EXPECT_EQ(AdCount(), 0);
@@ -197,9 +180,16 @@ TEST_F(AdModelTest, AdLimitOpensTheLimitViewOnlyForRewardedTypes) {
                   Actions({adCallbackType::adLimit, adCallbackType::loadFail}));
     Answer(0, {"adLimit", "loadFail"});
     Trace expected{"show AdLoad", "PlayAd", "hide AdLoad"};
-    if (c.limitView) expected.push_back("show AdLimit");
-    for (const char* step : {"on adLimit", "hide AdLoad", "on loadFail"}) expected.push_back(step);
+    if (c.limitView) {
+      // The limit view is a scene view: it holds the banner.
+      expected.push_back("banner hide");
+      expected.push_back("show AdLimit");
+    }
+    for (const char* step : {"on adLimit", "on loadFail"}) expected.push_back(step);
     EXPECT_EQ(trace, expected);
+    EXPECT_EQ(Shown(SceneType::AdLimit), c.limitView);
+    reward::SDKUIManager::Instance().DestroyView(SceneType::AdLimit);
+    Step();
   }
   EXPECT_EQ(AdCount(), 0);
 }
@@ -226,7 +216,7 @@ TEST_F(AdModelTest, AnswersOfAnOlderPlayStayWithThatPlay) {
   Answer(1, {"playFinish", "close"});
   EXPECT_EQ(AdCount(), 2);
   EXPECT_TRUE(AdModel::isReward);
-  EXPECT_EQ(trace, (Trace{"hide AdLoad", "count +1", "hide AdLoad", "on close"}));
+  EXPECT_EQ(trace, (Trace{"hide AdLoad", "count +1", "on close"}));
 }
 
 TEST_F(AdModelTest, APlayTheDeviceNeverAnswersOnlyTakesTheLoadingViewDown) {
@@ -254,7 +244,7 @@ TEST_F(AdModelTest, APlayTheDeviceNeverAnswersOnlyTakesTheLoadingViewDown) {
   // A late answer is still the play's answer.
   trace.clear();
   Answer(0, {"rewardFinish", "close"});
-  EXPECT_EQ(trace, (Trace{"hide AdLoad", "count +1", "on rewardFinish", "hide AdLoad", "on close"}));
+  EXPECT_EQ(trace, (Trace{"count +1", "on rewardFinish", "on close"}));
 
   // An answered play, and a play a newer one replaced, leave the overlay to the newer play.
   AdModel::Play("Wheel", AdType::reward, BannerType::size_smart);
@@ -269,13 +259,14 @@ TEST_F(AdModelTest, APlayTheDeviceNeverAnswersOnlyTakesTheLoadingViewDown) {
   EXPECT_EQ(warnings(), 2u);
 }
 
-TEST_F(AdModelTest, MissingViewLinksAreSkippedWithOneLineEach) {
+TEST_F(AdModelTest, WithoutViewRowsThePlaysRunAndEachOpeningLogsOneLine) {
   AdModel::Play("Slot", AdType::reward, BannerType::size_smart, Actions({adCallbackType::close}));
   AdModel::Play("Slot", AdType::reward, BannerType::size_smart);
   Answer(0, {"loadShow", "adLimit", "close"});
   Answer(1, {"adLimit"});
   EXPECT_EQ(trace, (Trace{"PlayAd", "PlayAd", "on close"}));
-  EXPECT_EQ(logs.Count(platform::LogType::Log, "not linked"), 3u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "no scene view row for AdLoad"), 2u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "no scene view row for AdLimit"), 2u);
 }
 
 TEST_F(AdModelTest, OffDeviceAnswersRunTheActionsAndTheLimitView) {
@@ -286,9 +277,8 @@ TEST_F(AdModelTest, OffDeviceAnswersRunTheActionsAndTheLimitView) {
                 Actions({adCallbackType::rewardFinish, adCallbackType::close}));
   AdModel::Play("Slot", AdType::reward, BannerType::size_smart,
                 Actions({adCallbackType::adLimit, adCallbackType::loadFail}));
-  const Trace expected{"show AdLoad", "hide AdLoad", "hide AdLoad", "count +1",    "on rewardFinish",
-                       "hide AdLoad", "on close",    "show AdLoad", "hide AdLoad", "show AdLimit",
-                       "on adLimit",  "hide AdLoad", "on loadFail"};
+  const Trace expected{"show AdLoad", "hide AdLoad", "count +1",     "on rewardFinish", "on close",
+                       "show AdLoad", "hide AdLoad", "show AdLimit", "on adLimit",      "on loadFail"};
   EXPECT_EQ(trace, expected);
   EXPECT_EQ(AdCount(), 1);
 }
