@@ -127,3 +127,42 @@ TEST(FrameConstPaths, EveryServerPathIsServedByTheStandIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameConstTables, TheTenSceneTypesWithAGameCodeInOrderWithTheirReportNames) {
+  using reward::GameCode;
+  using reward::SceneType;
+  std::vector<std::string> scenes;
+  std::vector<std::string> codes;
+  for (const auto& [scene, code] : FrameConst::gameCodeMap()) {
+    scenes.push_back(reward::ValueName(scene));
+    codes.push_back(reward::ValueName(code));
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"SignIn", "Slot", "ScratchCard", "Turntable", "PopupBox", "BubbleBox",
+                                              "FloatBox", "OfflineBox", "Balance", "Achievement"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"Checkin", "Slot", "LuckyScratch", "LuckyWheel", "Openbox__popup",
+                                             "Openbox__bubble", "Openbox__float", "Openbox__offline", "Balance",
+                                             "Achievement"}));
+  std::vector<SceneType> reportKeys;
+  for (const auto& [scene, name] : FrameConst::gameStaticMap()) {
+    reportKeys.push_back(scene);
+    EXPECT_FALSE(name.empty());
+  }
+  std::vector<SceneType> codeKeys;
+  for (const auto& entry : FrameConst::gameCodeMap()) codeKeys.push_back(entry.first);
+  EXPECT_EQ(reportKeys, codeKeys);
+  for (SceneType none : {SceneType::Loading, SceneType::Toast, SceneType::None}) {
+    EXPECT_EQ(FrameConst::gameCodeMap().Find(none), nullptr);
+    EXPECT_EQ(FrameConst::gameStaticMap().Find(none), nullptr);
+  }
+  // Codes read back from their names; a value outside an enumeration is written as its number.
+  GameCode read = GameCode::None;
+  ASSERT_TRUE(platform::json::FromValue(platform::json::Value("Openbox__float"), read));
+  EXPECT_EQ(read, GameCode::Openbox__float);
+  EXPECT_EQ(reward::ValueName(static_cast<SceneType>(99)), "99");
+  EXPECT_EQ(reward::ValueName(reward::ExtendsSceneType::OnlineShopGiftTaskView), "OnlineShopGiftTaskView");
+  EXPECT_EQ(reward::ValueName(reward::SceneCommonType::QnGuideView_NewWheel), "QnGuideView_NewWheel");
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/sdk_gaming.h"
+#include "reward/core/sdk_res_config.h"
 #include "reward/core/time_mgr.h"
 #include "reward/core/timer_manager.h"
 #include "support/engine_fixture.h"
@@ -177,6 +178,25 @@ TEST_F(RewardAudioTest, TableLookupTakesTheLaterRowAndCachesFoundClips) {
   EXPECT_EQ(mixer.History().size(), 1u);
   EXPECT_EQ(player.audioClipDic.size(), 1u);
   EXPECT_FALSE(logs.Contains("scene view resource table missing"));
+}
+
+TEST_F(RewardAudioTest, TheRowsAreTheSceneViewTablesAudioRowsLoadedOnce) {
+  StandardTable();
+  assets.Write("config/SDKResConfig.json",
+               R"({"uiConfig": [{"type": "Loading", "view": "reward/views/QnLoadingView"}],
+                   "audioConfig": [{"name": "GameAward", "format": "wav", "clip": "audio/award"}]})");
+  const std::vector<reward::SDKAudioConfig>* rows = reward::SDKAudioTable::Rows();
+  ASSERT_NE(rows, nullptr);
+  reward::SDKResConfig* table = reward::SDKResConfig::Instance();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(rows, &table->audioConfig);
+  ASSERT_EQ(rows->size(), 1u);
+  ASSERT_NE((*rows)[0].clip, nullptr);
+  EXPECT_NEAR((*rows)[0].clip->LengthSeconds(), 0.4, 0.01);
+  ASSERT_NE(table->GetConfig(reward::SceneType::Loading), nullptr);
+  // A rewritten asset is not read again: one asset, one load.
+  WriteTable("[]");
+  EXPECT_EQ(reward::SDKAudioTable::Rows()->size(), 1u);
 }
 
 TEST_F(RewardAudioTest, ReplacedSourceIsReadOnlyOnCacheMisses) {
