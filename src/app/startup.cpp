@@ -8,13 +8,17 @@
 #include "game/screens/screens_registry.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
+#include "platform/render/render.h"
 #include "reward/core/install.h"
 #include "reward/core/sdk_gaming.h"
+#include "reward/core/sdk_res_config.h"
 #include "reward/ingame/install.h"
 
 namespace app {
 
 bool StartGame() {
+  // Reward views draw and take hits above the game.
+  platform::SortingLayers::SetTable({"Default", std::string(reward::kRewardSortingLayer)});
   frame::RegisterLocaleComponents();
   frame::RegisterAudioComponents();
   game::RegisterBoardComponents();

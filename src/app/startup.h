@@ -1,8 +1,9 @@
 #pragma once
-// What the program does once the engine and the platform services stand: registers the game's
-// component types, wires the desktop's simulated device, fills every library's hooks (the only
-// place besides test fixtures that calls the Install()s), creates the reward layer's host object
-// and loads the game scene. Tests run the same start-up.
+// What the program does once the engine and the platform services stand: sets the sorting layers
+// (Default, then Reward for the reward views), registers the game's component types, wires the
+// desktop's simulated device, fills every library's hooks (the only place besides test fixtures
+// that calls the Install()s), creates the reward layer's host object and loads the game scene.
+// Tests run the same start-up.
 #include <string_view>
 
 namespace app {

@@ -82,6 +82,19 @@ def main():
         "audio/amazing": join(note(523.3, 0.07, r, 0.4, 10), note(659.3, 0.07, r, 0.4, 10),
                               note(784.0, 0.07, r, 0.4, 10), note(1046.5, 0.35, r, 0.45, 5)),
     }
+    # The reward layer's sounds, one per SoundName, each of the length noted.
+    sounds.update({
+        "reward/audio/GameAward": join(note(784.0, 0.15, r, 0.4, 8), note(1046.5, 0.45, r, 0.4, 5)),  # 0.6 s
+        "reward/audio/GameCancel": sweep(600, 400, 0.15, r, 0.4, 12),  # 0.15 s
+        "reward/audio/GameEnsure": sweep(500, 800, 0.15, r, 0.4, 12),  # 0.15 s
+        "reward/audio/GameScratchComplete": join(note(659.3, 0.2, r, 0.4, 8), note(880.0, 0.3, r, 0.4, 6)),  # 0.5 s
+        "reward/audio/GameScratching": note(220, 0.3, r, 0.2, 2, "square"),  # 0.3 s
+        "reward/audio/GameSettle": join(note(523.3, 0.2, r, 0.4, 6), note(659.3, 0.2, r, 0.4, 6),
+                                        note(784.0, 0.4, r, 0.4, 4)),  # 0.8 s
+        "reward/audio/GameSlotStop": note(330, 0.2, r, 0.45, 20, "triangle"),  # 0.2 s
+        "reward/audio/GameWheel": join(*(note(1200, 0.05, r, 0.3, 60) for _ in range(20))),  # 1.0 s
+        "reward/audio/OnlineShopReward": join(note(880.0, 0.2, r, 0.4, 8), note(1174.7, 0.5, r, 0.4, 5)),  # 0.7 s
+    })
     for name, samples in sounds.items():
         write(ASSETS / f"{name}.wav", samples, r)
     write(ASSETS / "audio/bgm.wav", music(11025), 11025)

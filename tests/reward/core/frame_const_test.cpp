@@ -139,11 +139,12 @@ TEST(FrameConstTables, TheTenSceneTypesWithAGameCodeInOrderWithTheirReportNames)
     scenes.push_back(reward::ValueName(scene));
     codes.push_back(reward::ValueName(code));
   }
-  EXPECT_EQ(scenes, (std::vector<std::string>{"SignIn", "Slot", "ScratchCard", "Turntable", "PopupBox", "BubbleBox",
-                                              "FloatBox", "OfflineBox", "Balance", "Achievement"}));
-  EXPECT_EQ(codes, (std::vector<std::string>{"Checkin", "Slot", "LuckyScratch", "LuckyWheel", "Openbox__popup",
-                                             "Openbox__bubble", "Openbox__float", "Openbox__offline", "Balance",
-                                             "Achievement"}));
+  EXPECT_EQ(scenes,
+            (std::vector<std::string>{"SignIn", "Slot", "ScratchCard", "Turntable", "PopupBox", "BubbleBox",
+                                      "FloatBox", "OfflineBox", "Balance", "Achievement"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"Checkin", "Slot", "LuckyScratch", "LuckyWheel",
+                                             "Openbox__popup", "Openbox__bubble", "Openbox__float",
+                                             "Openbox__offline", "Balance", "Achievement"}));
   std::vector<SceneType> reportKeys;
   for (const auto& [scene, name] : FrameConst::gameStaticMap()) {
     reportKeys.push_back(scene);

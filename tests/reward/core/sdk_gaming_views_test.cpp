@@ -38,9 +38,9 @@ TEST_F(SDKGamingViewsTest, TheLogPanelOpensAtTheStartWhenEitherSwitchIsOn) {
     bool row;
     bool shown;
   };
-  for (const Case& c : {Case{false, -1, true, false}, Case{false, 0, true, false}, Case{false, 2, true, false},
-                        Case{true, -1, true, true}, Case{false, 1, true, true}, Case{true, 1, true, true},
-                        Case{true, 1, false, false}}) {
+  for (const Case& c : {Case{false, -1, true, false}, Case{false, 0, true, false},
+                        Case{false, 2, true, false}, Case{true, -1, true, true}, Case{false, 1, true, true},
+                        Case{true, 1, true, true}, Case{true, 1, false, false}}) {
     SCOPED_TRACE(std::to_string(c.isOpenLog) + " " + std::to_string(c.stored) + " " + std::to_string(c.row));
     sceneRows.clear();
     if (c.row) SceneRow(SceneType::Log, WriteView("reward/views/QnLogView", "QnLogCanvas", "QnView"));
