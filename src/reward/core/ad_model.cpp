@@ -8,7 +8,7 @@
 
 #include "bridge/platform_util.h"
 #include "platform/core/log.h"
-#include "platform/core/process_wide.h"
+#include "platform/core/process_state.h"
 #include "platform/ui/canvas.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_ui_manager.h"
@@ -50,10 +50,15 @@ struct Store {
 
 Store& S() {
   static auto* store = new Store();
-  static platform::ResetOnUse reset;
-  reset.Use([] { AdModel::Reset(); });
   return *store;
 }
+
+// Plain static fields, which callers may read and write before any other use: forgotten at every
+// reset.
+const bool kForgetsAds = [] {
+  platform::ProcessState::OnEveryReset(&AdModel::showBannerCount, [] { AdModel::Reset(); });
+  return true;
+}();
 
 // The class's first use decides whether native advertisements are in use.
 void FirstUse() {

@@ -75,17 +75,11 @@ class AdModelTest : public viewtest::ViewsTest {
     bridge::PlatformUtil::SetInstance(device);
     reward::SDKConfig::Instance().loginConfig.topOnConfig = reward::TopOnConfig{};
     reward::SDKConfig::Instance().loginConfig.topOnConfig->nativeUnitId = "native-unit";
-    AdModel::Reset();
-    UserScoreInfo::Reset();
     reward::ports::NewcomerWelfareGuide.Set([] { return 1; });
     reward::ports::NewcomerWelfareData.Set(
         [this](UserScoreInfo::NewcomerWelfareTaskType, std::int32_t count) {
           trace.push_back("count +" + std::to_string(count));
         });
-  }
-  ~AdModelTest() override {
-    AdModel::Reset();
-    UserScoreInfo::Reset();
   }
 
   void LinkViews() {

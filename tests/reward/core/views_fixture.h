@@ -21,7 +21,6 @@
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
 #include "platform/data/template.h"
-#include "platform/input/input.h"
 #include "platform/input/input_install.h"
 #include "platform/platform.h"
 #include "platform/render/camera.h"
@@ -102,8 +101,6 @@ class ViewsTest : public testsupport::EngineTest {
 
   ViewsTest() {
     platform::RegisterPlatformTypes();
-    platform::Input::Reset();
-    platform::Renderer::Reset();
     platform::InstallInput(engine);
     platform::Ui::Install(engine);
     platform::Screen::SetSize(1080, 1920);
@@ -134,13 +131,7 @@ class ViewsTest : public testsupport::EngineTest {
   }
   ~ViewsTest() override {
     ViewProbe::sink = nullptr;
-    bridge::PlatformUtil::SetInstance(nullptr);
-    platform::WallClock::SetCurrent(nullptr);
     platform::Settings::SetCurrent(nullptr);
-    platform::Resources::ClearCache();
-    platform::SortingLayers::SetTable({"Default"});
-    platform::Input::Reset();
-    platform::Renderer::Reset();
   }
 
   static reward::SDKUIManager& Manager() { return reward::SDKUIManager::Instance(); }
