@@ -5,13 +5,20 @@
 // that several libraries above call lives here too.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/action.h"
 #include "platform/core/hook.h"
 #include "reward/core/ad_rebate_coin_info.h"
+#include "reward/core/qn_integral_item.h"
+#include "reward/core/qn_invitation_ad_withdraw_record.h"
 #include "reward/core/qn_sdk.h"
+#include "reward/core/qn_withdraw_type.h"
+#include "reward/core/scene_type.h"
+#include "reward/core/sdk_view_life_listener.h"
 #include "reward/core/user_score_info.h"
 
 namespace reward::ports {
@@ -55,5 +62,36 @@ struct CurrencyMall {
 // --- The view layer ---
 // Opens the rating view when its rules allow.
 inline platform::Hook<void()> ShowRateView{"QnRateView: rating view"};
+
+// --- The extension entrance ---
+using ExtendsShowHook = platform::Hook<void(std::shared_ptr<SDKViewLifeListener> listener)>;
+// Each extension feature's model Show, by the feature's view type; each feature fills its own.
+inline ExtendsShowHook& ExtendsModelShow(ExtendsSceneType type) {
+  static const std::vector<std::unique_ptr<ExtendsShowHook>> hooks = [] {
+    std::vector<std::unique_ptr<ExtendsShowHook>> made;
+    for (std::int32_t i = 0; i < kExtendsSceneTypeCount; ++i)
+      made.push_back(std::make_unique<ExtendsShowHook>(
+          "QnExtendsEntrance: " + ValueName(static_cast<ExtendsSceneType>(i)) + " model"));
+    return made;
+  }();
+  const auto index = static_cast<std::int32_t>(type);
+  return *hooks[index >= 0 && index < kExtendsSceneTypeCount ? index : 0];
+}
+// The withdrawal service's records of one source feature, without a failure action.
+inline platform::Hook<void(QnWithdrawType type,
+                           std::function<void(const QnInvitationAdWithdrawRecord&)> finish)>
+    GetWithdrawRecord{"QnExtendsEntrance: withdrawal records"};
+// The offer-wall model's ordered list (offers are QnIntegralItem); `fail` gets the message.
+using IntegralWallList = std::vector<std::shared_ptr<const QnIntegralItemInt>>;
+inline platform::Hook<void(std::function<void(const IntegralWallList&)> success,
+                           std::function<void(const std::string&)> fail)>
+    IntegralWallReqConfig{"QnExtendsEntrance: offer-wall list"};
+// The offer-wall home pop-up with one offer, and its opened-in-this-process flag.
+inline platform::Hook<void(std::shared_ptr<const QnIntegralItem> offer,
+                           std::shared_ptr<SDKViewLifeListener> listener)>
+    IntegralWallHomeShow{"QnExtendsEntrance: offer-wall home pop-up"};
+inline platform::Hook<bool()> IntegralWallHomeIsShow{"QnExtendsEntrance: offer-wall home pop-up flag", false};
+inline platform::Hook<void(bool)> SetIntegralWallHomeIsShow{
+    "QnExtendsEntrance: offer-wall home pop-up flag store"};
 
 }  // namespace reward::ports
