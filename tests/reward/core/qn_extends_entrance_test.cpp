@@ -403,4 +403,21 @@ TEST_F(QnExtendsEntranceTest, UnreadableStoredValuesStartEmptyWithOneWarning) {
   EXPECT_EQ(Stored(QnExtendsEntrance::kIntegralWallHomeShownKey), R"(["a"])");
 }
 
+TEST_F(QnExtendsEntranceTest, UnlinkedFeaturesAreSkippedWithOneLineEach) {
+  bridge.LoginWith({&GameScenesMap::coin_wall});
+  testsupport::FreshProcessState unlinked;
+  platform::Engine engine;
+  platform::GameObject* go = platform::GameObject::Create("Entrance", nullptr, true);
+  go->AddComponent<platform::Button>();
+  auto* entrance = go->AddComponent<QnExtendsEntrance>();
+  entrance->sceneType = E::IntegralWall;
+  engine.Step();
+  entrance->FlushUI();
+  entrance->OpenView();
+  entrance->OpenView();
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "QnExtendsEntrance: offer-wall list not linked"), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "QnExtendsEntrance: IntegralWall model not linked"), 1u);
+  EXPECT_TRUE(entrance->gameObject().activeSelf());
+}
+
 }  // namespace
