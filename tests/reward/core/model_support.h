@@ -45,26 +45,29 @@ class ReportDevice : public bridge::PlatformUtilDefault {
   std::set<std::string> installed;
 };
 
-// Installs the device and forgets it, and the login record, at scope end (neither is part of the
-// process state).
-class ScopedDevice {
+// The device and the login record a test runs with. Both are process state: a fixture holds a
+// testsupport::FreshProcessState made before this, and calls Install again after each reset.
+class DeviceAndLogin {
  public:
-  ScopedDevice() : device(std::make_shared<ReportDevice>()) { bridge::PlatformUtil::SetInstance(device); }
-  ~ScopedDevice() {
-    bridge::PlatformUtil::SetInstance(nullptr);
-    reward::FrameConst::loginInfo.reset();
-  }
-  ScopedDevice(const ScopedDevice&) = delete;
-  ScopedDevice& operator=(const ScopedDevice&) = delete;
+  DeviceAndLogin() : device(std::make_shared<ReportDevice>()) { Install(); }
 
+  void Install() {
+    bridge::PlatformUtil::SetInstance(device);
+    reward::FrameConst::loginInfo = login;
+  }
   // A login whose switches are all 0 but the given ones, which are 1.
   void LoginWith(std::initializer_list<std::int32_t reward::GameScenesMap::*> on) {
-    reward::LoginInfo login;
-    for (auto flag : on) login.configDto.gameScenesMap.*flag = 1;
-    reward::FrameConst::loginInfo = std::move(login);
+    login.emplace();
+    for (auto flag : on) login->configDto.gameScenesMap.*flag = 1;
+    reward::FrameConst::loginInfo = login;
+  }
+  void Logout() {
+    login.reset();
+    reward::FrameConst::loginInfo.reset();
   }
 
   std::shared_ptr<ReportDevice> device;
+  std::optional<reward::LoginInfo> login;
 };
 
 }  // namespace modeltest

@@ -65,7 +65,6 @@ class ModelViewsTest : public viewtest::ViewsTest {
     login.configDto.gameScenesMap.ad_rebate = 1;
     reward::FrameConst::loginInfo = login;
   }
-  ~ModelViewsTest() override { reward::FrameConst::loginInfo.reset(); }
 
   // The pacing row that caps the scene at `cap` plays a day.
   static reward::QnGameSceneConfig Capped(int cap) {

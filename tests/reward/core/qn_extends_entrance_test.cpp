@@ -45,9 +45,11 @@ std::shared_ptr<reward::QnIntegralItem> Offer(std::string prdId, std::int32_t in
 }
 
 // One run of the program: its own process state and engine, with every hook the entrance calls
-// scripted. The settings store, the clock and the device outlive it.
+// scripted. The settings store outlives it; `install` puts the clock, the device and the login
+// back after the reset.
 struct Process {
-  explicit Process(std::vector<std::string>& trace) : trace(trace) {
+  Process(std::vector<std::string>& trace, const std::function<void()>& install) : trace(trace) {
+    install();
     for (ExtendsSceneType type :
          {E::InviteTask, E::DailyTask, E::LuckyDrawPhone, E::FriendRebate, E::PointsMall, E::IntegralWall,
           E::BonusPool, E::NewcomerWelfareTask, E::OldInvited, E::NewLuckyWheel, E::CurrencyMall,
@@ -100,8 +102,8 @@ struct Process {
     answer(list);
   }
 
-  std::vector<std::string>& trace;
   testsupport::FreshProcessState fresh;
+  std::vector<std::string>& trace;
   platform::Engine engine;
   std::vector<std::function<void(const reward::QnInvitationAdWithdrawRecord&)>> records;
   std::vector<std::function<void(const reward::ports::IntegralWallList&)>> lists;
@@ -128,28 +130,33 @@ class QnExtendsEntranceTest : public ::testing::Test {
   QnExtendsEntranceTest() {
     platform::Log::SetEchoToStderr(false);
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir / "settings.db"));
-    platform::WallClock::SetCurrent(clock);
     bridge.device->trace = &trace;
+    Install();
     // Noon on 1 March local time (day 60), the app first started on day 59.
     SetLocalNow(DateTime(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Local));
     platform::Settings::Current().SetInt(reward::QnSDK::kFirstLaunchDayKey, 59);
   }
   ~QnExtendsEntranceTest() override {
-    platform::WallClock::SetCurrent(nullptr);
     platform::Settings::SetCurrent(nullptr);
     platform::Log::SetEchoToStderr(true);
   }
 
+  void Install() {
+    platform::WallClock::SetCurrent(clock);
+    bridge.Install();
+  }
   void SetLocalNow(DateTime local) { clock->Set(local.ToUniversalTime()); }
   std::string Stored(std::string_view key) { return platform::Settings::Current().GetString(key, "(none)"); }
 
+  testsupport::FreshProcessState fresh;
   // Far from UTC, so that a day taken from the UTC clock would differ.
   testsupport::ScopedTz tz{"Pacific/Kiritimati"};
   testsupport::ScopedTempDir dir;
   std::shared_ptr<platform::FakeWallClock> clock = std::make_shared<platform::FakeWallClock>();
-  modeltest::ScopedDevice bridge;
+  modeltest::DeviceAndLogin bridge;
   std::vector<std::string> trace;
   platform::LogCapture logs;
+  const std::function<void()> install = [this] { Install(); };
 };
 
 TEST_F(QnExtendsEntranceTest, ShowsWhileItsFeatureIsOnAndReportsItsDisplay) {
@@ -174,7 +181,7 @@ TEST_F(QnExtendsEntranceTest, ShowsWhileItsFeatureIsOnAndReportsItsDisplay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(reward::ValueName(c.type));
-    Process run(trace);
+    Process run(trace, install);
     bridge.LoginWith({});
     trace.clear();
     QnExtendsEntrance* entrance = run.Entrance(c.type);
@@ -189,7 +196,7 @@ TEST_F(QnExtendsEntranceTest, ShowsWhileItsFeatureIsOnAndReportsItsDisplay) {
 }
 
 TEST_F(QnExtendsEntranceTest, TheDailyTaskEntranceHasNoSwitchAndStaysHidden) {
-  Process run(trace);
+  Process run(trace, install);
   bridge.LoginWith({&GameScenesMap::daily_task});
   QnExtendsEntrance* entrance = run.Entrance(E::DailyTask);
   EXPECT_FALSE(entrance->gameObject().activeSelf());
@@ -215,7 +222,7 @@ TEST_F(QnExtendsEntranceTest, ClicksReportAndOpenInTheFeaturesOrder) {
   };
   for (const auto& [type, expected] : cases) {
     SCOPED_TRACE(reward::ValueName(type));
-    Process run(trace);
+    Process run(trace, install);
     bridge.LoginWith({});
     QnExtendsEntrance* entrance = run.Entrance(type);
     trace.clear();
@@ -225,7 +232,7 @@ TEST_F(QnExtendsEntranceTest, ClicksReportAndOpenInTheFeaturesOrder) {
 }
 
 TEST_F(QnExtendsEntranceTest, TheButtonIsWiredWhenTheEntranceStarts) {
-  Process run(trace);
+  Process run(trace, install);
   bridge.LoginWith({&GameScenesMap::bonus_pool});
   platform::GameObject* go = platform::GameObject::Create("Entrance", nullptr, true);
   auto* button = go->AddComponent<platform::Button>();
@@ -247,7 +254,7 @@ TEST_F(QnExtendsEntranceTest, ThePointsMallMarkerShowsOncePerInstallation) {
   reward::QnInvitationAdWithdrawRecord paid = notYet;
   paid.beanList[0].transferStatus = 2;
   {
-    Process run(trace);
+    Process run(trace, install);
     QnExtendsEntrance* entrance = run.Entrance(E::PointsMall);
     ASSERT_EQ(run.records.size(), 1u);
     run.records[0](reward::QnInvitationAdWithdrawRecord{});
@@ -266,7 +273,7 @@ TEST_F(QnExtendsEntranceTest, ThePointsMallMarkerShowsOncePerInstallation) {
     EXPECT_FALSE(entrance->transform().Find(QnExtendsEntrance::kLightPath)->gameObject().activeSelf());
     EXPECT_FALSE(TipsOn(*entrance));
   }
-  Process next(trace);
+  Process next(trace, install);
   QnExtendsEntrance* entrance = next.Entrance(E::PointsMall);
   EXPECT_TRUE(next.records.empty()) << "shown once, never asked again";
   EXPECT_FALSE(TipsOn(*entrance));
@@ -274,7 +281,7 @@ TEST_F(QnExtendsEntranceTest, ThePointsMallMarkerShowsOncePerInstallation) {
 
 TEST_F(QnExtendsEntranceTest, RepliesAfterTheEntranceIsGoneDoNothing) {
   bridge.LoginWith({&GameScenesMap::ad_rebate, &GameScenesMap::coin_wall});
-  Process run(trace);
+  Process run(trace, install);
   QnExtendsEntrance* mall = run.Entrance(E::PointsMall);
   QnExtendsEntrance* wall = run.Entrance(E::IntegralWall);
   platform::Destroy(&mall->gameObject());
@@ -293,17 +300,19 @@ TEST_F(QnExtendsEntranceTest, RepliesAfterTheEntranceIsGoneDoNothing) {
 
 TEST_F(QnExtendsEntranceTest, TheOfferWallMarkerReturnsWhenAProductOrATaskCountChanges) {
   bridge.LoginWith({&GameScenesMap::coin_wall});
-  Process run(trace);
-  QnExtendsEntrance* entrance = run.Entrance(E::IntegralWall);
-  reward::ports::IntegralWallList list = {Offer("a", 1, 2), Offer("b", 2, std::nullopt)};
-  run.AnswerList(list);
-  EXPECT_TRUE(LightEnabled(*entrance));
-  EXPECT_TRUE(TipsOn(*entrance));
+  const reward::ports::IntegralWallList list = {Offer("a", 1, 2), Offer("b", 2, std::nullopt)};
+  {
+    Process run(trace, install);
+    QnExtendsEntrance* entrance = run.Entrance(E::IntegralWall);
+    run.AnswerList(list);
+    EXPECT_TRUE(LightEnabled(*entrance));
+    EXPECT_TRUE(TipsOn(*entrance));
 
-  entrance->OpenView();
-  EXPECT_FALSE(LightEnabled(*entrance));
-  EXPECT_FALSE(TipsOn(*entrance));
-  EXPECT_EQ(Stored(QnExtendsEntrance::kIntegralWallTasksKey), R"({"a":2,"b":0})");
+    entrance->OpenView();
+    EXPECT_FALSE(LightEnabled(*entrance));
+    EXPECT_FALSE(TipsOn(*entrance));
+    EXPECT_EQ(Stored(QnExtendsEntrance::kIntegralWallTasksKey), R"({"a":2,"b":0})");
+  }
 
   struct Step {
     const char* what;
@@ -321,7 +330,7 @@ TEST_F(QnExtendsEntranceTest, TheOfferWallMarkerReturnsWhenAProductOrATaskCountC
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    Process again(trace);
+    Process again(trace, install);
     QnExtendsEntrance* fresh = again.Entrance(E::IntegralWall);
     again.AnswerList(step.list);
     EXPECT_EQ(TipsOn(*fresh), step.marker);
@@ -337,7 +346,7 @@ TEST_F(QnExtendsEntranceTest, TheHomePopUpOffersTheFirstOfferNotShownAndRestarts
                                                 Offer("c", 3, 1, "home-c.png")};
   platform::Settings::Current().SetString(QnExtendsEntrance::kIntegralWallHomeShownKey, R"(["a","b"])");
   {
-    Process run(trace);
+    Process run(trace, install);
     QnExtendsEntrance* entrance = run.Entrance(E::IntegralWall);
     run.AnswerList(list);
     EXPECT_EQ(run.homeShown, std::vector<std::string>{"c"});
@@ -349,7 +358,7 @@ TEST_F(QnExtendsEntranceTest, TheHomePopUpOffersTheFirstOfferNotShownAndRestarts
     EXPECT_EQ(run.homeShown.size(), 1u) << "once per process";
   }
   SetLocalNow(DateTime(2026, 3, 2, 9, 0, 0, 0, DateTimeKind::Local));
-  Process nextDay(trace);
+  Process nextDay(trace, install);
   nextDay.Entrance(E::IntegralWall);
   nextDay.AnswerList(list);
   EXPECT_EQ(nextDay.homeShown, std::vector<std::string>{"a"});
@@ -366,7 +375,7 @@ TEST_F(QnExtendsEntranceTest, InstalledAndInvitationOffersComeLastInTheirOwnOrde
                                                 Offer("first", 5, 1, "f.png"), Offer("tie", 7, 1, "t.png")};
   std::vector<std::string> offered;
   for (int run = 0; run < 6; ++run) {
-    Process process(trace);
+    Process process(trace, install);
     process.Entrance(E::IntegralWall);
     process.AnswerList(list);
     ASSERT_EQ(process.homeShown.size(), 1u);
@@ -381,7 +390,7 @@ TEST_F(QnExtendsEntranceTest, NoHomePopUpOnTheFirstLaunchDayByTheLocalClock) {
   platform::Settings::Current().SetInt(reward::QnSDK::kFirstLaunchDayKey, 60);
   SetLocalNow(DateTime(2026, 3, 1, 8, 0, 0, 0, DateTimeKind::Local));
   ASSERT_EQ(DateTime::UtcNow().DayOfYear(), 59);
-  Process run(trace);
+  Process run(trace, install);
   run.Entrance(E::IntegralWall);
   run.AnswerList({Offer("a", 1, 1, "home-a.png")});
   EXPECT_TRUE(run.homeShown.empty());
@@ -392,7 +401,7 @@ TEST_F(QnExtendsEntranceTest, UnreadableStoredValuesStartEmptyWithOneWarning) {
   bridge.LoginWith({&GameScenesMap::coin_wall});
   platform::Settings::Current().SetString(QnExtendsEntrance::kIntegralWallTasksKey, R"({"a":"two"})");
   platform::Settings::Current().SetString(QnExtendsEntrance::kIntegralWallHomeShownKey, "[not json");
-  Process run(trace);
+  Process run(trace, install);
   QnExtendsEntrance* entrance = run.Entrance(E::IntegralWall);
   logs.Clear();
   run.AnswerList({Offer("a", 1, 2, "home-a.png")});
@@ -406,6 +415,7 @@ TEST_F(QnExtendsEntranceTest, UnreadableStoredValuesStartEmptyWithOneWarning) {
 TEST_F(QnExtendsEntranceTest, UnlinkedFeaturesAreSkippedWithOneLineEach) {
   bridge.LoginWith({&GameScenesMap::coin_wall});
   testsupport::FreshProcessState unlinked;
+  Install();
   platform::Engine engine;
   platform::GameObject* go = platform::GameObject::Create("Entrance", nullptr, true);
   go->AddComponent<platform::Button>();

@@ -89,7 +89,7 @@ const std::vector<std::pair<ExtendsSceneType, std::string>>& GateTable() {
 class QnSDKExtendsTest : public ::testing::Test {
  protected:
   testsupport::FreshProcessState fresh;
-  modeltest::ScopedDevice bridge;
+  modeltest::DeviceAndLogin bridge;
 };
 
 TEST_F(QnSDKExtendsTest, EachTypeFollowsItsOneSwitchAndNoOther) {
@@ -121,7 +121,7 @@ TEST_F(QnSDKExtendsTest, OnlyTheValueOneCountsAsOn) {
 }
 
 TEST_F(QnSDKExtendsTest, NothingIsOnWithoutALogin) {
-  reward::FrameConst::loginInfo.reset();
+  bridge.Logout();
   for (const auto& [type, expected] : GateTable())
     EXPECT_FALSE(QnSDKExtends::SceneEntrance(type)) << reward::ValueName(type);
 }

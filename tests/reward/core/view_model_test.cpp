@@ -56,10 +56,7 @@ class ViewModelGateTest : public ::testing::Test {
     platform::WallClock::SetCurrent(clock);
     model.sceneType = SceneType::FloatBox;
   }
-  ~ViewModelGateTest() override {
-    platform::WallClock::SetCurrent(nullptr);
-    platform::Settings::SetCurrent(nullptr);
-  }
+  ~ViewModelGateTest() override { platform::Settings::SetCurrent(nullptr); }
 
   testsupport::FreshProcessState fresh;
   testsupport::ScopedTempDir dir;
