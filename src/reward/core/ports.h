@@ -1,8 +1,9 @@
 #pragma once
 // What the reward core reaches above itself: the features built on it (boxes, sign-in, notice
-// bar, bonus pool, currency mall, newcomer welfare, offer wall, the view layer). Each feature fills
-// its hooks from its library's Install(); unset, a hook skips its step with one log line. A hook
-// that several libraries above call lives here too.
+// bar, bonus pool, currency mall, newcomer welfare, offer wall, the extension features' models,
+// the withdrawal records, the view layer). Each feature fills its hooks from its library's
+// Install(); unset, a hook skips its step with one log line. A hook that several libraries above
+// call lives here too.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,15 +64,16 @@ struct CurrencyMall {
 // Opens the rating view when its rules allow.
 inline platform::Hook<void()> ShowRateView{"QnRateView: rating view"};
 
-// --- The extension entrance ---
+// --- The extension features, as the generic entrance and the callers below them reach them ---
 using ExtendsShowHook = platform::Hook<void(std::shared_ptr<SDKViewLifeListener> listener)>;
 // Each extension feature's model Show, by the feature's view type; each feature fills its own.
+// A value outside the enumeration gets the hook of None, which no feature fills.
 inline ExtendsShowHook& ExtendsModelShow(ExtendsSceneType type) {
   static const std::vector<std::unique_ptr<ExtendsShowHook>> hooks = [] {
     std::vector<std::unique_ptr<ExtendsShowHook>> made;
     for (std::int32_t i = 0; i < kExtendsSceneTypeCount; ++i)
       made.push_back(std::make_unique<ExtendsShowHook>(
-          "QnExtendsEntrance: " + ValueName(static_cast<ExtendsSceneType>(i)) + " model"));
+          "extension feature " + ValueName(static_cast<ExtendsSceneType>(i)) + ": model Show"));
     return made;
   }();
   const auto index = static_cast<std::int32_t>(type);

@@ -7,6 +7,7 @@
 //
 // The feature models, the withdrawal records and the offer wall stand above the core and are
 // reached through reward/core/ports.h.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>

@@ -426,7 +426,7 @@ TEST_F(QnExtendsEntranceTest, UnlinkedFeaturesAreSkippedWithOneLineEach) {
   entrance->OpenView();
   entrance->OpenView();
   EXPECT_EQ(logs.Count(platform::LogType::Log, "QnExtendsEntrance: offer-wall list not linked"), 1u);
-  EXPECT_EQ(logs.Count(platform::LogType::Log, "QnExtendsEntrance: IntegralWall model not linked"), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "extension feature IntegralWall: model Show not linked"), 1u);
   EXPECT_TRUE(entrance->gameObject().activeSelf());
 }
 
