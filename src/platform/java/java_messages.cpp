@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/scene.h"
 #include "platform/java/java_side.h"
 
@@ -12,6 +13,14 @@ JavaMessageQueue& JavaMessageQueue::Current() {
   static JavaMessageQueue queue;
   return queue;
 }
+
+namespace {
+// Posted from any thread, so no first-use registration: emptied at every process-state reset.
+const bool kForgetsMessages = [] {
+  ProcessState::OnEveryReset(&JavaMessageQueue::Current(), [] { JavaMessageQueue::Current().Clear(); });
+  return true;
+}();
+}  // namespace
 
 void JavaMessageQueue::Post(JavaMessage message) {
   PostAfterFrames(std::move(message), 0);

@@ -319,11 +319,11 @@ TEST(NetUtilsHelpersTest, HexToColorReadsRrggbbaaAndRejectsShortTexts) {
 }
 
 TEST(NetUtilsHelpersTest, IsPhoneNeedsMoreThanOneAndAHalf) {
+  testsupport::FreshProcessState fresh;
   platform::Screen::SetSize(1080, 1620);
   EXPECT_FALSE(NetUtils::IsPhone());
   platform::Screen::SetSize(1080, 1920);
   EXPECT_TRUE(NetUtils::IsPhone());
-  platform::Screen::Reset();
 }
 
 TEST(NetUtilsHelpersTest, DeleteADirectoryRemovesATreeAndReportsAMissingOne) {

@@ -23,7 +23,6 @@ class Host : public platform::Component {};
 class EffectsTest : public testsupport::EngineTest {
  protected:
   EffectsTest() {
-    frame::ObjectPoolManager::ClearPool();
     platform::Random::SetCurrent(std::make_shared<platform::Random>(1234));
     canvasGo = platform::GameObject::Create("Canvas", nullptr, true);
     canvasGo->AddComponent<platform::Canvas>()->UpdateRootRect();
@@ -45,11 +44,7 @@ class EffectsTest : public testsupport::EngineTest {
          }});
     game::EffectPlayer::Init(*host);
   }
-  ~EffectsTest() override {
-    frame::ObjectPoolManager::ClearPool();
-    frame::GameGlobals::SetLoader({});
-    platform::Random::SetCurrent(nullptr);
-  }
+  ~EffectsTest() override { platform::Random::SetCurrent(nullptr); }
 
   platform::GameObject& AddTemplate(const std::string& path) {
     auto& t = templates[path];

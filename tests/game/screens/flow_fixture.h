@@ -77,7 +77,6 @@ class FlowTest : public uitest::UiTest {
     platform::InstallAudio(engine);
     platform::Files::SetAssetsPath(SourceDir() / "assets");
     platform::Files::SetPersistentDataPath(dir.path());
-    platform::Resources::ClearCache();
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir.path() / "settings.db"));
     game::PlayerData::I().Load();
     platform::UrlOpener::SetRecording(true);

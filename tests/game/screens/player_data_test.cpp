@@ -85,9 +85,6 @@ TEST_F(PlayerDataTest, CountdownsKeepTheirPeriodStartsHere) {
   EXPECT_EQ(periods, 2);
   EXPECT_EQ(cd->remaining, 592000);
   EXPECT_EQ(PlayerData::I().GetOfflineList("box", 0), 1700000000LL - 27200);
-  frame::CountDownManager::Clear();
-  frame::CountDownManager::SetOfflineStore({});
-  frame::GameClock::SetRealtimeCounter(nullptr);
 }
 
 // The 25 number values, each reached by name, so that one table checks every key, default, entry

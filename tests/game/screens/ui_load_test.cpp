@@ -71,7 +71,6 @@ class UILoadTest : public uitest::UiTest {
  protected:
   UILoadTest() {
     platform::Files::SetAssetsPath(SourceDir() / "assets");
-    platform::Resources::ClearCache();
     platform::Settings::SetCurrent(std::make_shared<platform::Settings>(dir.path() / "settings.db"));
     platform::DeviceLocale::SetOverride("en_US.UTF-8");
     platform::RegisterUiComponents();

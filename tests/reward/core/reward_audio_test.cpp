@@ -50,11 +50,9 @@ class RewardAudioTest : public testsupport::EngineTest {
     platform::RegisterPlatformTypes();
     platform::InstallAudio(engine);
     platform::Files::SetAssetsPath(assets.path());
-    platform::Resources::ClearCache();
   }
   ~RewardAudioTest() override {
     if (AudioManager::Instance) platform::DestroyImmediate(&AudioManager::Instance->gameObject());
-    platform::Resources::ClearCache();
   }
 
   void AddClip(const std::string& path, double seconds) {
@@ -398,19 +396,10 @@ class RewardAudioHostTest : public RewardAudioTest {
  protected:
   RewardAudioHostTest() {
     platform::InstallJavaBridge(engine);
-    bridge::PlatformUtil::SetInstance(nullptr);
     reward::Install();
   }
   ~RewardAudioHostTest() override {
     if (reward::SDKGaming::instance) platform::DestroyImmediate(&reward::SDKGaming::instance->gameObject());
-    bridge::PlatformUtil::SetInstance(nullptr);
-    platform::JavaMessageQueue::Current().Clear();
-    reward::SDKConfig::Reset();
-    reward::SDKExtendsResConfig::Reset();
-    reward::ConfigManager::Reset();
-    reward::TimeMgr::Reset();
-    reward::QnBannerItem::Instance = nullptr;
-    reward::FrameConst::loginInfo.reset();
   }
 };
 

@@ -52,17 +52,10 @@ class SDKGamingTest : public testsupport::EngineTest {
   SDKGamingTest() {
     platform::InstallJavaBridge(engine);
     platform::Files::SetAssetsPath(assets.path());
-    platform::Resources::ClearCache();
-    bridge::PlatformUtil::SetInstance(nullptr);
     reward::Install();
   }
   ~SDKGamingTest() override {
     if (SDKGaming::instance) platform::DestroyImmediate(&SDKGaming::instance->gameObject());
-    bridge::PlatformUtil::SetInstance(nullptr);
-    platform::JavaMessageQueue::Current().Clear();
-    reward::QnBannerItem::Instance = nullptr;
-    reward::FrameConst::loginInfo.reset();
-    platform::Resources::ClearCache();
   }
 
   std::shared_ptr<platform::FakeJavaSide> UseFakeDevice() {
@@ -316,12 +309,10 @@ TEST_F(SDKGamingLoopTest, LeavingKeepsTheLastLeaveTime) {
 
 TEST_F(SDKGamingLoopTest, NoNativeEntranceMeansNoTopCheck) {
   UseFakeDevice();
-  reward::AdModel::Reset();
   SDKGaming::Create();
   reward::AdModel::CurrentTopEntrance = "unchanged";
   Step(3);
   EXPECT_EQ(reward::AdModel::CurrentTopEntrance, "unchanged");
-  reward::AdModel::Reset();
 }
 
 }  // namespace

@@ -77,8 +77,6 @@ class RewardBridgeTest : public testsupport::EngineTest {
   }
   ~RewardBridgeTest() override {
     if (reward::SDKGaming::instance) platform::DestroyImmediate(&reward::SDKGaming::instance->gameObject());
-    reward::AdModel::Reset();
-    platform::JavaMessageQueue::Current().Clear();
     platform::Settings::SetCurrent(nullptr);
   }
 
