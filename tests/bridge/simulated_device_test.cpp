@@ -11,6 +11,7 @@
 #include "platform/core/methods.h"
 #include "platform/core/scene.h"
 #include "platform/java/java_messages.h"
+#include "platform/system/clipboard.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -122,6 +123,18 @@ TEST_F(SimulatedDeviceTest, OtherOperationsAnswerNeutrally) {
   EXPECT_EQ(report, std::vector<std::string>{"success"});
   EXPECT_EQ(coin, std::vector<std::string>{"fail"});
   EXPECT_EQ(logs.Count(platform::LogType::Warning), 0u);
+}
+
+TEST_F(SimulatedDeviceTest, TheClipboardIsTheDesktopsAndTheDebuggerOneLine) {
+  Use(std::nullopt);
+  platform::Clipboard::UseMemory();
+  util->CopyToClipBoard("config: key...(12)");
+  EXPECT_EQ(platform::Clipboard::Text(), "config: key...(12)");
+  util->ShowMediationDebugger();
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "ShowMediationDebugger"), 1u);
+  EXPECT_FALSE(logs.Contains("not simulated"));
+  // The copied text stays off the log.
+  EXPECT_FALSE(logs.Contains("key...(12)"));
 }
 
 // The desktop's coin systems live on the simulated device, seeded from the profile.

@@ -18,6 +18,7 @@
 #include "platform/data/files.h"
 #include "platform/data/settings.h"
 #include "platform/java/java_messages.h"
+#include "platform/system/clipboard.h"
 
 namespace bridge {
 
@@ -331,22 +332,29 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
     return platform::JavaValue{Text(*profile, "adId", std::string(PlatformUtilAndroid::kNoAdId))};
   });
 
+  // The clipboard is the desktop's own; the copied text is not logged, it may hold configuration.
+  side.RegisterOperation(utils, "CopyToClipBoard", [](const JavaStaticCall& call) -> JavaOutcome {
+    platform::Clipboard::SetText(Arg(call, 1));
+    platform::Log::Info("Simulated device: CopyToClipBoard");
+    return platform::JavaValue{};
+  });
+  side.RegisterOperation(utils, "ShowMediationDebugger", [](const JavaStaticCall&) -> JavaOutcome {
+    platform::Log::Info("Simulated device: ShowMediationDebugger (no mediation debugger on the desktop)");
+    return platform::JavaValue{};
+  });
+
   // Everything else: one line and a neutral answer; a registered action hears the failure.
   struct Neutral {
     const char* name;
     bool registers;
   };
   const Neutral others[] = {
-      {"OpenLazada", false},      {"ShowNativeAd", false},
-      {"OpenGame", true},         {"ShowMediationDebugger", false},
-      {"OpenWithdraw", true},     {"OpenOKSpin", false},
-      {"HideBanner", false},      {"ShowBanner", false},
-      {"SendEmail", false},       {"InitApplovinMax", false},
-      {"CopyToClipBoard", false}, {"InitOKSpin", false},
-      {"IsInstalled", false},     {"GetVersionCode", false},
-      {"IsOKSpinReady", false},   {"SetAdLimitConfig", false},
-      {"GetFirstAdEcpm", false},  {"HideNativeAd", false},
-      {"GetLazadaMacro", false},  {"Invite", true},
+      {"OpenLazada", false},    {"ShowNativeAd", false},     {"OpenGame", true},
+      {"OpenWithdraw", true},   {"OpenOKSpin", false},       {"HideBanner", false},
+      {"ShowBanner", false},    {"SendEmail", false},        {"InitApplovinMax", false},
+      {"InitOKSpin", false},    {"IsInstalled", false},      {"GetVersionCode", false},
+      {"IsOKSpinReady", false}, {"SetAdLimitConfig", false}, {"GetFirstAdEcpm", false},
+      {"HideNativeAd", false},  {"GetLazadaMacro", false},   {"Invite", true},
   };
   for (const auto& op : others) {
     const bool registers = op.registers;

@@ -22,6 +22,7 @@ std::optional<platform::DateTime> FrameConst::ReadInvariantDate(std::string_view
 
 std::optional<LoginInfo> FrameConst::loginInfo;
 std::optional<std::string> FrameConst::AdHeader;
+std::deque<LogVO> FrameConst::logList;
 
 namespace {
 // Plain static fields: forgotten at every process-state reset.
@@ -29,6 +30,7 @@ const bool kForgetsLogin = [] {
   platform::ProcessState::OnEveryReset(&FrameConst::loginInfo, [] {
     FrameConst::loginInfo.reset();
     FrameConst::AdHeader.reset();
+    FrameConst::logList.clear();
   });
   return true;
 }();

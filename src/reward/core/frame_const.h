@@ -1,6 +1,8 @@
 #pragma once
 // Process-wide state of the reward layer: the login record, the advertisement header and the
 // server addresses, which follow the login settings on every read.
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "platform/core/ordered_map.h"
 #include "platform/data/date_time.h"
 #include "reward/core/game_code.h"
+#include "reward/core/log_vo.h"
 #include "reward/core/login_info.h"
 #include "reward/core/scene_type.h"
 
@@ -37,6 +40,11 @@ class FrameConst {
   static std::optional<LoginInfo> loginInfo;
   // Absent until a login reply carried it; an empty text counts as present.
   static std::optional<std::string> AdHeader;
+
+  // The log entries kept for the log panel while it exists: the oldest is dropped once more than
+  // maxLogs are held, so at most maxLogs + 1 remain.
+  static constexpr std::int32_t maxLogs = 1000;
+  static std::deque<LogVO> logList;
 
   // The ten reward scenes with a game code, in one order: their game codes, and their names in
   // report events (the page of a scene view's page reports).
