@@ -95,8 +95,12 @@ TEST_F(QnLogTest, LinesLoggedWithoutAPanelAreNotStoredAndTheStoreOutlivesIt) {
   EXPECT_TRUE(FrameConst::logList.empty());
   Open();
   platform::Log::Info("while open");
-  Manager().DestroyView(SceneType::Log);
+  // The template's close button.
+  platform::Transform* close = Manager().GetView(SceneType::Log)->transform().Find("Panel/TopBar/CloseBtn");
+  ASSERT_NE(close, nullptr);
+  close->gameObject().GetComponent<platform::Button>()->onClick.Invoke();
   Step();
+  EXPECT_FALSE(Manager().IsShow(SceneType::Log));
   EXPECT_EQ(QnLog::Instance.Get(), nullptr);
   const std::size_t kept = FrameConst::logList.size();
   platform::Log::Info("after");

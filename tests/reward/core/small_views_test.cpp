@@ -6,6 +6,7 @@
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "reward/core/ad_model.h"
 #include "reward/core/qn_ad_limit_view.h"
 #include "reward/core/qn_ad_load_view.h"
 #include "reward/core/qn_no_thanks_fade.h"
@@ -50,6 +51,8 @@ TEST_F(SmallViewsTest, TheLimitViewCountsDownToMidnightAndClosesItself) {
   EXPECT_EQ(view->timeTex->text(), "00:01:00");
   EXPECT_EQ(NativeAndReports(), (std::vector<std::string>{R"(report ad_limit_show {"daily_ad_limit":"0"})",
                                                           "native show 'QnAdLimitView'"}));
+  // The view's own raycaster names the page on top.
+  EXPECT_EQ(reward::AdModel::CurrentTopEntrance, "QnAdLimitView");
   // One 0.8 s step every 50 frames: the frame that finds 0.8 s gone steps instead of adding.
   Step(48);
   EXPECT_EQ(view->timeTex->text(), "00:01:00");
