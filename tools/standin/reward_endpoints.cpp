@@ -1,8 +1,10 @@
 #include "standin/reward_endpoints.h"
 
+#include "standin/achievement_endpoints.h"
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
+#include "standin/rebate_endpoints.h"
 
 namespace standin {
 
@@ -10,6 +12,8 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallConfigEndpoints(backend);
   InstallCustomCoinEndpoints(backend);
   InstallOfferWallEndpoints(backend);
+  InstallRebateEndpoints(backend);
+  InstallAchievementEndpoints(backend);
 }
 
 }  // namespace standin
