@@ -61,6 +61,10 @@ struct CurrencyMall {
 };
 
 // --- The view layer ---
+// The slot, wheel and scratch-card models' Show without a listener (the entrance button).
+inline platform::Hook<void()> SlotShow{"QnEntrance: slot machine"};
+inline platform::Hook<void()> TurntableShow{"QnEntrance: wheel"};
+inline platform::Hook<void()> ScratchCardShow{"QnEntrance: scratch card"};
 // Opens the rating view when its rules allow.
 inline platform::Hook<void()> ShowRateView{"QnRateView: rating view"};
 
