@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "reward/core/qn_sdk_common.h"
+#include "reward/core/qn_toast_view.h"
 #include "reward/core/reward_audio.h"
 #include "reward/core/sdk_common_res_config.h"
 #include "reward/core/sdk_extends_res_config.h"
@@ -93,6 +94,42 @@ TEST(RewardViews, TheLoadingOverlayCoversTheMainScreenAndGoesAgain) {
 
   EXPECT_FALSE(session.Logs().Contains("unknown sorting layer"));
   EXPECT_FALSE(session.Logs().Contains("SDKUIManager: cannot open"));
+}
+
+TEST(RewardViews, AToastShowsOverTheMainScreenAndLeaves) {
+  apptest::GameSession session(540, 960);
+  ASSERT_TRUE(session.started);
+  ASSERT_TRUE(session.StepUntil(
+      [] { return apptest::GameSession::ButtonAt("Canvas/UIRoot/UIMain(Clone)/Play") != nullptr; }, 600));
+  session.engine.Step(30);
+  platform::Texture before;
+  ASSERT_TRUE(platform::Renderer::Backend().Screenshot(before));
+
+  reward::QnToastView::ShowNetworkError();
+  session.engine.Step(30);  // fully in
+  reward::QnToastView* toast = reward::QnToastView::Instance();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->gameObject().name(), "QnToastCanvas");
+  EXPECT_FALSE(toast->contentText->text().empty());
+  EXPECT_FLOAT_EQ(toast->canvasGroup->alpha, 1);
+  platform::Texture shown;
+  ASSERT_TRUE(platform::Renderer::Backend().Screenshot(shown));
+  // The toast's dark panel sits above the middle of the screen at its resting height; the point is
+  // inside its left margin, beside the text (pixel rows count from the bottom).
+  const int panelX = 100;
+  const int panelY = 480 + static_cast<int>(toast->yPos / 2) - 20;
+  EXPECT_LT(Brightness(shown, panelX, panelY), Brightness(before, panelX, panelY));
+  if (const char* keep = std::getenv("BG_TOAST_SHOT")) {
+    platform::SavePng(shown, keep);
+    platform::SavePng(before, std::string(keep) + ".before.png");
+  }
+
+  session.engine.Step(120);  // gone after 2.3 s
+  EXPECT_FALSE(toast->running);
+  platform::Texture after;
+  ASSERT_TRUE(platform::Renderer::Backend().Screenshot(after));
+  EXPECT_EQ(Brightness(after, panelX, panelY), Brightness(before, panelX, panelY));
+  EXPECT_FALSE(session.Logs().Contains("message dropped"));
 }
 
 TEST(RewardViews, TheShippedTablesLoadWithEverySound) {

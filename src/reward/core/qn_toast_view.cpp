@@ -76,8 +76,10 @@ void QnToastView::Awake() {
   InstanceRef() = platform::Ref<QnToastView>(this);
 }
 
+// A pop-up asked for before the start has read the resting height already and moved the toast
+// since, so the start keeps what was read.
 void QnToastView::Start() {
-  if (toast) yPos = toast->localPosition().y;
+  ReadHeight();
 }
 
 void QnToastView::ReadHeight() {

@@ -121,6 +121,7 @@ TEST_F(QnToastViewTest, TheToastFadesAndRisesInStaysAndLeavesOnTime) {
       EXPECT_LT(maxAlpha, 0.99f);
     }
     EXPECT_FALSE(View().running);
+    EXPECT_EQ(View().yPos, kH);  // the start did not take the moved height
     At(frames / 60.0 + 0.5);
     EXPECT_NEAR(Alpha(), 0, 0.01f);
   }
