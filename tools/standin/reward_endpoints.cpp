@@ -5,6 +5,7 @@
 #include "standin/custom_coin_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
 #include "standin/rebate_endpoints.h"
+#include "standin/rate_endpoints.h"
 
 namespace standin {
 
@@ -14,6 +15,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallOfferWallEndpoints(backend);
   InstallRebateEndpoints(backend);
   InstallAchievementEndpoints(backend);
+  InstallRateEndpoints(backend);
 }
 
 }  // namespace standin

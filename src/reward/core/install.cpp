@@ -14,6 +14,7 @@
 #include "platform/data/template.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/ports.h"
+#include "reward/core/qn_rate_view.h"
 #include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"

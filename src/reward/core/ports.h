@@ -65,8 +65,6 @@ struct CurrencyMall {
 inline platform::Hook<void()> SlotShow{"QnEntrance: slot machine"};
 inline platform::Hook<void()> TurntableShow{"QnEntrance: wheel"};
 inline platform::Hook<void()> ScratchCardShow{"QnEntrance: scratch card"};
-// Opens the rating view when its rules allow.
-inline platform::Hook<void()> ShowRateView{"QnRateView: rating view"};
 
 // --- The extension features, as the generic entrance and the callers below them reach them ---
 using ExtendsShowHook = platform::Hook<void(std::shared_ptr<SDKViewLifeListener> listener)>;

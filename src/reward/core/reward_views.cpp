@@ -1,7 +1,6 @@
 #include "reward/core/reward_views.h"
 
 #include "platform/core/process_state.h"
-#include "reward/core/ports.h"
 
 namespace reward {
 
@@ -13,9 +12,5 @@ const bool kForgetsBanner = [] {
   return true;
 }();
 }  // namespace
-
-void QnRateView::ShowView() {
-  ports::ShowRateView();
-}
 
 }  // namespace reward

@@ -1,6 +1,6 @@
 #pragma once
 // Views of the reward layer that the bridge and the host object reach before the view layer is
-// built: the home offer-wall banner and the rating view.
+// built: the home offer-wall banner.
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 
@@ -10,13 +10,6 @@ namespace reward {
 // Activating the object makes it check the home placement again and show or hide itself.
 struct QnBannerItem {
   static platform::Ref<platform::GameObject> Instance;
-};
-
-class QnRateView {
- public:
-  // Opens the rating view when its rules allow, through ports::ShowRateView, which the view layer
-  // fills.
-  static void ShowView();
 };
 
 }  // namespace reward

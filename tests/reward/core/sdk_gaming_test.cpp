@@ -162,10 +162,8 @@ TEST_F(SDKGamingTest, BridgeReadsTheRewardState) {
   EXPECT_NE(share->find(R"("inviteCode":"INV7")"), std::string::npos) << *share;
   EXPECT_EQ(reward::SDKExtendsResConfig::Instance()->shareConfig.inviteCode, "INV7");
 
-  int shown = 0;
-  reward::ports::ShowRateView.Set([&] { ++shown; });
-  bridge::ports::ShowRateView();
-  EXPECT_EQ(shown, 1);
+  // The rating link opens the core's dialog (its rules are the rate view's tests).
+  EXPECT_TRUE(bridge::ports::ShowRateView.IsSet());
 }
 
 TEST_F(SDKGamingTest, ReadinessActivatesTheHomeBannerOnlyForTheHomePlacement) {
