@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/ui/selectable.h"
 #include "reward/core/qn_guide_view.h"
+#include "reward/core/qn_guide_view_button_click.h"
+#include "reward/core/qn_guide_view_daily_bonus.h"
 #include "views_fixture.h"
 
 namespace {
@@ -29,6 +32,12 @@ class GuideBaseTest : public viewtest::ViewsTest {
         "components": [{"type": "Image", "fields": {"color": "#00000080"}}]},
        {"name": "Target", "rect": true, "children": [{"name": "Hand", "rect": true, "components": [{"type": "Image"}]}]}]})");
     CommonRow(SceneCommonType::GuideView, "reward/common/QnGuideView");
+    WriteGuide("QnGuideView_DailyBonus", "GuideView_DailyBonus", R"({"sceneType": "GuideView_DailyBonus"})");
+    CommonRow(SceneCommonType::GuideView_DailyBonus, "reward/common/QnGuideView_DailyBonus");
+    WriteGuide(
+        "QnGuideView_ButtonClick", "GuideView_ButtonClick",
+        R"({"sceneType": "GuideView_ButtonClick", "guideHand": {"ref": "Hand"}, "LockMask": {"ref": "LockMask"}})");
+    CommonRow(SceneCommonType::GuideView_ButtonClick, "reward/common/QnGuideView_ButtonClick");
 
     screen = GameObject::Create("Screen", uiRoot, true);
     screen->AddComponent<Canvas>()->sortingOrder = 40;
@@ -36,6 +45,21 @@ class GuideBaseTest : public viewtest::ViewsTest {
     buttonGo->AddComponent<platform::Image>();
     button = buttonGo->AddComponent<Button>();
     button->onClick.AddListener([this] { trace.push_back("own"); });
+  }
+
+  // A guide template with a cover bound to OnNextGuideClick, a hand and a lock mask.
+  void WriteGuide(const std::string& component, const std::string&, const std::string& fields) {
+    assets.Write(
+        "reward/common/" + component + ".json", R"({"name": "QnGuideCanvas", "rect": true, "layer": "UI",
+      "transform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      "components": [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera"}}, {"type": "GraphicRaycaster"},
+        {"type": ")" + component + R"(", "fields": )" +
+                                                    fields + R"(}],
+      "children": [{"name": "LockMask", "rect": true, "components": [{"type": "Image"}]},
+        {"name": "Hand", "rect": true, "components": [{"type": "Image"}]}]})");
+  }
+  static int StoredInt(std::string_view key) {
+    return platform::Settings::Current().GetInt(std::string(key), -99);
   }
 
   GameObject* screen = nullptr;
@@ -127,6 +151,58 @@ TEST_F(GuideBaseTest, TheCommonGuidePointsAtTheButtonAndClosesWhenItIsUsed) {
   button->onClick.Invoke();
   Step(2);
   EXPECT_EQ(Manager().GetCommonView(SceneCommonType::GuideView), nullptr);
+}
+
+TEST_F(GuideBaseTest, TheDailyBonusGuideRunsUntilItsCoverIsTapped) {
+  auto* guide = reward::QnGuideView_DailyBonus::ShowView(33);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->GuideOrder(), 33);
+  guide->CloseView();  // the close button: nothing stored
+  Step(2);
+  EXPECT_EQ(StoredInt(reward::QnGuideView_DailyBonus::kDoneKey), -99);
+  guide = reward::QnGuideView_DailyBonus::ShowView(33);
+  ASSERT_NE(guide, nullptr);
+  guide->gameObject().SendMessage("OnNextGuideClick");
+  Step(2);
+  EXPECT_EQ(StoredInt(reward::QnGuideView_DailyBonus::kDoneKey), 1);
+  EXPECT_EQ(Manager().GetCommonView(SceneCommonType::GuideView_DailyBonus), nullptr);
+  EXPECT_EQ(reward::QnGuideView_DailyBonus::ShowView(33), nullptr);
+}
+
+TEST_F(GuideBaseTest, AButtonGuideLiftsTheButtonOnlyWhenForced) {
+  for (bool force : {true, false}) {
+    SCOPED_TRACE(force ? "forced" : "not forced");
+    auto* guide = reward::QnGuideView_ButtonClick::ShowView(button, force);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->GuideOrder(), 41);
+    Step();
+    EXPECT_EQ(guide->LockMask->activeSelf(), force);
+    EXPECT_FALSE(guide->guideHand->activeSelf());
+    Step(8);  // past 0.1 s
+    ASSERT_TRUE(guide->guideHand->activeSelf());
+    EXPECT_EQ(guide->guideHand->GetComponent<Canvas>()->sortingOrder, 43);
+    EXPECT_EQ(button->gameObject().GetComponent<Canvas>() != nullptr, force);
+    trace.clear();
+    button->onClick.Invoke();
+    Step(2);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "own"), 1);
+    EXPECT_EQ(Manager().GetCommonView(SceneCommonType::GuideView_ButtonClick) == nullptr, force);
+    EXPECT_EQ(button->gameObject().GetComponent<Canvas>(), nullptr);
+    if (!force) {
+      guide->OnNextGuideClick();
+      Step(2);
+    }
+    EXPECT_EQ(Manager().GetCommonView(SceneCommonType::GuideView_ButtonClick), nullptr);
+  }
+  // A screen whose canvas has order 0 gets no guide; a button gone before the hand moves closes it.
+  screen->GetComponent<Canvas>()->sortingOrder = 0;
+  EXPECT_EQ(reward::QnGuideView_ButtonClick::ShowView(button, true), nullptr);
+  screen->GetComponent<Canvas>()->sortingOrder = 40;
+  ASSERT_NE(reward::QnGuideView_ButtonClick::ShowView(button, true), nullptr);
+  Step();
+  platform::Destroy(button->gameObject());
+  Step(8);
+  EXPECT_EQ(Manager().GetCommonView(SceneCommonType::GuideView_ButtonClick), nullptr);
 }
 
 }  // namespace
