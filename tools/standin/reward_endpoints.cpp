@@ -4,8 +4,8 @@
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
-#include "standin/rebate_endpoints.h"
 #include "standin/rate_endpoints.h"
+#include "standin/rebate_endpoints.h"
 
 namespace standin {
 
