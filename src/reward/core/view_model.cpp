@@ -10,6 +10,7 @@
 #include "reward/core/game_code.h"
 #include "reward/core/qn_sdk.h"
 #include "reward/core/qn_sdk_common.h"
+#include "reward/core/qn_toast_view.h"
 #include "reward/core/sdk_report.h"
 #include "reward/core/sdk_ui_manager.h"
 #include "reward/core/track_model.h"
@@ -107,7 +108,10 @@ void ViewModelBase::ShowView() {
       case SceneType::FloatBox:
       case SceneType::BubbleBox:
       case SceneType::OfflineBox:
+        return;
       case SceneType::PopupBox:
+        // Asked for by the player (the box is loading its offer): say the day's boxes are used up.
+        if (isLoading()) QnToastView::ShowLimitTips();
         return;
       default:
         break;

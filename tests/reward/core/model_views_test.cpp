@@ -38,8 +38,10 @@ class SceneModel : public reward::ViewModel<SceneModel> {
     if (BeginShow(sceneType, std::move(newListener))) ReqStar({}, {});
   }
   std::optional<std::string> GetSignCheckDay() const override { return signCheckDay; }
+  bool isLoading() const override { return loading; }
 
   std::optional<std::string> signCheckDay;
+  bool loading = false;
 };
 
 class FeatureModel : public reward::extends::ViewModel<FeatureModel> {
@@ -112,6 +114,23 @@ TEST_F(ModelViewsTest, AtTheDailyCapTheBoxesOpenNothingAndOtherScenesOpen) {
       EXPECT_TRUE(trace.empty());
     }
     Manager().DestroyView(c.type);
+  }
+}
+
+TEST_F(ModelViewsTest, APopupBoxAtItsCapShowsTheLimitToastOnlyWhileLoading) {
+  assets.Write("reward/views/QnToastView.json",
+               platform::Files::ReadText(viewtest::Shipped("reward/views/QnToastView.json")).value_or(""));
+  SceneRow(SceneType::Toast, "reward/views/QnToastView", reward::ShowType::Top);
+  for (bool loading : {false, true}) {
+    SCOPED_TRACE(loading ? "loading" : "not loading");
+    SceneModel model;
+    model.sceneType = SceneType::PopupBox;
+    model.sceneConfig = Capped(3);
+    model.SetCurrentLevel(3);
+    model.loading = loading;
+    model.ShowView();
+    EXPECT_FALSE(Manager().IsShow(SceneType::PopupBox));
+    EXPECT_EQ(Manager().IsShow(SceneType::Toast), loading);
   }
 }
 

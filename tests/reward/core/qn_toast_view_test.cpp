@@ -19,10 +19,7 @@ namespace {
 
 using reward::QnToastView;
 
-std::filesystem::path Shipped(const std::string& path) {
-  const char* source = std::getenv("BG_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "assets" / path;
-}
+using viewtest::Shipped;
 
 class QnToastViewTest : public viewtest::ViewsTest {
  protected:

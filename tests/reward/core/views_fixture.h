@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,9 +39,15 @@
 #include "reward/core/sdk_ui_manager.h"
 #include "reward/core/sdk_view_life_listener.h"
 #include "support/engine_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 
 namespace viewtest {
+
+// A file of the shipped assets.
+inline std::filesystem::path Shipped(const std::string& path) {
+  return bgtest::SourceDir() / "assets" / path;
+}
 
 using Trace = std::vector<std::string>;
 
