@@ -2,12 +2,14 @@
 // the game's canvas scale, one fixed step of it and the overlap query the group search makes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics2d.h"
+#include "reference_loop.h"
 
 namespace {
 
@@ -51,14 +53,40 @@ Heap& SharedHeap() {
   return heap;
 }
 
+// Raw Box2D stepping the same number of circles, timed between the facade's steps: `ratio` is the
+// facade's engine frame over the raw step, under the same machine load.
+benchref::ReferenceLoop& RawHeap() {
+  static benchref::ReferenceLoop raw(150);
+  return raw;
+}
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
 void BM_PhysicsStepRestingHeap(benchmark::State& state) {
   Heap& heap = SharedHeap();
-  for (auto _ : state) heap.engine->Step();
+  benchref::ReferenceLoop& raw = RawHeap();
+  double facade = 0, box2d = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    heap.engine->Step();
+    auto t1 = Clock::now();
+    raw.Step();
+    auto t2 = Clock::now();
+    facade += Seconds(t1 - t0);
+    box2d += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t1 - t0));
+  }
   int awake = 0;
   for (GameObject* b : heap.bubbles) awake += b->GetComponent<Rigidbody2D>()->IsAwake() ? 1 : 0;
   state.counters["awake"] = awake;
+  state.counters["raw_awake"] = raw.Awake();
+  state.counters["raw_us"] = box2d / static_cast<double>(state.iterations()) * 1e6;
+  state.counters["ratio"] = box2d > 0 ? facade / box2d : 0;
 }
-BENCHMARK(BM_PhysicsStepRestingHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepRestingHeap)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The game grows every bubble's collider a little each frame for its first seconds, which keeps the
 // whole heap awake: the worst case of a step.
@@ -66,14 +94,26 @@ void BM_PhysicsStepAwakeGrowingHeap(benchmark::State& state) {
   Heap& heap = SharedHeap();
   std::vector<CircleCollider2D*> circles;
   for (GameObject* b : heap.bubbles) circles.push_back(b->GetComponent<CircleCollider2D>());
+  benchref::ReferenceLoop& raw = RawHeap();
   float grow = 1e-4f;
+  double facade = 0, box2d = 0;
   for (auto _ : state) {
+    auto t0 = Clock::now();
     for (CircleCollider2D* c : circles) c->SetRadius(c->radius() + grow);
     heap.engine->Step();
+    auto t1 = Clock::now();
+    raw.Grow(grow * kCanvasScale);
+    raw.Step();
+    auto t2 = Clock::now();
+    facade += Seconds(t1 - t0);
+    box2d += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t1 - t0));
     grow = -grow;
   }
+  state.counters["raw_us"] = box2d / static_cast<double>(state.iterations()) * 1e6;
+  state.counters["ratio"] = box2d > 0 ? facade / box2d : 0;
 }
-BENCHMARK(BM_PhysicsStepAwakeGrowingHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepAwakeGrowingHeap)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsOverlapCircleInHeap(benchmark::State& state) {
   Heap& heap = SharedHeap();
