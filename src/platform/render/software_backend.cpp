@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/media/image_codec.h"
+#include "platform/render/sprite_cache.h"
 
 namespace platform {
 
@@ -22,6 +23,9 @@ void SoftwareBackend::BeginFrame(Color clear) {
 }
 
 void SoftwareBackend::Draw(const DrawItem& item) {
+  if (item.alpha <= 0 || std::all_of(item.mesh.vertices.begin(), item.mesh.vertices.end(),
+                                     [](const Vertex& v) { return v.color.a <= 0; }))
+    return;
   if (deferred_ && pending_) {
     items_.push_back(item);
     return;
@@ -32,6 +36,7 @@ void SoftwareBackend::Draw(const DrawItem& item) {
 void SoftwareBackend::EndFrame() {
   pixels_ = nullptr;
   ++frames_;
+  sprites_.EndFrame(frames_);
   if (!pending_) ++rasterised_;
 }
 
@@ -146,6 +151,95 @@ inline bool OwnsEdge(float ax, float ay, float bx, float by) {
 
 }  // namespace
 
+namespace {
+
+// Sub-pixel phase and size of a textured rectangle are rounded to these fractions of a pixel, so
+// that a sprite that jitters by a hair reuses its resampled pixels.
+constexpr float kPhaseSteps = 16.0f;
+constexpr float kSizeSteps = 64.0f;
+// Rectangles larger than this many pixels, or mostly clipped away, are sampled where they show
+// instead of being resampled whole.
+constexpr long long kMaxCachedPixels = 1LL << 22;
+
+inline float Quantise(float v, float steps) {
+  return std::nearbyint(v * steps) / steps;
+}
+
+// Premultiplied, tinted source pixels of one row of a textured rectangle, bilinear in fixed point
+// (7-bit weights): r, g, b scaled by a, all in 0..255.
+struct RowSampler {
+  const Rgba* tp;
+  int tw, th;
+  int tintR, tintG, tintB, ta;  // 1/256 steps
+
+  void Sample(float v, std::int64_t fxFixed, std::int64_t fxStep, int n, Rgba* out) const {
+    float fy = v * static_cast<float>(th) - 0.5f;
+    float iyf = static_cast<float>(shading::FastFloor(fy));
+    int wy = static_cast<int>((fy - iyf) * 128.0f);
+    int iy = static_cast<int>(iyf);
+    const Rgba* r0 = tp + static_cast<std::size_t>(Mathf::Clamp(iy, 0, th - 1)) * tw;
+    const Rgba* r1 = tp + static_cast<std::size_t>(Mathf::Clamp(iy + 1, 0, th - 1)) * tw;
+    for (int x = 0; x < n; ++x, fxFixed += fxStep) {
+      auto ix = static_cast<int>(fxFixed >> 16);  // arithmetic shift: floor, also below zero
+      int wx = static_cast<int>((fxFixed >> 9) & 127);
+      int x0 = Mathf::Clamp(ix, 0, tw - 1), x1 = Mathf::Clamp(ix + 1, 0, tw - 1);
+      const Rgba &p00 = r0[x0], &p10 = r0[x1], &p01 = r1[x0], &p11 = r1[x1];
+      std::uint32_t w00 = static_cast<std::uint32_t>((128 - wx) * (128 - wy)),
+                    w10 = static_cast<std::uint32_t>(wx * (128 - wy));
+      std::uint32_t w01 = static_cast<std::uint32_t>((128 - wx) * wy),
+                    w11 = static_cast<std::uint32_t>(wx * wy);
+      std::uint32_t a00 = p00.a * w00, a10 = p10.a * w10, a01 = p01.a * w01, a11 = p11.a * w11;
+      std::uint32_t asum = a00 + a10 + a01 + a11;  // alpha * 16384
+      std::uint32_t sa = ((asum >> 14) * static_cast<std::uint32_t>(ta) + 128) >> 8;
+      if (asum == 0 || sa == 0) {
+        out[x] = Rgba{};
+        continue;
+      }
+      auto channel = [&](std::uint8_t c00, std::uint8_t c10, std::uint8_t c01, std::uint8_t c11, int tint) {
+        std::uint32_t prem = Div255((c00 * a00 + c10 * a10 + c01 * a01 + c11 * a11) >> 14);  // c * a, 0..255
+        return static_cast<std::uint8_t>(
+            (prem * static_cast<std::uint32_t>(tint) * static_cast<std::uint32_t>(ta) + 32768) >> 16);
+      };
+      out[x] =
+          Rgba{channel(p00.r, p10.r, p01.r, p11.r, tintR), channel(p00.g, p10.g, p01.g, p11.g, tintG),
+               channel(p00.b, p10.b, p01.b, p11.b, tintB), static_cast<std::uint8_t>(std::min(sa, 255u))};
+    }
+  }
+};
+
+// Premultiplied source over the frame, 1:1.
+inline void BlendPremultipliedRow(Rgba* d, const Rgba* s, int n) {
+  for (int x = 0; x < n; ++x) {
+    const Rgba src = s[x];
+    if (src.a == 0) continue;
+    Rgba& dst = d[x];
+    if (dst.a == 255) {
+      if (src.a == 255) {
+        dst = src;
+        continue;
+      }
+      std::uint32_t inv = 255u - src.a;
+      auto out = [inv](std::uint8_t sc, std::uint8_t dc) {
+        std::uint32_t o = sc + Div255(dc * inv);
+        return static_cast<std::uint8_t>(o > 255 ? 255 : o);
+      };
+      dst = Rgba{out(src.r, dst.r), out(src.g, dst.g), out(src.b, dst.b), 255};
+      continue;
+    }
+    // A translucent frame: straight-alpha "source over".
+    constexpr float k = 1.0f / 255.0f;
+    float sa = src.a * k, da = dst.a * k;
+    float oa = sa + da * (1 - sa);
+    auto mix = [&](std::uint8_t prem, std::uint8_t dc) {
+      float o = oa > 0 ? (prem * k + dc * k * da * (1 - sa)) / oa : 0.0f;
+      return shading::ToByte(o);
+    };
+    dst = Rgba{mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), shading::ToByte(oa)};
+  }
+}
+
+}  // namespace
+
 // Two triangles as Mesh::AddQuad makes them, forming an axis-aligned rectangle with axis-aligned
 // texture coordinates and one colour: filled row by row without edge tests. Covers the same pixel
 // centres as the two triangles would.
@@ -165,77 +259,135 @@ bool SoftwareBackend::TryDrawRect(const DrawItem& item, std::size_t i, int cx0, 
   if (!(bl.color == tl.color && bl.color == tr.color && bl.color == br.color)) return false;
   float rx0 = bl.position.x, rx1 = tr.position.x, ry0 = bl.position.y, ry1 = tr.position.y;
   if (!(rx1 > rx0 && ry1 > ry0)) return false;  // mirrored or empty: the triangle path handles it
-  int px0 = std::max(cx0, static_cast<int>(std::ceil(rx0 - 0.5f)));
-  int px1 = std::min(cx1, static_cast<int>(std::ceil(rx1 - 0.5f)));
-  int py0 = std::max(cy0, static_cast<int>(std::ceil(ry0 - 0.5f)));
-  int py1 = std::min(cy1, static_cast<int>(std::ceil(ry1 - 0.5f)));
+  // The pixels whose centres the rectangle covers, then those inside the clip.
+  const int ix0 = static_cast<int>(std::ceil(rx0 - 0.5f)), ix1 = static_cast<int>(std::ceil(rx1 - 0.5f));
+  const int iy0 = static_cast<int>(std::ceil(ry0 - 0.5f)), iy1 = static_cast<int>(std::ceil(ry1 - 0.5f));
+  const int px0 = std::max(cx0, ix0), px1 = std::min(cx1, ix1);
+  const int py0 = std::max(cy0, iy0), py1 = std::min(cy1, iy1);
+  if (px0 >= px1 || py0 >= py1) return true;
   Rgbaf col{bl.color.r, bl.color.g, bl.color.b, bl.color.a * item.alpha};
-  float du = (tr.uv.x - bl.uv.x) / (rx1 - rx0), dv = (tr.uv.y - bl.uv.y) / (ry1 - ry0);
   const int width = frame_.Width();
-  bool plain = texture && (params.kind == ShaderKind::Default || params.kind == ShaderKind::ParticleTextured);
-  // Tint in 1/256 steps for the fixed-point path.
-  auto fixed = [](float c) { return static_cast<int>(Mathf::Clamp01(c) * 256.0f + 0.5f); };
-  const int tintR = fixed(col.r), tintG = fixed(col.g), tintB = fixed(col.b), ta = fixed(col.a);
-  const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
-  const Rgba* tp = texture ? texture->Pixels().data() : nullptr;
-  for (int y = py0; y < py1; ++y) {
-    float py = static_cast<float>(y) + 0.5f;
-    float v = bl.uv.y + (py - ry0) * dv;
-    Rgba* row = pixels_ + static_cast<std::size_t>(y) * width;
-    if (!plain) {
+  const bool flatKind = params.kind == ShaderKind::Default || params.kind == ShaderKind::ParticleTextured;
+
+  if (!texture && flatKind) {
+    FillRect(col, px0, py0, px1, py1);
+    return true;
+  }
+
+  float du = (tr.uv.x - bl.uv.x) / (rx1 - rx0), dv = (tr.uv.y - bl.uv.y) / (ry1 - ry0);
+  if (!texture || !flatKind) {
+    for (int y = py0; y < py1; ++y) {
+      float py = static_cast<float>(y) + 0.5f;
+      float v = bl.uv.y + (py - ry0) * dv;
+      Rgba* row = pixels_ + static_cast<std::size_t>(y) * width;
       for (int x = px0; x < px1; ++x) {
         float px = static_cast<float>(x) + 0.5f;
         ShadePixel(row[x], col, bl.uv.x + (px - rx0) * du, v, px, py, params, texture);
       }
-      continue;
     }
-    // Bilinear in fixed point (7-bit weights) over an opaque frame: the common UI case.
-    float fy = v * static_cast<float>(th) - 0.5f;
-    float iyf = static_cast<float>(shading::FastFloor(fy));
-    int wy = static_cast<int>((fy - iyf) * 128.0f);
-    int iy = static_cast<int>(iyf);
-    const Rgba* r0 = tp + static_cast<std::size_t>(Mathf::Clamp(iy, 0, th - 1)) * tw;
-    const Rgba* r1 = tp + static_cast<std::size_t>(Mathf::Clamp(iy + 1, 0, th - 1)) * tw;
-    // The texel column in 16.16 fixed point, stepped per pixel.
-    float fx0 = (bl.uv.x + (static_cast<float>(px0) + 0.5f - rx0) * du) * static_cast<float>(tw) - 0.5f;
-    auto fxFixed = static_cast<std::int64_t>(std::llround(static_cast<double>(fx0) * 65536.0));
-    auto fxStep = static_cast<std::int64_t>(std::llround(static_cast<double>(du) * tw * 65536.0));
-    for (int x = px0; x < px1; ++x, fxFixed += fxStep) {
-      Rgba& d = row[x];
-      if (d.a != 255) {
-        float px = static_cast<float>(x) + 0.5f;
-        ShadePixel(d, col, bl.uv.x + (px - rx0) * du, v, px, py, params, texture);
-        continue;
-      }
-      auto ix = static_cast<int>(fxFixed >> 16);  // arithmetic shift: floor, also below zero
-      int wx = static_cast<int>((fxFixed >> 9) & 127);
-      int x0 = Mathf::Clamp(ix, 0, tw - 1), x1 = Mathf::Clamp(ix + 1, 0, tw - 1);
-      const Rgba &p00 = r0[x0], &p10 = r0[x1], &p01 = r1[x0], &p11 = r1[x1];
-      std::uint32_t w00 = static_cast<std::uint32_t>((128 - wx) * (128 - wy)),
-                    w10 = static_cast<std::uint32_t>(wx * (128 - wy));
-      std::uint32_t w01 = static_cast<std::uint32_t>((128 - wx) * wy),
-                    w11 = static_cast<std::uint32_t>(wx * wy);
-      std::uint32_t a00 = p00.a * w00, a10 = p10.a * w10, a01 = p01.a * w01, a11 = p11.a * w11;
-      std::uint32_t asum = a00 + a10 + a01 + a11;  // alpha * 16384
-      if (asum == 0) continue;
-      // Premultiplied channels * 16384, then tinted; all in 0..255 after the shifts.
-      std::uint32_t sa = ((asum >> 14) * static_cast<std::uint32_t>(ta) + 128) >> 8;
-      if (sa == 0) continue;
-      auto channel = [&](std::uint8_t c00, std::uint8_t c10, std::uint8_t c01, std::uint8_t c11, int tint) {
-        std::uint32_t prem = Div255((c00 * a00 + c10 * a10 + c01 * a01 + c11 * a11) >> 14);  // c * a, 0..255
-        return (prem * static_cast<std::uint32_t>(tint) * static_cast<std::uint32_t>(ta) + 32768) >> 16;
-      };
-      std::uint32_t inv = 255 - sa;
-      auto out = [&](std::uint32_t src, std::uint8_t dst) {
-        std::uint32_t o = src + Div255(dst * inv);
-        return static_cast<std::uint8_t>(o > 255 ? 255 : o);
-      };
-      d = Rgba{out(channel(p00.r, p10.r, p01.r, p11.r, tintR), d.r),
-               out(channel(p00.g, p10.g, p01.g, p11.g, tintG), d.g),
-               out(channel(p00.b, p10.b, p01.b, p11.b, tintB), d.b), 255};
+    return true;
+  }
+
+  // Tint in 1/256 steps for the fixed-point sampler.
+  auto fixed = [](float c) { return static_cast<int>(Mathf::Clamp01(c) * 256.0f + 0.5f); };
+  const RowSampler sampler{texture->Pixels().data(),
+                           texture->Width(),
+                           texture->Height(),
+                           fixed(col.r),
+                           fixed(col.g),
+                           fixed(col.b),
+                           fixed(col.a)};
+  if (sampler.ta == 0) return true;
+  const double tw = texture->Width();
+  auto fxAt = [tw](double u) { return static_cast<std::int64_t>(std::llround((u * tw - 0.5) * 65536.0)); };
+
+  const long long whole = static_cast<long long>(ix1 - ix0) * (iy1 - iy0);
+  const long long shown = static_cast<long long>(px1 - px0) * (py1 - py0);
+  if (whole <= kMaxCachedPixels && whole <= 4 * shown + 65536) {
+    // Resampled once at its size and phase, then blended 1:1.
+    const float qw = Quantise(rx1 - rx0, kSizeSteps), qh = Quantise(ry1 - ry0, kSizeSteps);
+    SpriteCache::Key key;
+    key.version = texture->Version();
+    key.du = (tr.uv.x - bl.uv.x) / qw;
+    key.dv = (tr.uv.y - bl.uv.y) / qh;
+    key.u = bl.uv.x + Quantise(static_cast<float>(ix0) + 0.5f - rx0, kPhaseSteps) * key.du;
+    key.v = bl.uv.y + Quantise(static_cast<float>(iy0) + 0.5f - ry0, kPhaseSteps) * key.dv;
+    key.width = ix1 - ix0;
+    key.height = iy1 - iy0;
+    key.tintR = sampler.tintR, key.tintG = sampler.tintG, key.tintB = sampler.tintB, key.tintA = sampler.ta;
+    ResampledSprite* sprite = sprites_.Find(key, frames_);
+    if (!sprite) {
+      ResampledSprite made;
+      made.width = key.width;
+      made.height = key.height;
+      made.pixels.resize(static_cast<std::size_t>(whole));
+      const std::int64_t fx0 = fxAt(key.u), fxStep = std::llround(static_cast<double>(key.du) * tw * 65536.0);
+      for (int y = 0; y < made.height; ++y)
+        sampler.Sample(key.v + static_cast<float>(y) * key.dv, fx0, fxStep, made.width,
+                       made.pixels.data() + static_cast<std::size_t>(y) * made.width);
+      sprite = &sprites_.Insert(key, std::move(made), frames_);
     }
+    for (int y = py0; y < py1; ++y) {
+      const Rgba* src =
+          sprite->pixels.data() + static_cast<std::size_t>(y - iy0) * sprite->width + (px0 - ix0);
+      BlendPremultipliedRow(pixels_ + static_cast<std::size_t>(y) * width + px0, src, px1 - px0);
+    }
+    return true;
+  }
+
+  // Sampled where it shows.
+  rowBuffer_.resize(static_cast<std::size_t>(px1 - px0));
+  const std::int64_t fxStep = std::llround(static_cast<double>(du) * tw * 65536.0);
+  const std::int64_t fx0 = fxAt(bl.uv.x + (static_cast<float>(px0) + 0.5f - rx0) * du);
+  for (int y = py0; y < py1; ++y) {
+    float v = bl.uv.y + (static_cast<float>(y) + 0.5f - ry0) * dv;
+    sampler.Sample(v, fx0, fxStep, px1 - px0, rowBuffer_.data());
+    BlendPremultipliedRow(pixels_ + static_cast<std::size_t>(y) * width + px0, rowBuffer_.data(), px1 - px0);
   }
   return true;
+}
+
+// One colour over a rectangle. Over an opaque frame each channel's result depends only on the
+// pixel's own value, so a large fill looks it up in a table made once.
+void SoftwareBackend::FillRect(const Rgbaf& col, int x0, int y0, int x1, int y1) {
+  if (col.a <= 0) return;
+  const int width = frame_.Width();
+  const float sa = std::min(col.a, 1.0f);
+  const shading::Params plain;
+  if (sa >= 1) {
+    const Rgba solid{shading::ToByte(col.r), shading::ToByte(col.g), shading::ToByte(col.b), 255};
+    for (int y = y0; y < y1; ++y)
+      std::fill_n(pixels_ + static_cast<std::size_t>(y) * width + x0, x1 - x0, solid);
+    return;
+  }
+  const long long area = static_cast<long long>(x1 - x0) * (y1 - y0);
+  if (area < 256) {
+    for (int y = y0; y < y1; ++y) {
+      Rgba* row = pixels_ + static_cast<std::size_t>(y) * width;
+      for (int x = x0; x < x1; ++x) ShadePixel(row[x], col, 0, 0, 0, 0, plain, nullptr);
+    }
+    return;
+  }
+  constexpr float k = 1.0f / 255.0f;
+  const float inv = 1 - sa;
+  std::uint8_t lut[3][256];
+  for (int d = 0; d < 256; ++d) {
+    float keep = static_cast<float>(d) * k * inv;
+    lut[0][d] = shading::ToByte(col.r * sa + keep);
+    lut[1][d] = shading::ToByte(col.g * sa + keep);
+    lut[2][d] = shading::ToByte(col.b * sa + keep);
+  }
+  for (int y = y0; y < y1; ++y) {
+    Rgba* row = pixels_ + static_cast<std::size_t>(y) * width;
+    for (int x = x0; x < x1; ++x) {
+      Rgba& d = row[x];
+      if (d.a == 255) {
+        d = Rgba{lut[0][d.r], lut[1][d.g], lut[2][d.b], 255};
+      } else {
+        ShadePixel(d, col, 0, 0, 0, 0, plain, nullptr);
+      }
+    }
+  }
 }
 
 void SoftwareBackend::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b0, const ScreenVertex& c0,

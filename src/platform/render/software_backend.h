@@ -9,12 +9,18 @@
 // Triangles cover the pixels whose centres they contain (shared edges are drawn once, so quads of
 // a translucent colour show no seams); textures are sampled bilinearly with clamped edges; colours
 // blend "source over" with straight alpha. Clip rectangles keep pixels whose centres lie inside.
+//
+// Items whose every vertex is fully transparent are skipped. An axis-aligned rectangle of one
+// colour is filled row by row: untextured, as a plain fill; textured with the default or particle
+// shader, from its texture resampled once at its drawn size (see sprite_cache.h), its sub-pixel
+// phase rounded to 1/16 pixel, and blended 1:1.
 #include <filesystem>
 #include <vector>
 
 #include "platform/media/media_result.h"
 #include "platform/render/render.h"
 #include "platform/render/shading.h"
+#include "platform/render/sprite_cache.h"
 
 namespace platform {
 
@@ -44,6 +50,7 @@ class SoftwareBackend : public RenderBackend {
   };
   bool TryDrawRect(const DrawItem& item, std::size_t firstIndex, int x0, int y0, int x1, int y1,
                    const shading::Params& params, const Texture* texture);
+  void FillRect(const shading::Rgbaf& col, int x0, int y0, int x1, int y1);
   void Rasterise(const DrawItem& item);
   void Resolve();
   void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, int x0, int y0,
@@ -57,6 +64,8 @@ class SoftwareBackend : public RenderBackend {
   bool pending_ = false;  // deferred items not yet rasterised
   Color clear_;
   std::vector<DrawItem> items_;
+  SpriteCache sprites_;
+  std::vector<Rgba> rowBuffer_;
 };
 
 }  // namespace platform
