@@ -184,14 +184,68 @@ Transform::Affine Transform::LocalToParent() const {
   return m;
 }
 
+namespace {
+std::uint64_t NextStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+const Transform::Cached& Transform::Validated() const {
+  const Transform* p = parent();
+  const Cached* pc = p ? &p->Validated() : nullptr;
+  const std::uint64_t ps = pc ? pc->stamp : 0;
+  Cached& c = cache_;
+  const auto* rt = isRect_ ? static_cast<const RectTransform*>(this) : nullptr;
+  auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
+  auto same3 = [](Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  if (c.stamp != 0 && c.parent == p && c.parentStamp == ps && same3(c.position, localPosition_) &&
+      same3(c.euler, localEuler_) && same3(c.scale, localScale_) &&
+      (!rt ||
+       (same(c.anchorMin, rt->anchorMin) && same(c.anchorMax, rt->anchorMax) && same(c.pivot, rt->pivot) &&
+        same(c.anchoredPosition, rt->anchoredPosition) && same(c.sizeDelta, rt->sizeDelta))))
+    return c;
+  c.parent = p;
+  c.parentStamp = ps;
+  c.position = localPosition_;
+  c.euler = localEuler_;
+  c.scale = localScale_;
+  Affine local;
+  float rad = localEuler_.z * Mathf::Deg2Rad;
+  float cs = std::cos(rad), sn = std::sin(rad);
+  local.a = cs * localScale_.x;
+  local.b = sn * localScale_.x;
+  local.c = -sn * localScale_.y;
+  local.d = cs * localScale_.y;
+  local.sz = localScale_.z;
+  local.tx = localPosition_.x;
+  local.ty = localPosition_.y;
+  local.tz = localPosition_.z;
+  if (rt) {
+    c.anchorMin = rt->anchorMin;
+    c.anchorMax = rt->anchorMax;
+    c.pivot = rt->pivot;
+    c.anchoredPosition = rt->anchoredPosition;
+    c.sizeDelta = rt->sizeDelta;
+    const Rect pr = pc && p->isRect() ? pc->rect : Rect{};
+    float w = pr.width * (rt->anchorMax.x - rt->anchorMin.x) + rt->sizeDelta.x;
+    float h = pr.height * (rt->anchorMax.y - rt->anchorMin.y) + rt->sizeDelta.y;
+    c.rect = Rect{-rt->pivot.x * w, -rt->pivot.y * h, w, h};
+    Vector2 ref = rt->AnchorReferenceIn(pr);
+    local.tx = ref.x + rt->anchoredPosition.x;
+    local.ty = ref.y + rt->anchoredPosition.y;
+  }
+  c.world = pc ? local.Then(pc->world) : local;
+  c.stamp = NextStamp();
+  return c;
+}
+
 Transform::Affine Transform::LocalToWorld() const {
-  Affine m = LocalToParent();
-  for (const Transform* t = parent(); t; t = t->parent()) m = m.Then(t->LocalToParent());
-  return m;
+  return Validated().world;
 }
 
 Vector3 Transform::position() const {
-  return LocalToWorld().Apply(Vector3::zero());
+  return Validated().world.Apply(Vector3::zero());
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -376,18 +430,18 @@ Rect RectTransform::ParentRect() const {
   return Rect{};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  Rect pr = ParentRect();
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
   Vector2 a{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
             anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
   return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
 
+Vector2 RectTransform::AnchorReference() const {
+  return AnchorReferenceIn(ParentRect());
+}
+
 Rect RectTransform::rect() const {
-  Rect pr = ParentRect();
-  float w = pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-  float h = pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-  return Rect{-pivot.x * w, -pivot.y * h, w, h};
+  return Validated().rect;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {

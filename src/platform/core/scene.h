@@ -175,6 +175,10 @@ class Transform : public Component {
 
   bool isRect() const { return isRect_; }
 
+  // Changes whenever this transform's world placement or rectangle may have changed (never repeats
+  // within the process), so that others can keep what they derived from it.
+  std::uint64_t WorldStamp() const { return Validated().stamp; }
+
  protected:
   friend class GameObject;
   explicit Transform(bool rect) : isRect_(rect) {}
@@ -188,10 +192,26 @@ class Transform : public Component {
   Affine LocalToParent() const;
   Affine LocalToWorld() const;
 
+  // The world matrix (and, for a rect transform, its rectangle) as last computed, with the inputs
+  // it came from. A read recomputes it only when an input, the parent or the parent's own cached
+  // values changed; the parent's stamp stands for everything above it. Rect transforms' layout
+  // fields are plain members, so a change shows as a difference from the kept inputs.
+  struct Cached {
+    std::uint64_t stamp = 0;  // 0: never computed
+    std::uint64_t parentStamp = 0;
+    const Transform* parent = nullptr;
+    Vector3 position, euler, scale;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect rect;
+    Affine world;
+  };
+  const Cached& Validated() const;
+
   Vector3 localPosition_;
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::one();
   bool isRect_ = false;
+  mutable Cached cache_;
 };
 
 // A transform with a rectangle laid out in its parent's rectangle. The anchored position is kept
@@ -221,6 +241,8 @@ class RectTransform : public Transform {
   Rect ParentRect() const;
   // Anchor reference point in parent space.
   Vector2 AnchorReference() const;
+  // The same for a parent rectangle `parentRect`.
+  Vector2 AnchorReferenceIn(const Rect& parentRect) const;
   // Four corners in world space: bottom-left, top-left, top-right, bottom-right.
   void GetWorldCorners(Vector3 out[4]) const;
 };
