@@ -1,6 +1,8 @@
 #include "platform/core/task.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -65,8 +67,27 @@ void StopAllTasks(Component& host) {
   Engine::Current().tasks().StopAll(host);
 }
 
+TaskScheduler::TaskScheduler() : self_(std::make_shared<TaskScheduler*>(this)) {}
+
 TaskScheduler::~TaskScheduler() {
   StopEverything();
+}
+
+TaskScheduler::Waker TaskScheduler::WakerFor(TaskRecord& r) const {
+  r.wakes = true;
+  Waker w;
+  w.scheduler_ = self_;
+  w.id_ = r.id;
+  w.seq_ = r.waitSeq;
+  return w;
+}
+
+void TaskScheduler::Waker::operator()() const {
+  if (auto s = scheduler_.lock()) (*s)->Wake(id_, seq_);
+}
+
+TaskScheduler::Waker detail::WakerFor(TaskRecord& r) {
+  return Engine::Current().tasks().WakerFor(r);
 }
 
 TaskHandle TaskScheduler::Start(Component& host, Task task) {
@@ -78,11 +99,12 @@ TaskHandle TaskScheduler::Start(Component& host, Task task) {
   auto rec = std::make_unique<TaskRecord>();
   rec->id = nextId_++;
   rec->host = Ref<Component>(&host);
+  rec->hostPtr = &host;
   rec->handle = task.Release();
   rec->handle.promise().record = rec.get();
   TaskRecord* r = rec.get();
-  records_.push_back(std::move(rec));
-  byId_[r->id] = r;
+  byId_.emplace(r->id, std::move(rec));
+  byHost_[&host].push_back(r->id);
   std::uint64_t id = r->id;
   Resume(*r);
   return TaskHandle(id);
@@ -90,7 +112,7 @@ TaskHandle TaskScheduler::Start(Component& host, Task task) {
 
 TaskRecord* TaskScheduler::Find(std::uint64_t id) const {
   auto it = byId_.find(id);
-  return it == byId_.end() ? nullptr : it->second;
+  return it == byId_.end() ? nullptr : it->second.get();
 }
 
 bool TaskScheduler::IsRunning(std::uint64_t id) const {
@@ -109,35 +131,39 @@ void TaskScheduler::Stop(std::uint64_t id) {
 }
 
 void TaskScheduler::StopAll(const Component& host) {
-  // Collect first: killing a task runs destructors that may start or stop others.
-  std::vector<std::uint64_t> ids;
-  for (const auto& r : records_) {
-    if (!r->finished && r->host.Get() == &host) ids.push_back(r->id);
-  }
-  // A destroyed host no longer resolves through its handle; match by slot as well.
-  for (const auto& r : records_) {
-    if (!r->finished && r->host.Slot() == host.HandleSlot() && host.HandleSlot() != 0 &&
-        std::find(ids.begin(), ids.end(), r->id) == ids.end())
-      ids.push_back(r->id);
-  }
+  auto it = byHost_.find(&host);
+  if (it == byHost_.end()) return;
+  // Copy first: killing a task runs destructors that may start or stop others.
+  std::vector<std::uint64_t> ids = it->second;
   for (auto id : ids) Stop(id);
 }
 
 void TaskScheduler::StopEverything() {
   std::vector<std::uint64_t> ids;
-  for (const auto& r : records_) ids.push_back(r->id);
+  ids.reserve(byId_.size());
+  for (const auto& [id, r] : byId_) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
   for (auto id : ids) {
     TaskRecord* r = Find(id);
     if (r && !r->finished) Kill(*r);
   }
-  records_.clear();
   byId_.clear();
+  byHost_.clear();
+  finished_.clear();
+  polled_.clear();
+  polledLate_.clear();
+  gameTimers_.clear();
+  realTimers_.clear();
+  woken_.clear();
+  endOfFrame_.clear();
+  lateInPass_.clear();
+  nextPolled_.clear();
 }
 
 void TaskScheduler::Kill(TaskRecord& r) {
   if (r.finished) return;
   r.finished = true;
-  dirty_ = true;
+  finished_.push_back(r.id);
   Task::Handle h = std::exchange(r.handle, {});
   if (h) h.destroy();
   // Tasks waiting for this one go on.
@@ -157,6 +183,8 @@ void TaskScheduler::Resume(TaskRecord& r) {
   r.wait = WaitKind::None;
   r.condition = nullptr;
   r.signal.reset();
+  r.wakes = false;
+  ++r.waitSeq;
   ++passDepth_;
   r.handle.resume();
   --passDepth_;
@@ -170,7 +198,80 @@ void TaskScheduler::AfterResume(TaskRecord& r) {
     Kill(r);
     return;
   }
-  if (r.stopRequested) Kill(r);
+  if (r.stopRequested) {
+    Kill(r);
+    return;
+  }
+  if (!r.finished) Park(r);
+}
+
+void TaskScheduler::Park(TaskRecord& r) {
+  Entry e{r.id, r.waitSeq};
+  switch (r.wait) {
+    case WaitKind::NextFrame:
+    case WaitKind::Until:
+    case WaitKind::While:
+      // Parked in start order while the frame pass runs; otherwise merged in at the next pass.
+      (inFramePass_ && r.id < passLimit_ ? nextPolled_ : polledLate_).push_back(e);
+      break;
+    case WaitKind::Signal:
+      if (!r.wakes || (r.signal && *r.signal)) {
+        (inFramePass_ && r.id < passLimit_ ? nextPolled_ : polledLate_).push_back(e);
+      }
+      break;
+    case WaitKind::GameSeconds:
+      gameTimers_.push_back({r.until, r.id, r.waitSeq});
+      std::push_heap(gameTimers_.begin(), gameTimers_.end(), std::greater<>());
+      if (gameTimers_.size() > 2 * byId_.size() + 64) CompactTimers(gameTimers_);
+      break;
+    case WaitKind::RealSeconds:
+      realTimers_.push_back({r.until, r.id, r.waitSeq});
+      std::push_heap(realTimers_.begin(), realTimers_.end(), std::greater<>());
+      if (realTimers_.size() > 2 * byId_.size() + 64) CompactTimers(realTimers_);
+      break;
+    case WaitKind::EndOfFrame:
+      endOfFrame_.push_back(e);
+      break;
+    case WaitKind::None:
+    case WaitKind::Task:
+      break;  // a task wait is woken by the task it waits for
+  }
+}
+
+TaskRecord* TaskScheduler::Live(const Entry& e) const {
+  TaskRecord* r = Find(e.id);
+  if (!r || r->finished || r->running || r->waitSeq != e.seq) return nullptr;
+  return r;
+}
+
+void TaskScheduler::Wake(std::uint64_t id, std::uint64_t seq) {
+  TaskRecord* r = Find(id);
+  if (!r || r->finished || r->waitSeq != seq || r->wait != WaitKind::Signal) return;
+  Candidate(Entry{id, seq});
+}
+
+// A task that became ready: in this pass when the pass has not reached it yet, else in the next.
+void TaskScheduler::Candidate(Entry e) {
+  if (inFramePass_ && e.id > cursor_ && e.id < passLimit_) {
+    lateInPass_.push_back(e);
+    std::push_heap(lateInPass_.begin(), lateInPass_.end(),
+                   [](const Entry& a, const Entry& b) { return a.id > b.id; });
+    return;
+  }
+  woken_.push_back(e);
+}
+
+void TaskScheduler::PopDue(TimerQueue& q, double now, std::vector<Entry>& out) {
+  while (!q.empty() && now + 1e-9 >= q.front().until) {
+    std::pop_heap(q.begin(), q.end(), std::greater<>());
+    out.push_back({q.back().id, q.back().seq});
+    q.pop_back();
+  }
+}
+
+void TaskScheduler::CompactTimers(TimerQueue& q) {
+  std::erase_if(q, [this](const Timer& t) { return !Live(Entry{t.id, t.seq}); });
+  std::make_heap(q.begin(), q.end(), std::greater<>());
 }
 
 bool TaskScheduler::Ready(const TaskRecord& r) const {
@@ -202,29 +303,95 @@ bool HostUsable(const TaskRecord& r) {
   Component* c = r.host.Get();
   return c && c->gameObject().activeInHierarchy();
 }
+bool ById(const auto& a, const auto& b) {
+  return a.id != b.id ? a.id < b.id : a.seq < b.seq;
+}
 }  // namespace
 
 void TaskScheduler::ResumeFrameWaits() {
+  const TimeState& t = Engine::Current().time();
+  // This pass's candidates in start order: the polled waits, then the timers that are due and the
+  // tasks woken since the last pass merged in.
+  std::vector<Entry> extra = std::move(woken_);
+  woken_.clear();
+  PopDue(gameTimers_, t.time, extra);
+  PopDue(realTimers_, t.realtimeSinceStartup, extra);
+  extra.insert(extra.end(), polledLate_.begin(), polledLate_.end());
+  polledLate_.clear();
+  std::sort(extra.begin(), extra.end(), ById<Entry, Entry>);
+  batch_.clear();
+  batch_.reserve(polled_.size() + extra.size());
+  std::merge(polled_.begin(), polled_.end(), extra.begin(), extra.end(), std::back_inserter(batch_),
+             ById<Entry, Entry>);
+  polled_.clear();
+  nextPolled_.clear();
+
   ++passDepth_;
-  std::size_t n = records_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    TaskRecord& r = *records_[i];
-    if (r.finished || r.running) continue;
-    if (!HostUsable(r)) {
-      Kill(r);
+  inFramePass_ = true;
+  passLimit_ = nextId_;
+  cursor_ = 0;
+  auto laterFirst = [](const Entry& a, const Entry& b) { return a.id > b.id; };
+  std::size_t i = 0;
+  std::uint64_t lastId = 0, lastSeq = 0;
+  bool any = false;
+  for (;;) {
+    Entry e;
+    if (!lateInPass_.empty() && (i >= batch_.size() || lateInPass_.front().id < batch_[i].id)) {
+      std::pop_heap(lateInPass_.begin(), lateInPass_.end(), laterFirst);
+      e = lateInPass_.back();
+      lateInPass_.pop_back();
+    } else if (i < batch_.size()) {
+      e = batch_[i++];
+    } else {
+      break;
+    }
+    if (any && e.id == lastId && e.seq == lastSeq) continue;  // woken twice
+    any = true;
+    lastId = e.id;
+    lastSeq = e.seq;
+    cursor_ = e.id;
+    TaskRecord* r = Live(e);
+    if (!r) continue;
+    if (!HostUsable(*r)) {
+      Kill(*r);
       continue;
     }
     bool ready = false;
     try {
-      ready = Ready(r);
-    } catch (const std::exception& e) {
-      Log::Exception(e);  // a throwing condition ends its task
-      Kill(r);
+      ready = Ready(*r);
+    } catch (const std::exception& ex) {
+      Log::Exception(ex);  // a throwing condition ends its task
+      Kill(*r);
       continue;
     }
-    if (ready) Resume(r);
+    if (ready) {
+      Resume(*r);
+      continue;
+    }
+    // Not yet: back where it waits.
+    switch (r->wait) {
+      case WaitKind::GameSeconds:
+      case WaitKind::RealSeconds:
+        inFramePass_ = false;
+        Park(*r);
+        inFramePass_ = true;
+        break;
+      case WaitKind::Signal:
+        if (r->wakes && !(r->signal && *r->signal)) break;  // its setter wakes it
+        nextPolled_.push_back(e);
+        break;
+      default:
+        nextPolled_.push_back(e);
+        break;
+    }
   }
+  inFramePass_ = false;
   --passDepth_;
+  // Tasks resumed out of turn during the pass (a finished task's waiters) may have parked ahead.
+  if (!std::is_sorted(nextPolled_.begin(), nextPolled_.end(), ById<Entry, Entry>))
+    std::sort(nextPolled_.begin(), nextPolled_.end(), ById<Entry, Entry>);
+  polled_.swap(nextPolled_);
+  nextPolled_.clear();
   Sweep();
 }
 
@@ -232,15 +399,21 @@ void TaskScheduler::ResumeEndOfFrame() {
   gInEndOfFrame = true;
   ++passDepth_;
   std::int64_t now = Engine::Current().time().frameCount;
-  std::size_t n = records_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    TaskRecord& r = *records_[i];
-    if (r.finished || r.running || r.wait != WaitKind::EndOfFrame) continue;
-    if (!HostUsable(r)) {
-      Kill(r);
+  std::vector<Entry> waiting = std::move(endOfFrame_);
+  endOfFrame_.clear();
+  std::sort(waiting.begin(), waiting.end(), ById<Entry, Entry>);
+  for (const Entry& e : waiting) {
+    TaskRecord* r = Live(e);
+    if (!r || r->wait != WaitKind::EndOfFrame) continue;
+    if (!HostUsable(*r)) {
+      Kill(*r);
       continue;
     }
-    if (now >= r.frame) Resume(r);
+    if (now >= r->frame) {
+      Resume(*r);
+    } else {
+      endOfFrame_.push_back(e);
+    }
   }
   --passDepth_;
   gInEndOfFrame = false;
@@ -248,13 +421,19 @@ void TaskScheduler::ResumeEndOfFrame() {
 }
 
 void TaskScheduler::Sweep() {
-  if (!dirty_ || passDepth_ != 0) return;
-  dirty_ = false;
-  for (const auto& r : records_) {
-    if (r->finished) byId_.erase(r->id);
+  if (finished_.empty() || passDepth_ != 0) return;
+  std::vector<std::uint64_t> done = std::move(finished_);
+  finished_.clear();
+  for (auto id : done) {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) continue;
+    const Component* host = it->second->hostPtr;
+    if (auto h = byHost_.find(host); h != byHost_.end()) {
+      std::erase(h->second, id);
+      if (h->second.empty()) byHost_.erase(h);
+    }
+    byId_.erase(it);
   }
-  records_.erase(std::remove_if(records_.begin(), records_.end(), [](const auto& r) { return r->finished; }),
-                 records_.end());
 }
 
 bool TaskAwaiter::await_suspend(Task::Handle h) {

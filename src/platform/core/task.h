@@ -20,6 +20,12 @@
 // when stopped by handle, or with StopAllTasks(host). Stopping a task from inside itself takes
 // effect at its next co_await. An exception escaping a task is logged and ends that task only.
 // Resumption order within a phase is the order the tasks started.
+//
+// Waiting costs nothing in frames where the wait does not end: tasks waiting for seconds sit in
+// queues ordered by their wake time (game time, so a change of the time scale moves their wake with
+// the game clock), tasks waiting for a promise, a request or another task are woken by it, and
+// tasks waiting for the end of the frame are listed for that phase only. Only tasks waiting for the
+// next frame or for a condition are looked at every frame.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -27,6 +33,7 @@
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -96,6 +103,7 @@ enum class WaitKind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Unt
 struct TaskRecord {
   std::uint64_t id = 0;
   Ref<Component> host;
+  const Component* hostPtr = nullptr;  // the host as started, for its index
   Task::Handle handle;
   WaitKind wait = WaitKind::None;
   std::int64_t frame = 0;  // frame of the suspension (next frame, end of frame)
@@ -103,6 +111,8 @@ struct TaskRecord {
   std::function<bool()> condition;
   std::shared_ptr<bool> signal;  // set by a promise or request when it completes
   std::uint64_t waitTask = 0;
+  std::uint64_t waitSeq = 0;           // counts suspensions: tells a wake-up for this wait from a stale one
+  bool wakes = false;                  // whoever sets `signal` wakes the task: it is not looked at per frame
   std::vector<std::uint64_t> waiters;  // tasks awaiting this one
   bool running = false;
   bool stopRequested = false;
@@ -111,7 +121,7 @@ struct TaskRecord {
 
 class TaskScheduler {
  public:
-  TaskScheduler() = default;
+  TaskScheduler();
   ~TaskScheduler();
   TaskScheduler(const TaskScheduler&) = delete;
   TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -131,25 +141,74 @@ class TaskScheduler {
   TaskRecord* Current() const { return current_; }
   TaskRecord* Find(std::uint64_t id) const;
 
+  // A wake-up for the current wait of `r`, for a promise or request callback to call once it has
+  // set the task's signal. Harmless after the task or the scheduler has gone.
+  class Waker {
+   public:
+    Waker() = default;
+    void operator()() const;
+
+   private:
+    friend class TaskScheduler;
+    std::weak_ptr<TaskScheduler*> scheduler_;
+    std::uint64_t id_ = 0;
+    std::uint64_t seq_ = 0;
+  };
+  Waker WakerFor(TaskRecord& r) const;
+
  private:
+  struct Entry {
+    std::uint64_t id;
+    std::uint64_t seq;
+  };
+  struct Timer {
+    double until;
+    std::uint64_t id;
+    std::uint64_t seq;
+    bool operator>(const Timer& o) const { return until != o.until ? until > o.until : id > o.id; }
+  };
+  using TimerQueue = std::vector<Timer>;  // a min-heap by wake time
+
   bool Ready(const TaskRecord& r) const;
   void Resume(TaskRecord& r);
   void AfterResume(TaskRecord& r);
+  // Files a suspended task where its wait is looked at.
+  void Park(TaskRecord& r);
+  void Wake(std::uint64_t id, std::uint64_t seq);
+  void Candidate(Entry e);
   void Kill(TaskRecord& r);
   void Sweep();
+  TaskRecord* Live(const Entry& e) const;
+  static void PopDue(TimerQueue& q, double now, std::vector<Entry>& out);
+  void CompactTimers(TimerQueue& q);
 
-  std::vector<std::unique_ptr<TaskRecord>> records_;  // in start order
-  std::unordered_map<std::uint64_t, TaskRecord*> byId_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<TaskRecord>> byId_;
+  std::unordered_map<const Component*, std::vector<std::uint64_t>> byHost_;  // in start order
+  std::vector<std::uint64_t> finished_;
+  // Waits looked at every frame, in start order, and those parked outside a pass (any order).
+  std::vector<Entry> polled_, polledLate_;
+  TimerQueue gameTimers_, realTimers_;
+  std::vector<Entry> woken_;  // signalled since the last pass
+  std::vector<Entry> endOfFrame_;
+  // The frame pass: its candidates in start order, tasks woken during it that come later in the
+  // order, and the start of the next pass's polled list.
+  std::vector<Entry> batch_;
+  std::vector<Entry> lateInPass_;  // a min-heap by id
+  std::vector<Entry> nextPolled_;
+  bool inFramePass_ = false;
+  std::uint64_t cursor_ = 0;     // the id the frame pass is at
+  std::uint64_t passLimit_ = 0;  // tasks started during the pass wait for the next one
+  std::shared_ptr<TaskScheduler*> self_;
   TaskRecord* current_ = nullptr;
   std::uint64_t nextId_ = 1;
   int passDepth_ = 0;
-  bool dirty_ = false;
 };
 
 // ---- awaitables ----
 
 namespace detail {
 TaskRecord& SuspendingRecord(std::coroutine_handle<Task::promise_type> h);
+TaskScheduler::Waker WakerFor(TaskRecord& r);
 std::int64_t FrameNow();
 bool InEndOfFramePhase();
 double GameNow();
@@ -235,8 +294,8 @@ struct WaitWhile {
   void await_resume() const noexcept {}
 };
 
-// Waits for a signal flag that something else sets (a completed request, a promise). Resumes in the
-// task phase after the flag is set.
+// Waits for a signal flag that something else sets. Resumes in the task phase after the flag is
+// set; the flag is looked at every frame (promises and requests wake their tasks instead).
 struct WaitSignal {
   std::shared_ptr<bool> flag;
   bool await_ready() const noexcept { return flag && *flag; }
@@ -261,7 +320,10 @@ struct PromiseAwaiter {
     r.wait = WaitKind::Signal;
     r.frame = detail::FrameNow() - 1;  // may resume in the same frame's task phase
     r.signal = flag;
-    promise.OnSettle([flag](const Promise<T>&) { *flag = true; });
+    promise.OnSettle([flag, wake = detail::WakerFor(r)](const Promise<T>&) {
+      *flag = true;
+      wake();
+    });
   }
   auto await_resume() const {
     if (promise.IsRejected()) std::rethrow_exception(promise.Error());

@@ -33,8 +33,11 @@ class RequestAwaiter {
   void await_suspend(Task::Handle h) {
     auto flag = std::make_shared<bool>(false);
     waiting_ = true;
-    handle_.OnDone([flag](const HttpReply&) { *flag = true; });
     TaskRecord& r = detail::SuspendingRecord(h);
+    handle_.OnDone([flag, wake = detail::WakerFor(r)](const HttpReply&) {
+      *flag = true;
+      wake();
+    });
     r.wait = WaitKind::Signal;
     r.frame = detail::FrameNow() - 1;  // the reply may come in this frame's network phase
     r.signal = flag;

@@ -179,12 +179,18 @@ class BasicTween {
  protected:
   template <class F>
   Self& Set(F&& f) {
-    if (core_ && core_->active) f(*core_);
+    if (core_ && core_->active) {
+      core_->Touch();
+      f(*core_);
+    }
     return static_cast<Self&>(*this);
   }
   template <class F>
   Self& SetLocked(const char* what, F&& f) {
-    if (core_ && core_->active && !core_->RejectLocked(what)) f(*core_);
+    if (core_ && core_->active && !core_->RejectLocked(what)) {
+      core_->Touch();
+      f(*core_);
+    }
     return static_cast<Self&>(*this);
   }
 

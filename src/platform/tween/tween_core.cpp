@@ -209,16 +209,19 @@ StepResult TweenCore::Goto(double full, GotoMode mode, int parentIncrement) {
 }
 
 void TweenCore::Play() {
+  Touch();
   if (!active || RejectNested("Play")) return;
   if (!isComplete) isPlaying = true;
 }
 
 void TweenCore::Pause() {
+  Touch();
   if (!active || RejectNested("Pause")) return;
   isPlaying = false;
 }
 
 void TweenCore::Rewind() {
+  Touch();
   if (!active || RejectNested("Rewind")) return;
   isPlaying = false;
   if (delay > 0) {
@@ -232,12 +235,14 @@ void TweenCore::Rewind() {
 }
 
 void TweenCore::Restart() {
+  Touch();
   if (!active || RejectNested("Restart")) return;
   Rewind();
   if (active) isPlaying = true;
 }
 
 void TweenCore::Complete() {
+  Touch();
   if (!active || RejectNested("Complete") || loops < 0 || isComplete) return;
   delayComplete = true;
   elapsedDelay = delay;
@@ -252,12 +257,17 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::Kill(bool complete) {
+  Touch();
   if (!active || RejectNested("Kill")) return;
   if (complete && loops >= 0) {
     Complete();
     if (!active) return;
   }
   Die(KillKind::Normal);
+}
+
+void TweenCore::Touch() {
+  if (parked && manager) manager->Unpark(*this);
 }
 
 void TweenCore::Die(KillKind kind) {

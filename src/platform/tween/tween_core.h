@@ -116,6 +116,15 @@ class TweenCore {
   double position = 0;
   int completedLoops = 0;
   std::optional<Promise<void>> promise;
+  // Creation order, and the manager's bookkeeping while the tween sleeps through its delay.
+  std::uint64_t sequence = 0;
+  bool parked = false;
+  std::uint64_t parkSeq = 0;
+  double parkClock = 0;
+
+  // Wakes a tween that sleeps through its delay, so that its state is current (every control and
+  // setting does this first).
+  void Touch();
 
   double FullDuration() const;  // infinity when endless
   // Resolves on completion and also when the tween ends any other way.
