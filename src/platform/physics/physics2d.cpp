@@ -17,6 +17,10 @@ namespace {
 // Child colliders are placed through world transforms; below this (metres) a placement counts as
 // unchanged, so float noise does not rebuild shapes and keep bodies awake.
 constexpr float kPlacementTolerance = 1e-6f;
+// A collider whose size moved by less than this fraction of its built size keeps its fixture (a
+// bubble growing a hair each frame is rebuilt about once a second, not every frame); queries
+// still measure circles at their exact size.
+constexpr float kSizeTolerance = 1e-4f;
 // Smallest shape extent in metres: Box2D rejects degenerate boxes.
 constexpr float kMinExtent = 1e-3f;
 b2Vec2 Rotate(b2Vec2 v, float rad) {
@@ -69,7 +73,9 @@ class PhysicsWorld : public b2ContactListener, public std::enable_shared_from_th
   void RemoveCollider(Collider2D& c);
   void AddBody(Rigidbody2D& rb);
   void RemoveBody(Rigidbody2D& rb);
-  void RefreshShape(std::uint32_t colliderId, bool applyMass = true);
+  // `changed`: the collider's own settings changed; otherwise the shape is looked at only when a
+  // transform it depends on changed since the last look.
+  void RefreshShape(std::uint32_t colliderId, bool applyMass = true, bool changed = true);
   void RefreshMaterial(std::uint32_t colliderId);
   void RefreshBody(std::uint32_t bodyId);
 
@@ -105,6 +111,8 @@ class PhysicsWorld : public b2ContactListener, public std::enable_shared_from_th
     float lastBodyAngle = 0;
     bool leaving = false;
     bool massDirty = false;
+    std::uint64_t stamp = 0;  // the object's WorldStamp when the body last took or left its place
+    bool awake = true;        // as the last write-back found it
     std::vector<std::uint32_t> colliders;
   };
   struct ColliderRec {
@@ -114,6 +122,9 @@ class PhysicsWorld : public b2ContactListener, public std::enable_shared_from_th
     b2Fixture* fixture = nullptr;
     bool leaving = false;
     GameObject* parent = nullptr;  // compared only, to notice a re-parented collider
+    // The transforms' stamps (and own scale) the placement was last computed from.
+    std::uint64_t stamp = 0, bodyStamp = 0;
+    Vector3 scale;
     // Placement in the body's frame as last built.
     b2Vec2 center{0, 0};
     float angle = 0;
@@ -458,17 +469,34 @@ void PhysicsWorld::BuildShape(ColliderRec& rec, b2FixtureDef* def) {
   }
 }
 
-void PhysicsWorld::RefreshShape(std::uint32_t colliderId, bool applyMass) {
+void PhysicsWorld::RefreshShape(std::uint32_t colliderId, bool applyMass, bool changed) {
   auto it = colliders_.find(colliderId);
   if (it == colliders_.end() || !it->second.fixture) return;
   ColliderRec& rec = it->second;
   BodyRec& body = bodies_[rec.bodyId];
+  GameObject* go = rec.object.Get();
+  GameObject* bodyGo = body.object.Get();
+  if (!go || !bodyGo) return;
+  // On the body's own object only the world scale places the shape: the parent's stamp and the
+  // own scale stand for it, so the body's own moves do not count.
+  Transform& t = go->transform();
+  const bool own = go == bodyGo;
+  Transform* parent = t.parent();
+  const std::uint64_t stamp = own ? (parent ? parent->WorldStamp() : 0) : t.WorldStamp();
+  const std::uint64_t bodyStamp = own ? 0 : bodyGo->transform().WorldStamp();
+  const Vector3 scale = t.localScale();
+  const bool moved = stamp != rec.stamp || bodyStamp != rec.bodyStamp || !(scale == rec.scale);
+  if (!changed && !moved) return;
+  rec.stamp = stamp;
+  rec.bodyStamp = bodyStamp;
+  rec.scale = scale;
   b2Vec2 center, extent;
   float angle = 0;
   if (!ComputePlacement(rec, body, center, angle, extent)) return;
   auto near = [](float a, float b) { return std::fabs(a - b) <= kPlacementTolerance; };
+  auto nearSize = [](float a, float b) { return std::fabs(a - b) <= kSizeTolerance * std::fabs(b); };
   if (near(center.x, rec.center.x) && near(center.y, rec.center.y) && near(angle, rec.angle) &&
-      extent.x == rec.extent.x && extent.y == rec.extent.y)
+      nearSize(extent.x, rec.extent.x) && nearSize(extent.y, rec.extent.y))
     return;
   rec.center = center;
   rec.angle = angle;
@@ -543,6 +571,9 @@ void PhysicsWorld::TakeObjectPlace(BodyRec& rec) {
   GameObject* go = rec.object.Get();
   if (!go) return;
   Transform& t = go->transform();
+  const std::uint64_t stamp = t.WorldStamp();
+  if (stamp == rec.stamp) return;  // nothing moved it since the body last looked
+  rec.stamp = stamp;
   Vector2 pos = Vector2(t.position());
   float angle = t.eulerAngles().z;
   if (pos.x == rec.lastPos.x && pos.y == rec.lastPos.y && angle == rec.lastAngle) return;
@@ -568,7 +599,7 @@ void PhysicsWorld::SyncBodies() {
     if (!rec.leaving) TakeObjectPlace(rec);
   }
   for (auto& [id, rec] : colliders_) {
-    if (!rec.leaving) RefreshShape(id, false);
+    if (!rec.leaving) RefreshShape(id, false, false);
   }
   for (auto& [id, rec] : bodies_) {
     if (rec.massDirty) ApplyMass(rec);
@@ -578,6 +609,10 @@ void PhysicsWorld::SyncBodies() {
 void PhysicsWorld::WriteBack() {
   for (auto& [id, rec] : bodies_) {
     if (rec.leaving || !rec.rb || rec.body->GetType() == b2_staticBody) continue;
+    // A body asleep since before this step did not move (one that fell asleep in it did).
+    const bool wasAwake = rec.awake;
+    rec.awake = rec.body->IsAwake();
+    if (!rec.awake && !wasAwake) continue;
     b2Vec2 p = rec.body->GetPosition();
     float a = rec.body->GetAngle();
     if (p.x == rec.lastBodyPos.x && p.y == rec.lastBodyPos.y && a == rec.lastBodyAngle) continue;
@@ -595,6 +630,7 @@ void PhysicsWorld::WriteBack() {
     rec.lastAngle = t.eulerAngles().z;
     rec.lastBodyPos = p;
     rec.lastBodyAngle = a;
+    rec.stamp = t.WorldStamp();
   }
 }
 
@@ -778,7 +814,10 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(b2Vec2 center, float r, int layer
     if (shape->GetType() == b2Shape::e_circle) {
       auto* circle = static_cast<const b2CircleShape*>(shape);
       shapeCenter = b2Mul(xf, circle->m_p);
-      float reach = circle->m_radius + r;
+      // The collider's exact size: the fixture may lag it by the size tolerance.
+      auto* cc = dynamic_cast<CircleCollider2D*>(c);
+      float radius = cc ? std::max(cc->WorldRadius() / ppm_, kMinExtent) : circle->m_radius;
+      float reach = radius + r;
       overlaps = b2DistanceSquared(shapeCenter, center) <= reach * reach;
     } else {
       auto* poly = static_cast<const b2PolygonShape*>(shape);
