@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_keyboard.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -172,6 +173,10 @@ HeadlessDriver::HeadlessDriver(ParsedScript script, std::filesystem::path output
     : script_(std::move(script)), out_(std::move(outputDir)) {}
 
 void HeadlessDriver::Install(Engine& engine) {
+  // A window reads back only the frames it is asked to keep.
+  bool shoots = std::any_of(script_.steps.begin(), script_.steps.end(),
+                            [](const ScriptStep& s) { return s.verb == "screenshot"; });
+  if (shoots) Renderer::Backend().KeepFrames(true);
   engine.AddHook(FramePhase::Render, [this, &engine] { OnFrame(engine); });
 }
 

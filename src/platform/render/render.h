@@ -111,6 +111,9 @@ class RenderBackend {
   virtual void EndFrame() = 0;
   // The last finished frame, when the backend keeps one (software and window backends).
   virtual bool Screenshot(Texture& out) = 0;
+  // Asks a backend that reads its frames back only on request (the window) to keep every frame it
+  // presents from now on, so that Screenshot works; the others keep their frames anyway.
+  virtual void KeepFrames(bool keep) { (void)keep; }
 };
 
 // Collects one frame's draw items; sorted (stable) and flushed in the render phase.

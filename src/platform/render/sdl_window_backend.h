@@ -52,6 +52,7 @@ class SdlWindowBackend : public RenderBackend {
   // The last frame, when SetCaptureFrames(true) was asked before it was drawn.
   bool Screenshot(Texture& out) override;
   void SetCaptureFrames(bool on) { capture_ = on; }
+  void KeepFrames(bool keep) override { SetCaptureFrames(keep); }
 
   void PumpEvents();
   bool Accelerated() const { return accelerated_; }

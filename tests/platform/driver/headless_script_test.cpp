@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,6 +7,10 @@
 #include "platform/driver/headless_script.h"
 #include "platform/input/input.h"
 #include "platform/input/input_install.h"
+#include "platform/media/image_codec.h"
+#include "platform/render/render_fixtures.h"
+#include "platform/render/render_install.h"
+#include "platform/render/sdl_window_backend.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -93,6 +98,29 @@ TEST_F(DriverTest, MissingObjectIsAFailureAndTheScriptGoesOn) {
   ASSERT_EQ(d.Failures().size(), 1u);
   EXPECT_NE(d.Failures()[0].find("line 1"), std::string::npos);
   EXPECT_TRUE(logs.Contains("after"));
+}
+
+TEST_F(DriverTest, ScreenshotsOfTheWindowShowTheLastPresentedFrame) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  WindowOptions o;
+  o.designWidth = 40;
+  o.designHeight = 30;
+  o.software = true;
+  o.hidden = true;
+  auto window = SdlWindowBackend::Create(o);
+  if (!window) GTEST_SKIP() << "no offscreen video driver";
+  InstallRenderer(engine, std::move(window));
+  Renderer::SetClearColor(Color::white);
+  Renderer::AddCollector([](RenderQueue& q) { q.Submit(rendertest::Quad({0, 0, 20, 10}, Color::red)); });
+  HeadlessDriver d(ParseScript("wait 2\nscreenshot shot.png\n"), dir.path());
+  Run(d);
+  EXPECT_TRUE(d.Failures().empty()) << d.Failures().front();
+  auto shot = LoadImageFile(dir.path() / "shot.png");
+  ASSERT_TRUE(shot.Ok()) << shot.Error();
+  EXPECT_EQ(shot.Value().Width(), 40);
+  EXPECT_TRUE(rendertest::Near(shot.Value().GetPixel(5, 5), {255, 0, 0, 255}));
+  EXPECT_TRUE(rendertest::Near(shot.Value().GetPixel(30, 25), {255, 255, 255, 255}));
+  Renderer::Reset();  // the renderer's backend is not process state: take the window down
 }
 
 class FocusProbe : public Component {
