@@ -193,7 +193,10 @@ std::uint64_t NextStamp() {
 
 const Transform::Cached& Transform::Validated() const {
   const Transform* p = parent();
-  const Cached* pc = p ? &p->Validated() : nullptr;
+  return ValidatedBelow(p, p ? &p->Validated() : nullptr);
+}
+
+const Transform::Cached& Transform::ValidatedBelow(const Transform* p, const Cached* pc) const {
   const std::uint64_t ps = pc ? pc->stamp : 0;
   Cached& c = cache_;
   const auto* rt = isRect_ ? static_cast<const RectTransform*>(this) : nullptr;

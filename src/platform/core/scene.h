@@ -178,6 +178,11 @@ class Transform : public Component {
   // Changes whenever this transform's world placement or rectangle may have changed (never repeats
   // within the process), so that others can keep what they derived from it.
   std::uint64_t WorldStamp() const { return Validated().stamp; }
+  // The same for one of many children of `parent` read in a row: the parent's cached values are
+  // taken as they are, so call it only after reading parent.WorldStamp() with nothing changed since.
+  std::uint64_t WorldStampBelow(const Transform& parent) const {
+    return ValidatedBelow(&parent, &parent.cache_).stamp;
+  }
 
  protected:
   friend class GameObject;
@@ -206,6 +211,7 @@ class Transform : public Component {
     Affine world;
   };
   const Cached& Validated() const;
+  const Cached& ValidatedBelow(const Transform* parent, const Cached* parentCache) const;
 
   Vector3 localPosition_;
   Vector3 localEuler_;

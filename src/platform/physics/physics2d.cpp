@@ -23,6 +23,9 @@ constexpr float kPlacementTolerance = 1e-6f;
 constexpr float kSizeTolerance = 1e-4f;
 // Smallest shape extent in metres: Box2D rejects degenerate boxes.
 constexpr float kMinExtent = 1e-3f;
+bool SameExactly(Vector3 a, Vector3 b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 b2Vec2 Rotate(b2Vec2 v, float rad) {
   float c = std::cos(rad), s = std::sin(rad);
   return {c * v.x - s * v.y, s * v.x + c * v.y};
@@ -122,9 +125,11 @@ class PhysicsWorld : public b2ContactListener, public std::enable_shared_from_th
     b2Fixture* fixture = nullptr;
     bool leaving = false;
     GameObject* parent = nullptr;  // compared only, to notice a re-parented collider
-    // The transforms' stamps (and own scale) the placement was last computed from.
+    // The transforms' stamps (and own scale) the placement was last computed from; `own`: the
+    // collider sits on its body's object.
     std::uint64_t stamp = 0, bodyStamp = 0;
     Vector3 scale;
+    bool own = false;
     // Placement in the body's frame as last built.
     b2Vec2 center{0, 0};
     float angle = 0;
@@ -169,7 +174,7 @@ class PhysicsWorld : public b2ContactListener, public std::enable_shared_from_th
                         b2Vec2& extent) const;
   void BuildShape(ColliderRec& rec, b2FixtureDef* def);
   void ApplyMass(BodyRec& rec);
-  void TakeObjectPlace(BodyRec& rec);
+  void TakeObjectPlace(BodyRec& rec, Transform& t, std::uint64_t stamp);
 
   Physics2D::Settings settings_;
   float ppm_ = 1.0f;
@@ -485,11 +490,12 @@ void PhysicsWorld::RefreshShape(std::uint32_t colliderId, bool applyMass, bool c
   const std::uint64_t stamp = own ? (parent ? parent->WorldStamp() : 0) : t.WorldStamp();
   const std::uint64_t bodyStamp = own ? 0 : bodyGo->transform().WorldStamp();
   const Vector3 scale = t.localScale();
-  const bool moved = stamp != rec.stamp || bodyStamp != rec.bodyStamp || !(scale == rec.scale);
+  const bool moved = stamp != rec.stamp || bodyStamp != rec.bodyStamp || !SameExactly(scale, rec.scale);
   if (!changed && !moved) return;
   rec.stamp = stamp;
   rec.bodyStamp = bodyStamp;
   rec.scale = scale;
+  rec.own = own;
   b2Vec2 center, extent;
   float angle = 0;
   if (!ComputePlacement(rec, body, center, angle, extent)) return;
@@ -567,11 +573,7 @@ void PhysicsWorld::RefreshBody(std::uint32_t bodyId) {
 
 // ---------------- stepping ----------------
 
-void PhysicsWorld::TakeObjectPlace(BodyRec& rec) {
-  GameObject* go = rec.object.Get();
-  if (!go) return;
-  Transform& t = go->transform();
-  const std::uint64_t stamp = t.WorldStamp();
+void PhysicsWorld::TakeObjectPlace(BodyRec& rec, Transform& t, std::uint64_t stamp) {
   if (stamp == rec.stamp) return;  // nothing moved it since the body last looked
   rec.stamp = stamp;
   Vector2 pos = Vector2(t.position());
@@ -585,6 +587,36 @@ void PhysicsWorld::TakeObjectPlace(BodyRec& rec) {
   rec.lastBodyAngle = rec.body->GetAngle();
 }
 
+namespace {
+// World stamps of many transforms with few parents (a board's bubbles): each parent is validated
+// once per pass. Valid while no transform changes, as during the sync before a step.
+class StampReader {
+ public:
+  std::uint64_t Of(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? t.WorldStampBelow(Parent(*p)) : t.WorldStamp();
+  }
+  // The stamp of `t`'s parent, 0 without one.
+  std::uint64_t OfParent(const Transform& t) {
+    const Transform* p = t.parent();
+    if (!p) return 0;
+    Parent(*p);
+    return parentStamp_;
+  }
+
+ private:
+  const Transform& Parent(const Transform& p) {
+    if (&p != parent_) {
+      parent_ = &p;
+      parentStamp_ = p.WorldStamp();
+    }
+    return p;
+  }
+  const Transform* parent_ = nullptr;
+  std::uint64_t parentStamp_ = 0;
+};
+}  // namespace
+
 void PhysicsWorld::SyncBodies() {
   // A collider moved under another parent may now belong to another body.
   bool reparented = false;
@@ -595,11 +627,25 @@ void PhysicsWorld::SyncBodies() {
     reparented = true;
   }
   if (reparented) Reattach();
+  StampReader stamps;
   for (auto& [id, rec] : bodies_) {
-    if (!rec.leaving) TakeObjectPlace(rec);
+    if (rec.leaving) continue;
+    GameObject* go = rec.object.Get();
+    if (!go) continue;
+    Transform& t = go->transform();
+    TakeObjectPlace(rec, t, stamps.Of(t));
   }
   for (auto& [id, rec] : colliders_) {
-    if (!rec.leaving) RefreshShape(id, false, false);
+    if (rec.leaving || !rec.fixture) continue;
+    // A collider on its body's own object whose parent and scale stayed as they were keeps its
+    // shape; RefreshShape looks at the others.
+    if (rec.own && rec.stamp != 0) {
+      GameObject* go = rec.object.Get();
+      if (go && stamps.OfParent(go->transform()) == rec.stamp &&
+          SameExactly(go->transform().localScale(), rec.scale))
+        continue;
+    }
+    RefreshShape(id, false, false);
   }
   for (auto& [id, rec] : bodies_) {
     if (rec.massDirty) ApplyMass(rec);

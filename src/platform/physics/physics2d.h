@@ -35,7 +35,13 @@
 // (as in Box2D), so a static collider and a kinematic body never meet. Collider sizes scale with the
 // object's world scale: a circle's radius by the larger of |x| and |y|, a box's size by |x| and |y|.
 // Slow bodies fall asleep as in Box2D (below 0.01 m/s for 0.5 s); code moving them, a force or a
-// size change wakes them.
+// size change wakes them. A size change of less than 1/10,000 of the size the fixture was built
+// with keeps the fixture as it is (and the body asleep) until the changes add up to more; overlap
+// queries measure circles at their exact size all the same.
+//
+// Each step looks only at what changed: a body takes its object's place only when the object's
+// transform changed since the body last left or took it, a shape is re-placed only when a transform
+// it depends on changed, and only bodies awake during the step write their place back.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -196,7 +202,8 @@ class CircleCollider2D : public Collider2D {
   CircleCollider2D() = default;
   CircleCollider2D(const CircleCollider2D&) = default;
   float radius() const { return radius_; }
-  // May change every frame; the body keeps its mass (it is not derived from the size).
+  // May change every frame (small changes are gathered, see the size tolerance above); the body
+  // keeps its mass (it is not derived from the size).
   void SetRadius(float r);
   // Radius in world units: radius × max(|lossyScale.x|, |lossyScale.y|).
   float WorldRadius() const;

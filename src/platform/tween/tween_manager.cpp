@@ -133,7 +133,7 @@ void TweenManager::ScanSleepers() {
   std::size_t step = 16;
   for (auto* heap : {&scaledSleepers_, &unscaledSleepers_}) {
     if (heap->empty()) continue;
-    const std::size_t count = std::min(heap->size(), std::max<std::size_t>(16, heap->size() / 32));
+    const std::size_t count = std::min(heap->size(), std::max<std::size_t>(16, heap->size() / 64));
     step = std::max(step, count);
     std::vector<detail::TweenCore*> orphans;
     for (std::size_t k = 0; k < count; ++k) {
