@@ -43,7 +43,9 @@ double RealNow() {
 
 namespace {
 bool gInEndOfFrame = false;
-}
+// During a frame pass: a task parked behind the pass's cursor, so the next polled list needs sorting.
+bool gOutOfTurn = false;
+}  // namespace
 
 bool detail::InEndOfFramePhase() {
   return gInEndOfFrame;
@@ -79,11 +81,12 @@ TaskScheduler::Waker TaskScheduler::WakerFor(TaskRecord& r) const {
   w.scheduler_ = self_;
   w.id_ = r.id;
   w.seq_ = r.waitSeq;
+  w.slot_ = r.slot;
   return w;
 }
 
 void TaskScheduler::Waker::operator()() const {
-  if (auto s = scheduler_.lock()) (*s)->Wake(id_, seq_);
+  if (auto s = scheduler_.lock()) (*s)->Wake(Entry{id_, seq_, slot_});
 }
 
 TaskScheduler::Waker detail::WakerFor(TaskRecord& r) {
@@ -103,7 +106,15 @@ TaskHandle TaskScheduler::Start(Component& host, Task task) {
   rec->handle = task.Release();
   rec->handle.promise().record = rec.get();
   TaskRecord* r = rec.get();
-  byId_.emplace(r->id, std::move(rec));
+  if (freeSlots_.empty()) {
+    r->slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back(std::move(rec));
+  } else {
+    r->slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[r->slot] = std::move(rec);
+  }
+  byId_.emplace(r->id, r);
   byHost_[&host].push_back(r->id);
   std::uint64_t id = r->id;
   Resume(*r);
@@ -112,7 +123,7 @@ TaskHandle TaskScheduler::Start(Component& host, Task task) {
 
 TaskRecord* TaskScheduler::Find(std::uint64_t id) const {
   auto it = byId_.find(id);
-  return it == byId_.end() ? nullptr : it->second.get();
+  return it == byId_.end() ? nullptr : it->second;
 }
 
 bool TaskScheduler::IsRunning(std::uint64_t id) const {
@@ -148,6 +159,8 @@ void TaskScheduler::StopEverything() {
     if (r && !r->finished) Kill(*r);
   }
   byId_.clear();
+  slots_.clear();
+  freeSlots_.clear();
   byHost_.clear();
   finished_.clear();
   polled_.clear();
@@ -184,7 +197,7 @@ void TaskScheduler::Resume(TaskRecord& r) {
   r.condition = nullptr;
   r.signal.reset();
   r.wakes = false;
-  ++r.waitSeq;
+  r.waitSeq = nextSeq_++;
   ++passDepth_;
   r.handle.resume();
   --passDepth_;
@@ -206,26 +219,36 @@ void TaskScheduler::AfterResume(TaskRecord& r) {
 }
 
 void TaskScheduler::Park(TaskRecord& r) {
-  Entry e{r.id, r.waitSeq};
+  Entry e{r.id, r.waitSeq, r.slot};
   switch (r.wait) {
     case WaitKind::NextFrame:
     case WaitKind::Until:
     case WaitKind::While:
       // Parked in start order while the frame pass runs; otherwise merged in at the next pass.
-      (inFramePass_ && r.id < passLimit_ ? nextPolled_ : polledLate_).push_back(e);
+      if (inFramePass_ && r.id < passLimit_) {
+        gOutOfTurn = gOutOfTurn || r.id < cursor_;
+        nextPolled_.push_back(e);
+      } else {
+        polledLate_.push_back(e);
+      }
       break;
     case WaitKind::Signal:
       if (!r.wakes || (r.signal && *r.signal)) {
-        (inFramePass_ && r.id < passLimit_ ? nextPolled_ : polledLate_).push_back(e);
+        if (inFramePass_ && r.id < passLimit_) {
+          gOutOfTurn = gOutOfTurn || r.id < cursor_;
+          nextPolled_.push_back(e);
+        } else {
+          polledLate_.push_back(e);
+        }
       }
       break;
     case WaitKind::GameSeconds:
-      gameTimers_.push_back({r.until, r.id, r.waitSeq});
+      gameTimers_.push_back({r.until, r.id, r.waitSeq, r.slot});
       std::push_heap(gameTimers_.begin(), gameTimers_.end(), std::greater<>());
       if (gameTimers_.size() > 2 * byId_.size() + 64) CompactTimers(gameTimers_);
       break;
     case WaitKind::RealSeconds:
-      realTimers_.push_back({r.until, r.id, r.waitSeq});
+      realTimers_.push_back({r.until, r.id, r.waitSeq, r.slot});
       std::push_heap(realTimers_.begin(), realTimers_.end(), std::greater<>());
       if (realTimers_.size() > 2 * byId_.size() + 64) CompactTimers(realTimers_);
       break;
@@ -239,15 +262,17 @@ void TaskScheduler::Park(TaskRecord& r) {
 }
 
 TaskRecord* TaskScheduler::Live(const Entry& e) const {
-  TaskRecord* r = Find(e.id);
-  if (!r || r->finished || r->running || r->waitSeq != e.seq) return nullptr;
+  if (e.slot >= slots_.size()) return nullptr;
+  TaskRecord* r = slots_[e.slot].get();
+  if (!r || r->id != e.id || r->finished || r->running || r->waitSeq != e.seq) return nullptr;
   return r;
 }
 
-void TaskScheduler::Wake(std::uint64_t id, std::uint64_t seq) {
-  TaskRecord* r = Find(id);
-  if (!r || r->finished || r->waitSeq != seq || r->wait != WaitKind::Signal) return;
-  Candidate(Entry{id, seq});
+void TaskScheduler::Wake(const Entry& e) {
+  if (e.slot >= slots_.size()) return;
+  TaskRecord* r = slots_[e.slot].get();
+  if (!r || r->id != e.id || r->finished || r->waitSeq != e.seq || r->wait != WaitKind::Signal) return;
+  Candidate(e);
 }
 
 // A task that became ready: in this pass when the pass has not reached it yet, else in the next.
@@ -264,13 +289,13 @@ void TaskScheduler::Candidate(Entry e) {
 void TaskScheduler::PopDue(TimerQueue& q, double now, std::vector<Entry>& out) {
   while (!q.empty() && now + 1e-9 >= q.front().until) {
     std::pop_heap(q.begin(), q.end(), std::greater<>());
-    out.push_back({q.back().id, q.back().seq});
+    out.push_back({q.back().id, q.back().seq, q.back().slot});
     q.pop_back();
   }
 }
 
 void TaskScheduler::CompactTimers(TimerQueue& q) {
-  std::erase_if(q, [this](const Timer& t) { return !Live(Entry{t.id, t.seq}); });
+  std::erase_if(q, [this](const Timer& t) { return !Live(Entry{t.id, t.seq, t.slot}); });
   std::make_heap(q.begin(), q.end(), std::greater<>());
 }
 
@@ -320,14 +345,19 @@ void TaskScheduler::ResumeFrameWaits() {
   polledLate_.clear();
   std::sort(extra.begin(), extra.end(), ById<Entry, Entry>);
   batch_.clear();
-  batch_.reserve(polled_.size() + extra.size());
-  std::merge(polled_.begin(), polled_.end(), extra.begin(), extra.end(), std::back_inserter(batch_),
-             ById<Entry, Entry>);
+  if (extra.empty()) {
+    batch_.swap(polled_);  // the usual frame: only the polled waits
+  } else {
+    batch_.reserve(polled_.size() + extra.size());
+    std::merge(polled_.begin(), polled_.end(), extra.begin(), extra.end(), std::back_inserter(batch_),
+               ById<Entry, Entry>);
+  }
   polled_.clear();
   nextPolled_.clear();
 
   ++passDepth_;
   inFramePass_ = true;
+  gOutOfTurn = false;
   passLimit_ = nextId_;
   cursor_ = 0;
   auto laterFirst = [](const Entry& a, const Entry& b) { return a.id > b.id; };
@@ -388,7 +418,7 @@ void TaskScheduler::ResumeFrameWaits() {
   inFramePass_ = false;
   --passDepth_;
   // Tasks resumed out of turn during the pass (a finished task's waiters) may have parked ahead.
-  if (!std::is_sorted(nextPolled_.begin(), nextPolled_.end(), ById<Entry, Entry>))
+  if (gOutOfTurn && !std::is_sorted(nextPolled_.begin(), nextPolled_.end(), ById<Entry, Entry>))
     std::sort(nextPolled_.begin(), nextPolled_.end(), ById<Entry, Entry>);
   polled_.swap(nextPolled_);
   nextPolled_.clear();
@@ -427,12 +457,15 @@ void TaskScheduler::Sweep() {
   for (auto id : done) {
     auto it = byId_.find(id);
     if (it == byId_.end()) continue;
-    const Component* host = it->second->hostPtr;
-    if (auto h = byHost_.find(host); h != byHost_.end()) {
+    TaskRecord* r = it->second;
+    if (auto h = byHost_.find(r->hostPtr); h != byHost_.end()) {
       std::erase(h->second, id);
       if (h->second.empty()) byHost_.erase(h);
     }
     byId_.erase(it);
+    const std::uint32_t slot = r->slot;
+    slots_[slot].reset();
+    freeSlots_.push_back(slot);
   }
 }
 

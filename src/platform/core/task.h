@@ -111,8 +111,9 @@ struct TaskRecord {
   std::function<bool()> condition;
   std::shared_ptr<bool> signal;  // set by a promise or request when it completes
   std::uint64_t waitTask = 0;
-  std::uint64_t waitSeq = 0;           // counts suspensions: tells a wake-up for this wait from a stale one
-  bool wakes = false;                  // whoever sets `signal` wakes the task: it is not looked at per frame
+  std::uint64_t waitSeq = 0;  // one per suspension, unique: tells a wake-up for this wait from a stale one
+  std::uint32_t slot = 0;     // where the scheduler keeps it
+  bool wakes = false;         // whoever sets `signal` wakes the task: it is not looked at per frame
   std::vector<std::uint64_t> waiters;  // tasks awaiting this one
   bool running = false;
   bool stopRequested = false;
@@ -153,18 +154,22 @@ class TaskScheduler {
     std::weak_ptr<TaskScheduler*> scheduler_;
     std::uint64_t id_ = 0;
     std::uint64_t seq_ = 0;
+    std::uint32_t slot_ = 0;
   };
   Waker WakerFor(TaskRecord& r) const;
 
  private:
+  // A parked wait: the task (found by its slot, checked by its id and wait) in start order.
   struct Entry {
     std::uint64_t id;
     std::uint64_t seq;
+    std::uint32_t slot;
   };
   struct Timer {
     double until;
     std::uint64_t id;
     std::uint64_t seq;
+    std::uint32_t slot;
     bool operator>(const Timer& o) const { return until != o.until ? until > o.until : id > o.id; }
   };
   using TimerQueue = std::vector<Timer>;  // a min-heap by wake time
@@ -174,7 +179,7 @@ class TaskScheduler {
   void AfterResume(TaskRecord& r);
   // Files a suspended task where its wait is looked at.
   void Park(TaskRecord& r);
-  void Wake(std::uint64_t id, std::uint64_t seq);
+  void Wake(const Entry& e);
   void Candidate(Entry e);
   void Kill(TaskRecord& r);
   void Sweep();
@@ -182,7 +187,10 @@ class TaskScheduler {
   static void PopDue(TimerQueue& q, double now, std::vector<Entry>& out);
   void CompactTimers(TimerQueue& q);
 
-  std::unordered_map<std::uint64_t, std::unique_ptr<TaskRecord>> byId_;
+  std::vector<std::unique_ptr<TaskRecord>> slots_;  // owns the records; freed slots are reused
+  std::vector<std::uint32_t> freeSlots_;
+  std::unordered_map<std::uint64_t, TaskRecord*> byId_;
+  std::uint64_t nextSeq_ = 1;
   std::unordered_map<const Component*, std::vector<std::uint64_t>> byHost_;  // in start order
   std::vector<std::uint64_t> finished_;
   // Waits looked at every frame, in start order, and those parked outside a pass (any order).
