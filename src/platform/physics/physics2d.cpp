@@ -187,6 +187,12 @@ class PhysicsWorld : public b2ContactListener, public std::enable_shared_from_th
   std::vector<std::uint32_t> pendingColliderRemovals_;
   std::vector<std::uint32_t> pendingBodyRemovals_;
   int delivering_ = 0;
+  // The records in join order as flat lists for the per-step loops; remade when the maps changed
+  // (every removal counts in version_, and an addition changes a map's size).
+  void RefreshLists();
+  std::vector<std::pair<std::uint32_t, BodyRec*>> bodyList_;
+  std::vector<std::pair<std::uint32_t, ColliderRec*>> colliderList_;
+  std::uint64_t version_ = 0, listedVersion_ = ~std::uint64_t{0};
 };
 
 namespace {
@@ -368,6 +374,7 @@ void PhysicsWorld::DetachCollider(ColliderRec& rec) {
     std::uint32_t id = bt->first;
     world_.DestroyBody(body.body);
     bodies_.erase(id);
+    ++version_;
   } else {
     ApplyMass(body);
     body.body->SetAwake(true);
@@ -381,6 +388,7 @@ void PhysicsWorld::DestroyColliderNow(std::uint32_t id) {
   if (auto bt = bodies_.find(rec.bodyId); bt != bodies_.end()) std::erase(bt->second.colliders, id);
   DetachCollider(rec);
   colliders_.erase(id);
+  ++version_;
 }
 
 std::vector<std::uint32_t> PhysicsWorld::DestroyBodyNow(std::uint32_t id) {
@@ -397,6 +405,7 @@ std::vector<std::uint32_t> PhysicsWorld::DestroyBodyNow(std::uint32_t id) {
   }
   world_.DestroyBody(body.body);
   bodies_.erase(it);
+  ++version_;
   return orphans;
 }
 
@@ -617,43 +626,60 @@ class StampReader {
 };
 }  // namespace
 
+void PhysicsWorld::RefreshLists() {
+  if (listedVersion_ == version_ && bodyList_.size() == bodies_.size() &&
+      colliderList_.size() == colliders_.size())
+    return;
+  bodyList_.clear();
+  colliderList_.clear();
+  for (auto& [id, rec] : bodies_) bodyList_.emplace_back(id, &rec);
+  for (auto& [id, rec] : colliders_) colliderList_.emplace_back(id, &rec);
+  listedVersion_ = version_;
+}
+
 void PhysicsWorld::SyncBodies() {
+  RefreshLists();
   // A collider moved under another parent may now belong to another body.
   bool reparented = false;
-  for (auto& [id, rec] : colliders_) {
-    GameObject* go = rec.object.Get();
-    if (rec.leaving || !go || go->parent() == rec.parent) continue;
-    rec.parent = go->parent();
+  for (auto [id, rec] : colliderList_) {
+    GameObject* go = rec->object.Get();
+    if (rec->leaving || !go || go->parent() == rec->parent) continue;
+    rec->parent = go->parent();
     reparented = true;
   }
-  if (reparented) Reattach();
+  if (reparented) {
+    Reattach();
+    RefreshLists();
+  }
   StampReader stamps;
-  for (auto& [id, rec] : bodies_) {
-    if (rec.leaving) continue;
-    GameObject* go = rec.object.Get();
+  for (auto [id, rec] : bodyList_) {
+    if (rec->leaving) continue;
+    GameObject* go = rec->object.Get();
     if (!go) continue;
     Transform& t = go->transform();
-    TakeObjectPlace(rec, t, stamps.Of(t));
+    TakeObjectPlace(*rec, t, stamps.Of(t));
   }
-  for (auto& [id, rec] : colliders_) {
-    if (rec.leaving || !rec.fixture) continue;
+  for (auto [id, rec] : colliderList_) {
+    if (rec->leaving || !rec->fixture) continue;
     // A collider on its body's own object whose parent and scale stayed as they were keeps its
     // shape; RefreshShape looks at the others.
-    if (rec.own && rec.stamp != 0) {
-      GameObject* go = rec.object.Get();
-      if (go && stamps.OfParent(go->transform()) == rec.stamp &&
-          SameExactly(go->transform().localScale(), rec.scale))
+    if (rec->own && rec->stamp != 0) {
+      GameObject* go = rec->object.Get();
+      if (go && stamps.OfParent(go->transform()) == rec->stamp &&
+          SameExactly(go->transform().localScale(), rec->scale))
         continue;
     }
     RefreshShape(id, false, false);
   }
-  for (auto& [id, rec] : bodies_) {
-    if (rec.massDirty) ApplyMass(rec);
+  for (auto [id, rec] : bodyList_) {
+    if (rec->massDirty) ApplyMass(*rec);
   }
 }
 
 void PhysicsWorld::WriteBack() {
-  for (auto& [id, rec] : bodies_) {
+  RefreshLists();
+  for (auto [id, recp] : bodyList_) {
+    BodyRec& rec = *recp;
     if (rec.leaving || !rec.rb || rec.body->GetType() == b2_staticBody) continue;
     // A body asleep since before this step did not move (one that fell asleep in it did).
     const bool wasAwake = rec.awake;
