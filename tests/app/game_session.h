@@ -20,6 +20,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/platform.h"
+#include "platform/render/render.h"
 #include "platform/ui/selectable.h"
 #include "reward/core/sdk_config.h"
 #include "support/standin_fixture.h"
@@ -76,6 +77,14 @@ class GameSession {
       engine.Step(1);
     }
     return done();
+  }
+
+  // Until the main screen's Play button is up, then half a second more, and the screen's picture
+  // then; whether both came.
+  bool ReachMain(platform::Texture& shot) {
+    if (!StepUntil([] { return ButtonAt("Canvas/UIRoot/UIMain(Clone)/Play") != nullptr; }, 600)) return false;
+    engine.Step(30);
+    return platform::Renderer::Backend().Screenshot(shot);
   }
 
   // From the main screen: the level of index `index`, entered with `score`, up to the first tap.
@@ -183,5 +192,11 @@ class GameSession {
   std::unique_ptr<platform::PlatformServices> services_;
   bgtest::RefusingPort servers_;
 };
+
+// The summed channels of one pixel of a screenshot.
+inline int Brightness(const platform::Texture& shot, int x, int y) {
+  platform::Rgba p = shot.GetPixel(x, y);
+  return p.r + p.g + p.b;
+}
 
 }  // namespace apptest

@@ -82,20 +82,14 @@ struct Program {
   bool started = false;
 };
 
-int Brightness(const platform::Texture& shot, int x, int y) {
-  platform::Rgba p = shot.GetPixel(x, y);
-  return p.r + p.g + p.b;
-}
+using apptest::Brightness;
 
 TEST(RateGuideViews, TheRatingGuideOpensTheSeededDialogOverTheMainScreen) {
   Program program;
   ASSERT_TRUE(program.session.started);
   ASSERT_TRUE(program.started);
-  ASSERT_TRUE(program.session.StepUntil(
-      [] { return apptest::GameSession::ButtonAt("Canvas/UIRoot/UIMain(Clone)/Play") != nullptr; }, 600));
-  program.session.engine.Step(30);
   platform::Texture before;
-  ASSERT_TRUE(platform::Renderer::Backend().Screenshot(before));
+  ASSERT_TRUE(program.session.ReachMain(before));
 
   reward::RateGuideModel::OpenRateGuide();
   program.Settle();

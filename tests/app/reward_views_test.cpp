@@ -40,19 +40,13 @@ const nlohmann::ordered_json* DumpedAt(const nlohmann::ordered_json& roots,
   return found;
 }
 
-int Brightness(const platform::Texture& shot, int x, int y) {
-  platform::Rgba p = shot.GetPixel(x, y);
-  return p.r + p.g + p.b;
-}
+using apptest::Brightness;
 
 TEST(RewardViews, TheLoadingOverlayCoversTheMainScreenAndGoesAgain) {
   apptest::GameSession session(540, 960);
   ASSERT_TRUE(session.started);
-  ASSERT_TRUE(session.StepUntil(
-      [] { return apptest::GameSession::ButtonAt("Canvas/UIRoot/UIMain(Clone)/Play") != nullptr; }, 600));
-  session.engine.Step(30);
   platform::Texture before;
-  ASSERT_TRUE(platform::Renderer::Backend().Screenshot(before));
+  ASSERT_TRUE(session.ReachMain(before));
 
   reward::QnSDKCommon::ShowLoading();
   session.engine.Step(40);  // past the panel's opening
@@ -99,11 +93,8 @@ TEST(RewardViews, TheLoadingOverlayCoversTheMainScreenAndGoesAgain) {
 TEST(RewardViews, AToastShowsOverTheMainScreenAndLeaves) {
   apptest::GameSession session(540, 960);
   ASSERT_TRUE(session.started);
-  ASSERT_TRUE(session.StepUntil(
-      [] { return apptest::GameSession::ButtonAt("Canvas/UIRoot/UIMain(Clone)/Play") != nullptr; }, 600));
-  session.engine.Step(30);
   platform::Texture before;
-  ASSERT_TRUE(platform::Renderer::Backend().Screenshot(before));
+  ASSERT_TRUE(session.ReachMain(before));
 
   reward::QnToastView::ShowNetworkError();
   session.engine.Step(30);  // fully in
