@@ -32,14 +32,12 @@
 #include "platform/platform.h"
 #include "platform/ui/graphic.h"
 #include "support/engine_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 
 namespace boardtest {
 
-inline std::filesystem::path SourceDir() {
-  const char* env = std::getenv("BG_SOURCE_DIR");
-  return env && *env ? env : BG_SOURCE_DIR;
-}
+using bgtest::SourceDir;
 
 class BoardTest : public testsupport::EngineTest {
  protected:

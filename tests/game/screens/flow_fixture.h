@@ -35,6 +35,7 @@
 #include "platform/system/open_url.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 
 namespace flowtest {
@@ -65,10 +66,7 @@ struct UtilRecord {
 
 class Host : public platform::Component {};
 
-inline std::filesystem::path SourceDir() {
-  const char* env = std::getenv("BG_SOURCE_DIR");
-  return env && *env ? env : BG_SOURCE_DIR;
-}
+using bgtest::SourceDir;
 
 class FlowTest : public uitest::UiTest {
  protected:

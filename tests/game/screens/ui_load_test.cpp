@@ -23,6 +23,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/ui_templates.h"
+#include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -62,10 +63,7 @@ struct UtilRecord {
 
 class Host : public platform::Component {};
 
-std::filesystem::path SourceDir() {
-  const char* env = std::getenv("BG_SOURCE_DIR");
-  return env && *env ? env : BG_SOURCE_DIR;
-}
+using bgtest::SourceDir;
 
 class UILoadTest : public uitest::UiTest {
  protected:
