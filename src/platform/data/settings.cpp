@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <ctime>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/data/files.h"
@@ -25,16 +27,31 @@ CurrentStore& CurrentState() {
   return state;
 }
 
-// Errors that mean the file itself is unusable, as opposed to being busy or out of reach for now.
+// Only a damaged file is moved aside: a busy, locked, read-only or unreachable one still holds the
+// player's values, and the next start may well open it.
 bool IsDamage(int rc) {
   int primary = rc & 0xFF;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
-         primary == SQLITE_IOERR || primary == SQLITE_FORMAT || primary == SQLITE_MISUSE;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Renames the store and its journal files out of the way, keeping them for inspection.
+constexpr std::string_view kAsideMark = ".corrupt-";
+
+// Earlier moved-aside copies of the store, with their journal files.
+void RemoveOldCopies(const fs::path& file) {
+  std::error_code ec;
+  const std::string prefix = file.filename().string() + std::string(kAsideMark);
+  std::vector<fs::path> old;
+  for (fs::directory_iterator it(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().starts_with(prefix)) old.push_back(it->path());
+  }
+  for (const fs::path& p : old) fs::remove(p, ec);
+}
+
+// Renames the store and its journal files out of the way, keeping the latest copy for inspection.
 bool MoveAside(const fs::path& file) {
-  std::string stamp = ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  RemoveOldCopies(file);
+  std::string stamp = std::string(kAsideMark) + std::to_string(static_cast<long long>(std::time(nullptr)));
   fs::path aside = file;
   aside += stamp;
   for (int n = 1; fs::exists(aside); ++n) {
@@ -58,6 +75,80 @@ bool MoveAside(const fs::path& file) {
   return true;
 }
 
+// A file address for SQLite's URI form: everything but unreserved characters and '/' escaped.
+std::string FileUri(const fs::path& file, std::string_view query) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : fs::absolute(file).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  uri += '?';
+  uri += query;
+  return uri;
+}
+
+// Every row of the store's table.
+bool ReadRows(sqlite3* db, std::map<std::string, Settings::Value, std::less<>>& rows, std::string& error) {
+  sqlite3_stmt* all = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &all, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+    const char* k = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+    std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
+    switch (static_cast<StoredType>(sqlite3_column_int(all, 1))) {
+      case StoredType::Int:
+        rows[key] = sqlite3_column_int(all, 2);
+        break;
+      case StoredType::Float:
+        rows[key] = static_cast<float>(sqlite3_column_double(all, 2));
+        break;
+      case StoredType::Text: {
+        const char* v = reinterpret_cast<const char*>(sqlite3_column_text(all, 2));
+        rows[key] = std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+        break;
+      }
+      default:
+        Log::Warning("Settings: skipped key '" + key + "' of an unknown stored type");
+        break;
+    }
+  }
+  sqlite3_finalize(all);
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(db);
+    return false;
+  }
+  return true;
+}
+
+bool ReadOnly(const fs::path& file, std::map<std::string, Settings::Value, std::less<>>& values) {
+  // Read-only first, so a reader sees what a live writer committed; immutable when even the shared
+  // memory file cannot be had (a read-only folder, a broken "-shm"): then no lock is taken.
+  for (std::string_view query : {"mode=ro", "mode=ro&immutable=1"}) {
+    const std::string uri = FileUri(file, query);
+    sqlite3* db = nullptr;
+    std::string error;
+    std::map<std::string, Settings::Value, std::less<>> rows;
+    const bool read =
+        sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        ReadRows(db, rows, error);
+    sqlite3_close_v2(db);
+    if (read) {
+      values = std::move(rows);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Settings::Settings(const fs::path& file) : file_(file) {
@@ -67,11 +158,23 @@ Settings::Settings(const fs::path& file) : file_(file) {
   CloseDb();
   std::error_code ec;
   const bool fileThere = fs::exists(fs::symlink_status(file, ec));
-  if (fileThere && IsDamage(rc) && MoveAside(file) && OpenFile(file, message)) return;
-  CloseDb();
-  Log::Error("Settings: cannot use " + file.string() + " (" + message +
-             "); values are kept in memory only for this run");
+  if (fileThere && IsDamage(rc)) {
+    if (MoveAside(file) && OpenFile(file, message)) return;
+    CloseDb();
+    Log::Error("Settings: cannot use " + file.string() + " (" + message +
+               "); values are kept in memory only for this run");
+    OpenMemory();
+    return;
+  }
+  // Not damaged: the file is left as it is and its values are read, so the player keeps them.
+  std::map<std::string, Value, std::less<>> values;
+  const bool read = fileThere && ReadOnly(file, values);
   OpenMemory();
+  for (auto& [key, value] : values) Store(key, value);
+  Log::Error("Settings: cannot use " + file.string() + " (" + message + "); " +
+             (read ? std::to_string(values.size()) + " values read from it; changes are"
+                   : std::string("values are")) +
+             " kept in memory only for this run");
 }
 
 Settings::~Settings() {
@@ -123,13 +226,17 @@ bool Settings::OpenFile(const fs::path& file, std::string& error) {
     sqlite3_free(msg);
     return failed(rc, text);
   }
+  // A check that answers anything but "ok" found damage; one that could not run (busy, I/O) did not.
   sqlite3_stmt* check = nullptr;
-  bool ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0) &&
-            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(check);
+  const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+  const bool ok = verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
   sqlite3_finalize(check);
-  if (!ok) return failed(SQLITE_CORRUPT, "integrity check failed");
-  if (!Prepare(error) || !LoadMirror(error)) return failed(SQLITE_CORRUPT, error);
+  if (rc == SQLITE_ROW && !ok) return failed(SQLITE_CORRUPT, "integrity check failed");
+  if (rc != SQLITE_ROW)
+    return failed(rc, std::string("integrity check could not run: ") + sqlite3_errstr(rc));
+  if (!Prepare(error) || !LoadMirror(error)) return failed(sqlite3_extended_errcode(db_), error);
   persistent_ = true;
   return true;
 }
@@ -167,38 +274,7 @@ bool Settings::Prepare(std::string& error) {
 }
 
 bool Settings::LoadMirror(std::string& error) {
-  sqlite3_stmt* all = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &all, nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(db_);
-    return false;
-  }
-  int rc;
-  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-    const char* k = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-    std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
-    switch (static_cast<StoredType>(sqlite3_column_int(all, 1))) {
-      case StoredType::Int:
-        mirror_[key] = sqlite3_column_int(all, 2);
-        break;
-      case StoredType::Float:
-        mirror_[key] = static_cast<float>(sqlite3_column_double(all, 2));
-        break;
-      case StoredType::Text: {
-        const char* v = reinterpret_cast<const char*>(sqlite3_column_text(all, 2));
-        mirror_[key] = std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
-        break;
-      }
-      default:
-        Log::Warning("Settings: skipped key '" + key + "' of an unknown stored type");
-        break;
-    }
-  }
-  sqlite3_finalize(all);
-  if (rc != SQLITE_DONE) {
-    error = sqlite3_errmsg(db_);
-    return false;
-  }
-  return true;
+  return ReadRows(db_, mirror_, error);
 }
 
 Settings& Settings::Current() {

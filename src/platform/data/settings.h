@@ -7,9 +7,9 @@
 // caller's default, exactly as if the key were absent (HasKey is still true). Setting a key with
 // another type replaces the value and its type.
 //
-// A store file that cannot be opened or fails its integrity check at start is renamed to
-// "<file>.corrupt-<unix seconds>" with a warning and a fresh store is started. When even that is
-// impossible the store runs in memory only and logs an error.
+// A damaged store (not a database, bad pages, a failed check) is renamed "<file>.corrupt-<seconds>",
+// replacing an older copy, and a fresh one starts. Any other failure at start leaves the file alone:
+// its values are read into memory for this run, with one error line, and the next start tries again.
 #include <filesystem>
 #include <map>
 #include <memory>

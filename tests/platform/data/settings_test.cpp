@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <random>
 
 #include "platform/core/log.h"
@@ -158,6 +162,101 @@ TEST_F(DataSettings, DamagedPagesAreDetectedAtStart) {
   EXPECT_TRUE(s.IsPersistent());
   EXPECT_EQ(log.Count(LogType::Warning, "moved"), 1u);
   EXPECT_FALSE(s.HasKey("key1"));
+}
+
+// Files moved aside in the folder of the store.
+int AsideCopies(const fs::path& folder) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.path().filename().string().starts_with("settings.db.corrupt-")) ++n;
+  }
+  return n;
+}
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DataSettings, OnlyTheLatestDamagedCopyIsKept) {
+  platform::LogCapture log;
+  for (int round = 0; round < 3; ++round) {
+    std::ofstream(file, std::ios::binary) << "garbage round " << round << std::string(100, '#');
+    Settings s(file);
+    EXPECT_TRUE(s.IsPersistent());
+  }
+  EXPECT_EQ(log.Count(LogType::Warning, "moved"), 3u);
+  EXPECT_EQ(AsideCopies(dir.path()), 1);
+}
+
+// A store that cannot be opened for writing, but is not damaged, keeps the player's values: they
+// are read, the file stays as it is, and the next start uses it again.
+TEST_F(DataSettings, StoreOutOfReachIsReadAndLeftAlone) {
+  struct Case {
+    const char* name;
+    // Makes the store unusable for writing; returns a way to undo it, or null to skip the case.
+    std::function<std::function<void()>(const fs::path& folder, const fs::path& file)> block;
+  };
+  const Case cases[] = {
+      {"shared-memory file cannot be opened",
+       [](const fs::path& folder, const fs::path& f) -> std::function<void()> {
+         fs::path shm = f;
+         shm += "-shm";
+         fs::create_symlink(folder / "missing" / "shm", shm);
+         return [shm] { fs::remove(shm); };
+       }},
+      {"locked by another process",
+       [](const fs::path&, const fs::path& f) -> std::function<void()> {
+         sqlite3* raw = nullptr;
+         sqlite3_open(f.c_str(), &raw);
+         std::shared_ptr<sqlite3> db(raw, sqlite3_close);
+         sqlite3_exec(db.get(), "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+         // The lock holds until the connection closes.
+         return [db]() mutable { db.reset(); };
+       }},
+      {"read-only folder",
+       [](const fs::path& folder, const fs::path&) -> std::function<void()> {
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         auto undo = [folder] { fs::permissions(folder, fs::perms::owner_all); };
+         // The superuser writes anyway: nothing to show then.
+         if (::access(folder.c_str(), W_OK) == 0) {
+           undo();
+           return nullptr;
+         }
+         return undo;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ScopedTempDir folder;
+    const fs::path f = folder / "settings.db";
+    {
+      Settings s(f);
+      s.SetInt("level", 12);
+      s.SetString("name", "Ann");
+    }
+    const std::string before = Bytes(f);
+    std::function<void()> undo = c.block(folder.path(), f);
+    if (!undo) continue;
+    {
+      LogCapture log;
+      Settings s(f);
+      EXPECT_FALSE(s.IsPersistent());
+      EXPECT_EQ(s.GetInt("level"), 12);
+      EXPECT_EQ(s.GetString("name"), "Ann");
+      s.SetInt("level", 13);
+      EXPECT_EQ(s.GetInt("level"), 13);
+      EXPECT_EQ(log.Count(LogType::Error, "in memory"), 1u);
+      EXPECT_EQ(log.Count(LogType::Warning, "moved"), 0u);
+    }
+    undo();
+    EXPECT_EQ(AsideCopies(folder.path()), 0);
+    EXPECT_EQ(Bytes(f), before);
+    Settings again(f);
+    EXPECT_TRUE(again.IsPersistent());
+    EXPECT_EQ(again.GetInt("level"), 12);
+    EXPECT_EQ(again.GetString("name"), "Ann");
+  }
 }
 
 TEST_F(DataSettings, UnusableFolderFallsBackToMemory) {
