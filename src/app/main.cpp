@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
     if (gStop || (frames >= 0 && engine.time().frameCount >= frames)) engine.Quit();
   });
   engine.Run();
+  app::EndGame();
   platform::Log::Info("stopped after " + std::to_string(engine.time().frameCount) + " frames");
   return driver && !driver->Failures().empty() ? 1 : 0;
 }

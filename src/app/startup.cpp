@@ -1,11 +1,14 @@
 #include "app/startup.h"
 
+#include <vector>
+
 #include "bridge/android/simulated_device.h"
 #include "frame/audio/registration.h"
 #include "frame/locale/localization.h"
 #include "game/board/game_manager.h"
 #include "game/install.h"
 #include "game/screens/screens_registry.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
 #include "platform/render/render.h"
@@ -33,6 +36,15 @@ bool StartGame() {
   if (platform::Resources::LoadScene(kGameScene)) return true;
   platform::Log::Error("cannot load the game scene");
   return false;
+}
+
+void EndGame() {
+  platform::Engine& engine = platform::Engine::Current();
+  engine.LoadScene(nullptr);
+  std::vector<platform::Ref<platform::GameObject>> kept;
+  for (const auto& root : engine.roots()) kept.emplace_back(root.get());
+  for (auto& r : kept)
+    if (platform::GameObject* g = r.Get()) engine.DestroyNow(g);
 }
 
 }  // namespace app

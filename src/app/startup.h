@@ -13,4 +13,8 @@ inline constexpr std::string_view kGameScene = "scenes/Game";
 // False (after one error line) when the game scene cannot be loaded.
 bool StartGame();
 
+// The program's exit: every live object, kept ones too, goes with its OnDisable and OnDestroy, so
+// what the game saves when it goes is saved. Call while the platform services still stand.
+void EndGame();
+
 }  // namespace app

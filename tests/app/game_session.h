@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ namespace apptest {
 
 class GameSession {
  public:
-  explicit GameSession(int width = 1080, int height = 1920, std::uint64_t seed = 7) {
+  // `dataDir`: the persistent data folder, a fresh temporary one when empty.
+  explicit GameSession(int width = 1080, int height = 1920, std::uint64_t seed = 7,
+                       const std::filesystem::path& dataDir = {}) {
     const char* source = std::getenv("BG_SOURCE_DIR");
     if (!source) ADD_FAILURE() << "BG_SOURCE_DIR is not set";
     platform::Log::SetEchoToStderr(false);
@@ -38,7 +41,9 @@ class GameSession {
     platform::PlatformOptions options;
     options.headless = true;
     options.assets = std::filesystem::path(source ? source : ".") / "assets";
-    options.dataDir = data_.path();
+    // A child process killed mid-run removes nothing: its data folder is then its parent's.
+    if (dataDir.empty()) data_.emplace();
+    options.dataDir = dataDir.empty() ? data_->path() : dataDir;
     options.seed = seed;
     options.screenWidth = width;
     options.screenHeight = height;
@@ -187,7 +192,7 @@ class GameSession {
         900);
   }
 
-  testsupport::ScopedTempDir data_;
+  std::optional<testsupport::ScopedTempDir> data_;
   std::unique_ptr<platform::LogCapture> logs_;
   std::unique_ptr<platform::PlatformServices> services_;
   bgtest::RefusingPort servers_;

@@ -220,6 +220,14 @@ void GameManager::OnDestroy() {
   instance_.Reset();
 }
 
+void GameManager::OnApplicationFocus(bool focus) {
+  if (!focus && instance_.Get() == this) Save();
+}
+
+void GameManager::OnApplicationPause(bool pause) {
+  if (pause && instance_.Get() == this) Save();
+}
+
 void GameManager::Bind(platform::Binding<GameManager>& b) {
   b.Field("force", &GameManager::force)
       .Field("levelsPath", &GameManager::levelsPath)

@@ -87,6 +87,9 @@ class GameManager : public platform::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // The last moment the process is sure to see before a background kill: the state is saved.
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationPause(bool pause) override;
 
  private:
   static inline platform::Ref<GameManager> instance_;

@@ -38,7 +38,10 @@ void PopupPause::Start() {
   if (platform::Toggle* t = btnShake.Get()) {
     t->onValueChanged.AddListener(
         [](bool on) {
-          if (GameManager* gm = GameManager::I()) gm->gameData.vibrateOn = on;
+          if (GameManager* gm = GameManager::I()) {
+            gm->gameData.vibrateOn = on;
+            GameManager::Save();
+          }
         },
         this);
   }
@@ -46,7 +49,10 @@ void PopupPause::Start() {
     // Unlike the settings screen, the reward layer's own sound switch is left alone.
     t->onValueChanged.AddListener(
         [](bool on) {
-          if (GameManager* gm = GameManager::I()) gm->gameData.soundOn = on;
+          if (GameManager* gm = GameManager::I()) {
+            gm->gameData.soundOn = on;
+            GameManager::Save();
+          }
           flow::ApplyMusicSwitch(on);
         },
         this);

@@ -18,7 +18,10 @@ void UISet::Start() {
   if (platform::Toggle* t = music.Get()) {
     t->onValueChanged.AddListener(
         [](bool on) {
-          if (GameManager* m = GameManager::I()) m->gameData.soundOn = on;
+          if (GameManager* m = GameManager::I()) {
+            m->gameData.soundOn = on;
+            GameManager::Save();
+          }
           if (frame::AuManager* au = frame::AuManager::Instance()) au->ChangeSoundStatus(on ? 1 : 0);
           flow::ApplyMusicSwitch(on);
         },
@@ -27,7 +30,10 @@ void UISet::Start() {
   if (platform::Toggle* t = shake.Get()) {
     t->onValueChanged.AddListener(
         [](bool on) {
-          if (GameManager* m = GameManager::I()) m->gameData.vibrateOn = on;
+          if (GameManager* m = GameManager::I()) {
+            m->gameData.vibrateOn = on;
+            GameManager::Save();
+          }
         },
         this);
   }
