@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bridge/android/simulated_device.h"
@@ -184,12 +185,17 @@ TEST_F(PlatformUtilAndroidTest, AThrowingCallGivesTheFallbackAndOneWarning) {
   PlatformUtilAndroid util;
   for (const auto& op : AllOperations()) fake->On(kUtils, op.method).Throw("boom");
   fake->On(kUtils, "IsInstalled").Throw("boom");
-  std::vector<std::string> events;
   for (const auto& op : AllOperations()) {
     logs.Clear();
-    op.call(util, [&events](const std::string& s) { events.push_back(s); });
+    std::vector<std::string> answers;
+    op.call(util, [&answers](const std::string& s) { answers.push_back(s); });
     EXPECT_EQ(logs.Count(platform::LogType::Warning), 1u) << op.method;
     EXPECT_TRUE(logs.Contains(op.method)) << op.method;
+    // A call that registered an answer hears the failure at once instead of waiting for ever.
+    const bool registers = std::find(op.args.begin(), op.args.end(), JavaValue(kId)) != op.args.end();
+    EXPECT_EQ(answers,
+              registers ? std::vector<std::string>{std::string(kFailureStatus)} : std::vector<std::string>{})
+        << op.method;
   }
   EXPECT_FALSE(util.ShowNativeAd("p"));
   EXPECT_FALSE(util.IsInstalled("x"));
@@ -198,7 +204,6 @@ TEST_F(PlatformUtilAndroidTest, AThrowingCallGivesTheFallbackAndOneWarning) {
   EXPECT_EQ(util.GetFirstAdEcpm(), 0.0f);
   EXPECT_EQ(util.GetAdId(), std::nullopt);
   EXPECT_EQ(util.GetLazadaMacro("t", "e"), std::nullopt);
-  EXPECT_TRUE(events.empty());  // nothing retries, nothing answers
 }
 
 TEST_F(PlatformUtilAndroidTest, ReturnedValuesAndTheAdIdSentinel) {

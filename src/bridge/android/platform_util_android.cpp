@@ -50,13 +50,19 @@ auto PlatformUtilAndroid::JavaCall(std::string_view method, JavaArgs args) {
 }
 
 void PlatformUtilAndroid::CallWithId(std::string_view method, JavaArgs args, TextAction callback) {
+  // A call that throws never answers by itself: its caller hears the failure status instead of
+  // waiting for ever.
+  TextAction onThrow = callback;
   std::optional<std::string> id = ports::Bind(std::move(callback));
   if (!id) {
     platform::Log::Error(std::string(method) + ": no host object to receive the answer; not called");
     return;
   }
   args.emplace_back(*id);
-  JavaCall<void>(method, std::move(args));
+  auto result = nativeHelper_.CallStatic<void>(method, std::move(args));
+  if (result) return;
+  platform::Log::Warning("JavaCall failed: " + std::string(method) + " threw: " + result.Error().message);
+  if (onThrow) onThrow(std::string(kFailureStatus));
 }
 
 void PlatformUtilAndroid::GetLanguagesAndCountry(StringCallback callback) {

@@ -1,5 +1,6 @@
 #include "game/screens/ui_load.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,23 +53,43 @@ void UILoad::CheckNetwork() {
   ++retryCount_;
 }
 
+struct UILoad::LoginAttempt {
+  bool answered = false;
+  bool timedOut = false;  // the player was already asked to retry
+};
+
 void UILoad::InitRewardLayer() {
   if (!ports::InitSDK.IsSet()) {
     platform::Log::Warning("UILoad: no reward bridge to start the reward layer");
     return;
   }
   // the first answer of a call counts; a stray second one must not undo or repeat it
-  auto answered = std::make_shared<bool>(false);
+  auto attempt = std::make_shared<LoginAttempt>();
   platform::Ref<UILoad> self(*this);
-  ports::InitSDK(
-      [self, answered] {
-        if (std::exchange(*answered, true)) return;
-        if (UILoad* s = self.Get()) s->rewardLayerReady_ = true;
-      },
-      [self, answered] {
-        if (std::exchange(*answered, true)) return;
-        if (UILoad* s = self.Get()) s->ShowNetError(WhileAlive(*s, [](UILoad& l) { l.InitRewardLayer(); }));
-      });
+  auto success = [self, attempt] {
+    if (std::exchange(attempt->answered, true)) return;
+    if (UILoad* s = self.Get()) s->rewardLayerReady_ = true;
+  };
+  auto fail = [self, attempt] {
+    if (std::exchange(attempt->answered, true) || attempt->timedOut) return;
+    if (UILoad* s = self.Get()) s->ShowNetError(WhileAlive(*s, [](UILoad& l) { l.InitRewardLayer(); }));
+  };
+  if (loginTimeout > 0) platform::StartTask(*this, LoginTimeout(attempt, loginTimeout));
+  try {
+    ports::InitSDK(success, fail);
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("UILoad: starting the reward layer threw: ") + e.what());
+    fail();
+  }
+}
+
+platform::Task UILoad::LoginTimeout(std::shared_ptr<LoginAttempt> attempt, float seconds) {
+  co_await platform::WaitForSecondsRealtime(seconds);
+  if (attempt->answered || rewardLayerReady_) co_return;
+  attempt->timedOut = true;
+  platform::Log::Warning("UILoad: the reward layer did not answer its start in " +
+                         std::to_string(static_cast<int>(seconds)) + " s");
+  ShowNetError(WhileAlive(*this, [](UILoad& l) { l.InitRewardLayer(); }));
 }
 
 void UILoad::ShowNetError(std::function<void()> confirm) {
@@ -98,7 +119,7 @@ void UILoad::Update() {
 }
 
 void UILoad::Bind(platform::Binding<UILoad>& b) {
-  b.Field("slider", &UILoad::slider);
+  b.Field("slider", &UILoad::slider).Field("loginTimeout", &UILoad::loginTimeout);
 }
 BG_REGISTER_COMPONENT(UILoad);
 

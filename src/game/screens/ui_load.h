@@ -7,10 +7,13 @@
 //   shows the network-error modal, whose confirm checks again (the counter is never reset, so the
 //   modal comes back at once while the device stays offline).
 // - Online: starts the reward layer; a failure shows the same modal, whose confirm starts it again.
+//   So does a start that throws, and one that has not answered after `loginTimeout` seconds of real
+//   time; an answer that comes after its time-out still counts when it is a success.
 // - The bar grows 0.1 a frame once the reward layer is ready, else 0.01; past 1 it is full.
 // - Every frame while active: ready and full, and not yet done, runs the action.
 // Answers and delayed re-checks that arrive after the screen is gone do nothing.
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "frame/singleton.h"
@@ -35,7 +38,11 @@ class UILoad : public frame::Singleton<UILoad> {
   static constexpr float kWaitingStep = 0.01f;
   static void Bind(platform::Binding<UILoad>& b);
 
+  static constexpr float kDefaultLoginTimeout = 20.0f;
+
   platform::Ref<platform::Slider> slider;
+  // Seconds the start of the reward layer may take before the player is asked to retry; 0: no limit.
+  float loginTimeout = kDefaultLoginTimeout;
 
   void Load(std::function<void()> action);
   void CheckNetwork();
@@ -51,6 +58,8 @@ class UILoad : public frame::Singleton<UILoad> {
   void IELoad();
   platform::Task LoadProgressRoutine();
   void ShowNetError(std::function<void()> confirm);
+  struct LoginAttempt;
+  platform::Task LoginTimeout(std::shared_ptr<LoginAttempt> attempt, float seconds);
 
   int retryCount_ = 0;
   bool rewardLayerReady_ = false;

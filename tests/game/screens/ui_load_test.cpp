@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,58 @@ TEST_F(UILoadTest, ActionThatHidesTheScreenRunsOnceAndALaterLoadRestartsTheBar) 
   EXPECT_NEAR(again.slider.Get()->value(), 0.9f, 1e-4);
   Step(11);
   EXPECT_TRUE(again.BarFull());
+}
+
+// A start that never answers asks the player to retry once its time-out has passed; a success that
+// comes late still opens the game, and a failure after the question asks nothing more.
+TEST_F(UILoadTest, SilentStartAsksToRetryAfterTheTimeOutAndALateSuccessCounts) {
+  UILoad& screen = ShowScreen();
+  const std::int64_t startFrame = platform::Time::frameCount();
+  StartLoad(screen);
+  const std::int64_t asked = StepUntil([&] { return !util->modals.empty(); }, 60 * 30);
+  ASSERT_GE(asked, 0);
+  EXPECT_NEAR(static_cast<double>(asked - startFrame), 60.0 * UILoad::kDefaultLoginTimeout, 3.0);
+  EXPECT_EQ(util->modals.back().content, kEnglishNetError);
+  EXPECT_FALSE(util->modals.back().showCancel);
+  std::function<void()> lateSuccess = bridge->success;
+  util->Confirm();
+  ASSERT_EQ(bridge->calls, 2);
+  // The retried start is silent too: asked again, and its failure after that asks nothing more.
+  ASSERT_GE(StepUntil([&] { return util->modals.size() == 2; }, 60 * 30), 0);
+  bridge->fail();
+  EXPECT_EQ(util->modals.size(), 2u);
+  lateSuccess();
+  EXPECT_GE(StepUntil([&] { return actionRuns > 0; }, 200), 0);
+  Step(60 * 25);
+  EXPECT_EQ(util->modals.size(), 2u);
+  EXPECT_EQ(actionRuns, 1);
+}
+
+// A start that throws asks at once; the retried start is held to the screen's own time-out.
+TEST_F(UILoadTest, ThrowingStartAsksAtOnceAndTheTimeOutIsTheScreens) {
+  game::ports::InitSDK.Set([this](std::function<void()> s, std::function<void()> f) {
+    ++bridge->calls;
+    bridge->success = std::move(s);
+    bridge->fail = std::move(f);
+    if (bridge->calls == 1) throw std::runtime_error("device side gone");
+  });
+  UILoad& screen = ShowScreen();
+  screen.loginTimeout = 3;
+  StartLoad(screen);
+  ASSERT_EQ(util->modals.size(), 1u);
+  EXPECT_EQ(util->modals.back().content, kEnglishNetError);
+  bridge->fail();  // the thrown call's own answer, should one come, asks nothing more
+  EXPECT_EQ(util->modals.size(), 1u);
+  Step(10);
+  const std::int64_t retried = platform::Time::frameCount();
+  util->Confirm();
+  ASSERT_EQ(bridge->calls, 2);
+  const std::int64_t asked = StepUntil([&] { return util->modals.size() == 2; }, 60 * 10);
+  ASSERT_GE(asked, 0);
+  EXPECT_NEAR(static_cast<double>(asked - retried), 60.0 * 3, 3.0);
+  util->Confirm();
+  bridge->success();
+  EXPECT_GE(StepUntil([&] { return actionRuns > 0; }, 200), 0);
 }
 
 }  // namespace
