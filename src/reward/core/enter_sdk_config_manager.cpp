@@ -76,6 +76,17 @@ void EnterSDKConfigManager::GetConfig(Finish finish) {
 
 void EnterSDKConfigManager::OnConfig(QnEnterSdkConfig config) {
   isLoading = false;
+  // A partial reply is not a "no cap": the limits it lacks stay as they were.
+  if (!config.dailyAdLimit || !config.userDailyAdNum) {
+    platform::Log::Warning(std::string("entry configuration: the reply lacks ") +
+                           (config.dailyAdLimit ? "userDailyAdNum" : "dailyAdLimit") +
+                           (config.dailyAdLimit || config.userDailyAdNum ? "" : " and userDailyAdNum") +
+                           "; the limits it had are kept");
+    if (!config.dailyAdLimit) config.dailyAdLimit = knownDailyAdLimit_;
+    if (!config.userDailyAdNum) config.userDailyAdNum = knownUserDailyAdNum_;
+  }
+  knownDailyAdLimit_ = config.dailyAdLimit;
+  knownUserDailyAdNum_ = config.userDailyAdNum;
   if (config.gameSceneConfigList) {
     for (const QnGameSceneConfig& row : *config.gameSceneConfigList) {
       if (!row.gameCode) {
@@ -94,7 +105,8 @@ void EnterSDKConfigManager::OnFailed(std::int64_t code, const std::string& msg) 
   if (code == frame::kUnreadableReplyCode) {
     platform::Log::Error(std::string(kFailLog) + msg);
   } else {
-    platform::Log::Info(std::string(kFailLog) + msg);
+    platform::Log::Info(std::string(kFailLog) +
+                        (code == frame::kNoReplyCode ? frame::NetUtils::LoggedText(msg) : msg));
   }
   Finished(std::nullopt);
 }
@@ -127,7 +139,7 @@ QnGameSceneConfig EnterSDKConfigManager::GetGameSceneConfig(std::string_view gam
 }
 
 std::int32_t EnterSDKConfigManager::GetDailyAdLimit() const {
-  return _wtEnterSdkConfig ? _wtEnterSdkConfig->dailyAdLimit : 0;
+  return _wtEnterSdkConfig ? _wtEnterSdkConfig->dailyAdLimit.value_or(0) : 0;
 }
 
 QnSDK::EntryConfig ToLoginEntryConfig(const QnEnterSdkConfig& config) {

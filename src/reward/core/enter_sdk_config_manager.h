@@ -66,8 +66,10 @@ struct QnEnterSdkConfig {
   std::optional<QnAnnounceConfig> announceConfig;
   std::optional<std::vector<QnGameSceneConfig>> gameSceneConfigList;
   std::int32_t needCustomCoin = 0;
-  std::int32_t userDailyAdNum = 0;
-  std::int32_t dailyAdLimit = 0;
+  // The daily advertisement limits (0: no cap). A reply without them is given the ones of the
+  // last reply that had them; absent when none had.
+  std::optional<std::int32_t> userDailyAdNum;
+  std::optional<std::int32_t> dailyAdLimit;
   BG_RECORD(QnEnterSdkConfig, popUpAdVOList, announceConfig, gameSceneConfigList, needCustomCoin,
             userDailyAdNum, dailyAdLimit)
 };
@@ -91,7 +93,7 @@ class EnterSDKConfigManager {
   void RemoveConfig();
   // The server's row of the game code (exact text), else a built-in default.
   QnGameSceneConfig GetGameSceneConfig(std::string_view gameCode) const;
-  // 0 while nothing is cached.
+  // 0 while nothing is cached or the limit is not known.
   std::int32_t GetDailyAdLimit() const;
 
   bool IsLoading() const { return isLoading; }
@@ -109,6 +111,9 @@ class EnterSDKConfigManager {
   std::vector<Finish> onFinish;
   std::optional<QnEnterSdkConfig> _wtEnterSdkConfig;
   bool isLoading = false;
+  // The limits of the last reply that had them; RemoveConfig keeps them.
+  std::optional<std::int32_t> knownUserDailyAdNum_;
+  std::optional<std::int32_t> knownDailyAdLimit_;
 };
 
 // What the login reads of a fetched entry configuration.

@@ -66,8 +66,11 @@ bridge::PlatformUtil* Bridge() {
 // its marquee to the notice bar.
 void OnEntryConfig(const std::optional<QnSDK::EntryConfig>& config) {
   if (!config) return;
-  if (bridge::PlatformUtil* platformUtil = Bridge())
-    platformUtil->SetAdLimitConfig(config->dailyAdLimit, config->userDailyAdNum);
+  // Limits no reply has given: the device side keeps its own.
+  if (config->dailyAdLimit && config->userDailyAdNum) {
+    if (bridge::PlatformUtil* platformUtil = Bridge())
+      platformUtil->SetAdLimitConfig(*config->dailyAdLimit, *config->userDailyAdNum);
+  }
   if (config->marquee) ports::NoticeReqCallBack(*config->marquee);
 }
 

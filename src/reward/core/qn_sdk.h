@@ -32,8 +32,9 @@ class QnSDK {
   };
   // What the login reads of the entry configuration.
   struct EntryConfig {
-    std::int32_t dailyAdLimit = 0;
-    std::int32_t userDailyAdNum = 0;
+    // Absent when no reply had them: the device side then keeps its own.
+    std::optional<std::int32_t> dailyAdLimit;
+    std::optional<std::int32_t> userDailyAdNum;
     // Absent when the configuration has no announcements or they have no marquee.
     std::optional<Marquee> marquee;
   };

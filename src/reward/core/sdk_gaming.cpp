@@ -43,9 +43,10 @@ std::string LocalNowText() {
 
 // One action for every day change: the fresh limits go to the device side.
 void PassAdLimits(const std::optional<QnEnterSdkConfig>& config) {
-  if (!config) return;
+  // Limits no reply has given: the device side keeps its own.
+  if (!config || !config->dailyAdLimit || !config->userDailyAdNum) return;
   try {
-    bridge::PlatformUtil::GetInstance().SetAdLimitConfig(config->dailyAdLimit, config->userDailyAdNum);
+    bridge::PlatformUtil::GetInstance().SetAdLimitConfig(*config->dailyAdLimit, *config->userDailyAdNum);
   } catch (const std::exception& e) {
     platform::Log::Error(std::string("platform bridge unavailable: ") + e.what());
   }

@@ -233,4 +233,42 @@ TEST_F(EnterSDKConfigManagerTest, TheLoginHookHandsOverLimitsAndMarquee) {
   EXPECT_FALSE(got[2]);
 }
 
+// A reply that lacks the daily advertisement limits keeps the last ones known, with one warning,
+// instead of reading as "no cap".
+TEST_F(EnterSDKConfigManagerTest, APartialReplyKeepsTheLimitsItHad) {
+  platform::LogCapture logs;
+  Script("POST", EntryPath(),
+         {standin::Reply::Ok({{"dailyAdLimit", 30}, {"userDailyAdNum", 4}}),
+          standin::Reply::Ok({{"needCustomCoin", 1}}), standin::Reply::Ok({{"userDailyAdNum", 6}}),
+          standin::Reply::Ok({{"dailyAdLimit", 0}, {"userDailyAdNum", 0}})});
+  struct Step {
+    std::optional<std::int32_t> daily, user;
+    std::size_t warnings;
+  };
+  const Step steps[] = {{30, 4, 0}, {30, 4, 1}, {30, 6, 2}, {0, 0, 2}};
+  for (const Step& step : steps) {
+    Manager().RemoveConfig();
+    Received r;
+    Manager().GetConfig(Into(r));
+    ASSERT_TRUE(PumpUntil([&] { return r.calls > 0; }));
+    ASSERT_TRUE(r.config);
+    EXPECT_EQ(r.config->dailyAdLimit, step.daily);
+    EXPECT_EQ(r.config->userDailyAdNum, step.user);
+    EXPECT_EQ(Manager().GetDailyAdLimit(), step.daily.value_or(0));
+    EXPECT_EQ(logs.Count(platform::LogType::Warning, "lacks"), step.warnings);
+  }
+
+  // With no earlier limits there is nothing to keep: they stay unknown and are not passed on.
+  ResetManagers();
+  Script("POST", EntryPath(), {standin::Reply::Ok({{"needCustomCoin", 1}})});
+  Received fresh;
+  Manager().GetConfig(Into(fresh));
+  ASSERT_TRUE(PumpUntil([&] { return fresh.calls > 0; }));
+  ASSERT_TRUE(fresh.config);
+  EXPECT_FALSE(fresh.config->dailyAdLimit);
+  EXPECT_FALSE(fresh.config->userDailyAdNum);
+  EXPECT_FALSE(reward::ToLoginEntryConfig(*fresh.config).dailyAdLimit);
+  EXPECT_EQ(Manager().GetDailyAdLimit(), 0);
+}
+
 }  // namespace
