@@ -16,6 +16,7 @@
 #include "platform/net/http_task.h"
 #include "platform/render/sprite_loader.h"
 #include "platform/render/sprite_sheet.h"
+#include "platform/text/url.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/graphic.h"
 
@@ -107,7 +108,7 @@ bool TransferOk(const platform::HttpReply& reply) {
 
 void LogFailure(std::string_view error, std::string_view url) {
   platform::Log::Error(std::string(kFailPrefix) + std::string(error) + std::string(kFailMiddle) +
-                       std::string(url));
+                       platform::text::WithoutQueryValues(url));
 }
 
 // Runs `onAbandon` when the task ends without delivering (its host died), so no list waits for ever.
@@ -135,7 +136,8 @@ platform::Task LoadTask(std::string url, std::function<void(std::shared_ptr<T>)>
         if (endAction) endAction(result);
         co_return;
       }
-      platform::Log::Warning("cached copy of " + url + " is unreadable, fetching it again");
+      platform::Log::Warning("cached copy of " + platform::text::WithoutQueryValues(url) +
+                             " is unreadable, fetching it again");
       platform::Files::Delete(cached);
     }
   }
@@ -368,7 +370,7 @@ void RemoteImageLoader::SetImage(std::string url, platform::Image* image, std::s
 void RemoteImageLoader::SetChildImage(platform::Image* image, std::string_view url, std::string_view name) {
   std::vector<std::shared_ptr<platform::Sprite>> sprites = platform::LoadSpriteSheet(url);
   if (sprites.empty()) {
-    platform::Log::Error("no pictures in the sheet " + std::string(url));
+    platform::Log::Error("no pictures in the sheet " + platform::text::WithoutQueryValues(url));
     return;
   }
   if (!image) return;

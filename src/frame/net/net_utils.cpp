@@ -44,7 +44,8 @@ std::string Substituted(std::string text) {
 // because bodies carry e-mail and payment accounts.
 void LogTransfer(std::string_view method, std::string_view url, const platform::HttpReply& reply,
                  const std::string* body, const std::string& replyText) {
-  std::string line = std::string(method) + " " + std::string(url) + " status=" + std::to_string(reply.status);
+  std::string line = std::string(method) + " " + platform::text::WithoutQueryValues(url) +
+                     " status=" + std::to_string(reply.status);
   if (reply.error) line += " error=" + *reply.error;
   if (body) line += " body=" + std::to_string(body->size()) + "B";
   line += " reply=" + std::to_string(replyText.size()) + "B";
@@ -54,6 +55,15 @@ void LogTransfer(std::string_view method, std::string_view url, const platform::
   }
   platform::Log::Info(line);
 }
+
+}  // namespace
+
+std::string NetUtils::LoggedText(std::string_view text) {
+  if (ports::VerboseLog()) return std::string(text);
+  return "(" + std::to_string(text.size()) + " bytes)";
+}
+
+namespace {
 
 bool Succeeded(const platform::HttpReply& reply) {
   return !reply.error && reply.status == 200;
@@ -103,7 +113,7 @@ platform::Task GetTask(std::string url, std::optional<QueryPairs> data, double t
   platform::HttpRequest request = platform::HttpRequest::Get(address, timeoutSeconds);
   request.Header(std::string(NetUtils::kAdHeaderName), *header);
   request.Header(std::string(NetUtils::kSecondHeaderName), std::string(NetUtils::kSecondHeaderValue));
-  platform::Log::Info("GET " + address);
+  platform::Log::Info("GET " + platform::text::WithoutQueryValues(address));
   platform::HttpHandle handle = Send(std::move(request));
   co_await platform::WaitFor(handle);
   const platform::HttpReply& reply = handle.Reply();
@@ -168,7 +178,7 @@ platform::Task NetUtils::SendGetRequest(std::string url, std::optional<QueryPair
 void NetUtils::PingUrl(std::string fullUrl) {
   platform::Component* host = ports::RequestHost();
   if (!host) {
-    platform::Log::Error("ping dropped, no request host: " + fullUrl);
+    platform::Log::Error("ping dropped, no request host: " + platform::text::WithoutQueryValues(fullUrl));
     return;
   }
   platform::StartTask(*host, PingTask(std::move(fullUrl)));
@@ -191,7 +201,8 @@ void NetUtils::GetConfig(std::function<void(const ConfigModel&)> success, TextAc
   };
   ReplyFail onFail = [fail](std::int64_t code, const std::string& msg) {
     if (code == kUnreadableReplyCode) return ConfigFailure(msg, fail);
-    platform::Log::Info(std::string(kConfigFailPrefix) + msg);
+    platform::Log::Info(std::string(kConfigFailPrefix) +
+                        (code == kNoReplyCode ? NetUtils::LoggedText(msg) : msg));
     if (fail) fail(msg);
   };
   platform::StartTask(*host, SendServerRequest<ConfigData>(address, std::string(kConfigBody),

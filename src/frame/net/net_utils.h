@@ -65,6 +65,8 @@ class NetUtils {
                                        TextAction success, TextAction fail);
   // Logs the outcome only; no login test, no headers.
   static void PingUrl(std::string fullUrl);
+  // A body or reply text as log lines show it: the text with verbose logs on, else only its size.
+  static std::string LoggedText(std::string_view text);
   static void GetConfig(std::function<void(const ConfigModel&)> success, TextAction fail);
   // Runs `action` after `delayTime` seconds of game time.
   static platform::Task Invoke(float delayTime, std::function<void()> action);

@@ -65,4 +65,25 @@ std::string UnescapeUrl(std::string_view text, bool plusIsSpace) {
   return out;
 }
 
+std::string WithoutQueryValues(std::string_view url) {
+  const std::size_t fragment = url.find('#');
+  if (fragment != std::string_view::npos) url = url.substr(0, fragment);
+  const std::size_t query = url.find('?');
+  if (query == std::string_view::npos) return std::string(url);
+  std::string out(url.substr(0, query + 1));
+  std::string_view rest = url.substr(query + 1);
+  bool first = true;
+  while (true) {
+    const std::size_t amp = rest.find('&');
+    const std::string_view pair = rest.substr(0, amp);
+    if (!first) out += '&';
+    first = false;
+    const std::size_t eq = pair.find('=');
+    out += pair.substr(0, eq);
+    if (eq != std::string_view::npos) out += '=';
+    if (amp == std::string_view::npos) return out;
+    rest = rest.substr(amp + 1);
+  }
+}
+
 }  // namespace platform::text

@@ -13,5 +13,8 @@ std::string EscapeForSigning(std::string_view text);
 // Decodes %XX (either case); with plusIsSpace, '+' decodes to a space (form bodies). A '%' not
 // followed by two hex digits is kept as it is.
 std::string UnescapeUrl(std::string_view text, bool plusIsSpace = false);
+// An address as log lines show it: the query keeps its names but not their values ("?a=&b="), and
+// the fragment is dropped, since values carry keys, tokens and signatures.
+std::string WithoutQueryValues(std::string_view url);
 
 }  // namespace platform::text

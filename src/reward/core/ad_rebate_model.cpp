@@ -57,7 +57,7 @@ void Send(std::optional<std::string> body, AdRebateModel::Finish finish) {
   };
   frame::ReplyFail onFail = [finish, seconds](std::int64_t code, const std::string& msg) {
     if (code == frame::kNoReplyCode) {
-      platform::Log::Info("AdRebateModel: no reply: " + msg);
+      platform::Log::Info("AdRebateModel: no reply: " + frame::NetUtils::LoggedText(msg));
     } else {
       if (code == frame::kUnreadableReplyCode) platform::Log::Error("AdRebateModel: " + msg);
       SDKReport::TrackAdRebate(seconds(), false);

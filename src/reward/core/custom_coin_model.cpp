@@ -38,7 +38,7 @@ void Post(std::string_view path, std::string_view what, frame::ReplySuccess<Cust
     if (code == frame::kUnreadableReplyCode) {
       platform::Log::Error("custom coins: " + what + " " + msg);
     } else if (code == frame::kNoReplyCode) {
-      platform::Log::Info("custom coins: " + what + " failed: " + msg);
+      platform::Log::Info("custom coins: " + what + " failed: " + frame::NetUtils::LoggedText(msg));
     } else {
       platform::Log::Info("custom coins: " + what + " refused, code " + std::to_string(code));
     }

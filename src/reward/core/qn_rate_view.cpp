@@ -101,7 +101,8 @@ void QnRateView::ShowView() {
   QnSDKCommon::ShowLoading();
   auto onFail = [](std::int64_t code, const std::string& msg) {
     QnSDKCommon::HideLoading();
-    platform::Log::Info(std::string(kLogPrefix) + "request failed: " + std::to_string(code) + " " + msg);
+    platform::Log::Info(std::string(kLogPrefix) + "request failed: " + std::to_string(code) + " " +
+                        (code == frame::kNoReplyCode ? frame::NetUtils::LoggedText(msg) : msg));
   };
   platform::StartTask(
       *host, frame::SendServerRequest<QnRateModel>(FrameConst::CommonServerHost() + std::string(kRatePath),

@@ -190,6 +190,20 @@ TEST_F(NetUtilsTest, LogLinesHoldBodiesOnlyWhenVerbose) {
   }
 }
 
+TEST_F(NetUtilsTest, LoggedAddressesHoldNoQueryValuesEvenWhenVerbose) {
+  Serve("GET", "/main/list", 200, "[]");
+  for (bool v : {false, true}) {
+    SCOPED_TRACE(v);
+    verbose = v;
+    logs.Clear();
+    Outcome out;
+    Get(Url("/main/list"), frame::QueryPairs{{"token", "tok-9137"}, {"page", "2"}}, out);
+    ASSERT_TRUE(PumpUntil([&] { return out.Done(); }));
+    EXPECT_TRUE(logs.Contains("/main/list?token=&page="));
+    EXPECT_FALSE(logs.Contains("tok-9137"));
+  }
+}
+
 TEST_F(NetUtilsTest, PingSendsBeforeLoginWithoutHeaders) {
   loggedIn = false;
   header.reset();
@@ -298,6 +312,21 @@ TEST_F(NetUtilsConfigTest, OtherCodesAndUnreadableRepliesFail) {
     EXPECT_FALSE(out.model.has_value());
     EXPECT_EQ(out.fail, c.fail);
     EXPECT_EQ(logs.Count(LogType::Error) > 0, c.errorLine);
+  }
+}
+
+// The failure action still gets the reply text; the log line has only its size unless verbose.
+TEST_F(NetUtilsConfigTest, AFailedReplyIsLoggedByItsSizeUnlessVerbose) {
+  Serve("POST", "/main" + std::string(NetUtils::kConfigPath), 500, "account pay-4711");
+  for (bool v : {false, true}) {
+    SCOPED_TRACE(v);
+    verbose = v;
+    logs.Clear();
+    ConfigOutcome out;
+    Fetch(out);
+    EXPECT_EQ(out.fail, "account pay-4711");
+    EXPECT_EQ(logs.Contains("pay-4711"), v);
+    EXPECT_EQ(logs.Contains("(16 bytes)"), !v);
   }
 }
 

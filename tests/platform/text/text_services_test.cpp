@@ -29,6 +29,24 @@ TEST(TextUrl, EscapingTable) {
   EXPECT_EQ(UnescapeUrl("a+b", true), "a b");
 }
 
+TEST(TextUrl, LoggedAddressesKeepQueryNamesButNoValues) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (const Case& c : {
+           Case{"https://h/p", "https://h/p"},
+           Case{"https://h/p?appKey=abc123&sig=9f", "https://h/p?appKey=&sig="},
+           Case{"https://h/p?", "https://h/p?"},
+           Case{"https://h/p?flag&k=v=w&&x=", "https://h/p?flag&k=&&x="},
+           Case{"https://h/p?t=1#frag=secret", "https://h/p?t="},
+           Case{"https://h/p#only", "https://h/p"},
+       }) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(WithoutQueryValues(c.in), c.out);
+  }
+}
+
 TEST(TextHash, Md5Rfc1321Vectors) {
   struct Case {
     const char* in;
