@@ -59,6 +59,7 @@ void RegisterPlatformTypes() {
 PlatformServices::PlatformServices(Engine& engine, const PlatformOptions& o) : engine_(engine) {
   if (!o.assets.empty()) Files::SetAssetsPath(o.assets);
   if (!o.dataDir.empty()) Files::SetPersistentDataPath(o.dataDir);
+  Files::RemoveStaleTemporaries(Files::PersistentDataPath());
   if (o.seed) Random::SetCurrent(std::make_shared<Random>(*o.seed));
   Screen::SetSize(o.screenWidth, o.screenHeight);
   Screen::SetSafeArea(o.safeArea);

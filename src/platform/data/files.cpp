@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -104,6 +107,15 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// The temporary beside a file being written: ".<name>.tmp-" and six characters from mkstemp.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  return name.size() > 1 && name.front() == '.' && mark != std::string_view::npos && mark > 1 &&
+         name.size() - mark - kTemporaryMark.size() == 6;
+}
+
 bool AtomicWrite(const fs::path& file, const char* data, std::size_t size) {
   fs::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
@@ -111,7 +123,8 @@ bool AtomicWrite(const fs::path& file, const char* data, std::size_t size) {
     Warn("cannot write to a folder path", file, 0);
     return false;
   }
-  std::string tmpl = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+  std::string tmpl =
+      (folder / ("." + file.filename().string() + std::string(kTemporaryMark) + "XXXXXX")).string();
   int raw = ::mkstemp(tmpl.data());
   if (raw < 0) {
     Warn("cannot create a temporary file for", file, errno);
@@ -240,6 +253,21 @@ bool Files::Delete(const fs::path& path) {
   if (!ec && !left) return true;
   Warn("cannot delete", path, ec ? ec.value() : 0);
   return false;
+}
+
+int Files::RemoveStaleTemporaries(const fs::path& folder) {
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && IsTemporaryName(it->path().filename().string()))
+      stale.push_back(it->path());
+  }
+  int removed = 0;
+  for (const fs::path& p : stale) removed += fs::remove(p, ec) ? 1 : 0;
+  if (removed > 0)
+    Log::Info("Files: removed " + std::to_string(removed) + " temporary files left by an interrupted write");
+  return removed;
 }
 
 }  // namespace platform

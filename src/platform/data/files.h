@@ -44,6 +44,9 @@ class Files {
   // Deletes a file or a folder with everything in it. True when nothing is left at the path
   // (a path that did not exist counts as deleted).
   static bool Delete(const std::filesystem::path& path);
+  // Removes the temporary files that writes cut short by a kill left below `folder`; the number
+  // removed. Only for a start-up, when no write can be under way.
+  static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace platform

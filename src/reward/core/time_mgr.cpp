@@ -78,8 +78,9 @@ bool TimeMgr::IsFirstDay(std::int64_t seconds, int isLocalZone) {
 }
 
 platform::DateTime TimeUtil::ToDateTime(std::int64_t seconds) {
-  return platform::DateTime(platform::DateTime::UnixEpochTicks +
-                            seconds * platform::TimeSpan::TicksPerSecond);
+  // Through the range-checked conversion: a wild server clock or a tampered stored stamp gives the
+  // calendar's first or last instant (with an error line), never an overflowed tick count.
+  return platform::DateTime(platform::DateTime::FromUnixSeconds(seconds).Ticks());
 }
 
 std::int64_t TimeUtil::ToTimeStamp(platform::DateTime date) {

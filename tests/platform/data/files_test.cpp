@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "support/temp_dir.h"
@@ -142,6 +143,33 @@ TEST_F(DataFiles, AtomicWriteSurvivesSigkill) {
     ASSERT_TRUE(*content == a || *content == b)
         << "torn file of " << content->size() << " bytes in round " << round;
   }
+  // What the kills left beside the target goes at the next start; the target stays.
+  Files::RemoveStaleTemporaries(dir.path());
+  std::vector<fs::path> left;
+  for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path());
+  EXPECT_EQ(left, std::vector<fs::path>{target});
+}
+
+TEST_F(DataFiles, OnlyTemporariesOfInterruptedWritesAreRemoved) {
+  struct Case {
+    const char* path;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".gamedata.json.tmp-Ab3xYz", true},
+      {"cache/pictures/.a.png.tmp-000000", true},
+      {"gamedata.json", false},
+      {".hidden", false},
+      {"report.tmp-123456", false},
+      {".short.tmp-12345", false},
+      {".long.tmp-1234567", false},
+  };
+  for (const Case& c : cases) dir.Write(c.path, "x");
+  fs::create_directories(dir / "folder" / ".d.tmp-abcdef");
+  EXPECT_EQ(Files::RemoveStaleTemporaries(dir.path()), 2);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.path), !c.removed) << c.path;
+  EXPECT_TRUE(fs::is_directory(dir / "folder" / ".d.tmp-abcdef"));
+  EXPECT_EQ(Files::RemoveStaleTemporaries(dir / "missing"), 0);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/data/date_time.h"
 #include "platform/data/settings.h"
 #include "reward/core/time_mgr.h"
@@ -170,6 +172,25 @@ TEST(TimeMgrFirstDayTest, ComparesDaysOfTheYear) {
   reward::TimeMgr::Reset();
   reward::TimeMgr::RealtimeSource() = [] { return 0.0; };
   platform::Settings::SetCurrent(nullptr);
+}
+
+TEST(TimeUtilTest, ExtremeStampsAreClampedToTheCalendar) {
+  platform::Log::SetEchoToStderr(false);
+  struct Case {
+    std::int64_t seconds;
+    int year;
+  };
+  for (const Case& c : {Case{0, 1970}, Case{253'402'300'799, 9999}, Case{253'402'300'800, 9999},
+                        Case{std::numeric_limits<std::int64_t>::max(), 9999}, Case{-62'135'596'800, 1},
+                        Case{std::numeric_limits<std::int64_t>::min(), 1}}) {
+    SCOPED_TRACE(c.seconds);
+    platform::LogCapture logs;
+    const platform::DateTime t = reward::TimeUtil::ToDateTime(c.seconds);
+    EXPECT_EQ(t.Year(), c.year);
+    EXPECT_GE(t.Ticks(), 0);
+    EXPECT_LE(t.Ticks(), platform::DateTime::MaxTicks);
+  }
+  platform::Log::SetEchoToStderr(true);
 }
 
 TEST(TimeHandleTest, ParseSecondPadsSmallParts) {
