@@ -81,6 +81,10 @@ inline platform::Hook<void(platform::GameObject& target, const std::string& guid
     ShowGuideMask{"game: guide mask"};
 inline platform::Hook<void()> HideGuideMask{"game: guide mask hide"};
 
+// The advertisement helper's banner calls, for panels that want the banner while they show.
+inline platform::Hook<void()> ShowBanner{"game: banner show"};
+inline platform::Hook<void()> HideBanner{"game: banner hide"};
+
 }  // namespace game::ports
 
 namespace game {

@@ -4,17 +4,11 @@
 #include "frame/game_globals.h"
 #include "frame/game_log.h"
 #include "game/panels/panel_manager.h"
+#include "game/ports.h"
 
 namespace game {
 
 using platform::GameObject;
-
-void AdHelper::ShowBanner() {
-  frame::GameLog::Log("AdHelper: show banner");
-}
-void AdHelper::HideBanner() {
-  frame::GameLog::Log("AdHelper: hide banner");
-}
 
 PanelNode::PanelNode(std::string name, GameObject* obj)
     : homePosition(frame::GameGlobals::kUnsetPosition),
@@ -76,8 +70,8 @@ PanelNode& PanelNode::SetVar(const std::string& key, PanelValue val) {
 }
 
 PanelNode& PanelNode::ShowBanner() {
-  AdHelper::ShowBanner();
-  return OnClose([](bool, bool) { AdHelper::HideBanner(); });
+  ports::ShowBanner();
+  return OnClose([](bool, bool) { ports::HideBanner(); });
 }
 
 void PanelNode::Invoke(HookKind kind) {

@@ -157,10 +157,4 @@ class PanelNode {
   std::vector<Callback> cancelCallbacks_, confirmCallbacks_;
 };
 
-// Banner seams: log lines only.
-struct AdHelper {
-  static void ShowBanner();
-  static void HideBanner();
-};
-
 }  // namespace game

@@ -6,8 +6,10 @@
 #include "frame/game_log.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/panel_node.h"
+#include "game/ports.h"
 #include "panels_fixture.h"
 #include "platform/ui/graphic.h"
+#include "support/engine_fixture.h"
 
 using namespace platform;
 using game::PanelManager;
@@ -101,16 +103,19 @@ TEST_F(PanelManagerModalTest, ConfirmAndCancelButtonsAnswerOnceAndTheModalShowsD
 }
 
 TEST(PanelNodeTest, BannerShowsAtOnceAndHidesAtEachRegisteredClose) {
-  LogCapture logs;
-  Log::SetEchoToStderr(false);
+  testsupport::FreshProcessState fresh;
+  int shown = 0;
+  int hidden = 0;
+  game::ports::ShowBanner.Set([&] { ++shown; });
+  game::ports::HideBanner.Set([&] { ++hidden; });
   PanelNode n("banner", nullptr);
   n.ShowBanner().ShowBanner();
-  EXPECT_EQ(logs.Count(LogType::Log, "show banner"), 2u);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(hidden, 0);
   n.RunDisableStep();
-  EXPECT_EQ(logs.Count(LogType::Log, "hide banner"), 2u);
+  EXPECT_EQ(hidden, 2);
   n.RunDisableStep();
-  EXPECT_EQ(logs.Count(LogType::Log, "hide banner"), 2u);
-  Log::SetEchoToStderr(true);
+  EXPECT_EQ(hidden, 2);
 }
 
 }  // namespace
