@@ -1,5 +1,8 @@
 #include "platform/ui/ui.h"
 
+#include <cmath>
+#include <memory>
+
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -19,6 +22,25 @@ void RebuildLayouts() {
   Canvas::Roots();
   LayoutRebuilder::RebuildDirty();
 }
+
+namespace {
+
+// A UI graphic's hole cover names its hole in the local space of its root canvas, as the canvas's
+// own shaders do; the renderer shades in screen pixels, so the draw item gets a converted copy.
+std::shared_ptr<const Material> HoleInScreenPixels(const std::shared_ptr<Material>& m, const Canvas& root,
+                                                   const Camera* cam) {
+  const Vector4 c = m->GetVector("_Center");
+  const float r = m->GetFloat("_Radius");
+  const Transform& t = root.transform();
+  const Vector2 centre = UiTree::ToScreen(cam, t.TransformPoint(Vector3{c.x, c.y, 0}));
+  const Vector2 rim = UiTree::ToScreen(cam, t.TransformPoint(Vector3{c.x + r, c.y, 0}));
+  auto screen = std::make_shared<Material>(*m);
+  screen->SetVector("_Center", Vector4{centre.x, centre.y, 0, 0});
+  screen->SetFloat("_Radius", std::hypot(rim.x - centre.x, rim.y - centre.y));
+  return screen;
+}
+
+}  // namespace
 
 int SubmitDrawItems(RenderQueue& queue) {
   int count = 0;
@@ -56,6 +78,9 @@ int SubmitDrawItems(RenderQueue& queue) {
       item.mesh.indices = local.indices;
       item.texture = n.graphic->mainTexture();
       item.material = n.graphic->material;
+      if (n.graphic->material && n.graphic->material->shader == ShaderKind::HoleCover) {
+        item.material = HoleInScreenPixels(n.graphic->material, *root, cam);
+      }
       item.clip = n.clip;
       item.alpha = n.alpha;
       queue.Submit(std::move(item));

@@ -37,11 +37,11 @@ platform::Promise<bool> AdHelper::ShowVideo(const std::string& type) {
   game::AdPlay(
       type, static_cast<int>(AdType::reward),
       [result, type] {
-        frame::GameLog::Log("AdHelper: video closed ", type);
+        frame::GameLog::Log("AdHelper: video closed " + type);
         if (result.IsPending()) result.Resolve(true);
       },
       [result, type] {
-        frame::GameLog::Log("AdHelper: video failed to load ", type);
+        frame::GameLog::Log("AdHelper: video failed to load " + type);
         if (result.IsPending()) result.Resolve(false);
       });
   return result;
@@ -59,7 +59,7 @@ void AdHelper::VideoSkipped(bool hasBeenRedeed) {
 }
 
 platform::Promise<bool> AdHelper::ShowInters(const std::string& type) {
-  frame::GameLog::Log("AdHelper: interstitial ", type);
+  frame::GameLog::Log("AdHelper: interstitial " + type);
   return platform::Promise<bool>::Resolved(true);
 }
 

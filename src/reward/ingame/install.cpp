@@ -10,6 +10,7 @@
 #include "reward/ingame/ad_helper.h"
 #include "reward/ingame/game_util.h"
 #include "reward/ingame/reward_bridge.h"
+#include "reward/ingame/vibrate_util.h"
 
 // The library's components register themselves in their own sources; this runs them all.
 BG_REGISTRARS(reward_ingame);
@@ -18,8 +19,8 @@ namespace reward::ingame {
 
 namespace {
 
-// The utility component's hooks; before the component exists (or after it went), a delay still
-// runs on the scheduler, the rest do nothing.
+// The utility component's hooks, the vibration and the banner calls; before the component exists (or after it
+// went), a delay still runs on the scheduler, the rest do nothing.
 void InstallGameUtil() {
   game::ports::Delay.Set([](float seconds, std::function<void()> action) {
     if (GameUtil* util = GameUtil::Instance()) {
@@ -46,6 +47,7 @@ void InstallGameUtil() {
     GameUtil* util = GameUtil::Instance();
     return util ? &util->transform() : nullptr;
   });
+  game::ports::Vibrate.Set([](int milliseconds) { VibrateUtil::Vibrate(milliseconds); });
   game::ports::ShowBanner.Set([] { AdHelper::ShowBanner(); });
   game::ports::HideBanner.Set([] { AdHelper::HideBanner(); });
 }
