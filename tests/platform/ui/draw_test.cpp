@@ -211,4 +211,43 @@ TEST_F(UiDrawTest, RootCanvasesWithEqualSortingStackInHierarchyOrder) {
   EXPECT_EQ(HitNames({540, 960}), (std::vector<std::string>{"L", "First2", "First1"}));
 }
 
+// A hole cover names its hole in its root canvas's local space; the renderer gets screen pixels.
+TEST_F(UiDrawTest, HoleCoverReachesTheRendererInScreenPixels) {
+  GameObject* camGo = GameObject::Create("Camera");
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  camGo->transform().SetPosition({0, 0, -10});
+  GameObject* worldGo = GameObject::Create("World", nullptr, true);
+  auto* world = worldGo->AddComponent<Canvas>();
+  world->renderMode = RenderMode::ScreenSpaceCamera;
+  world->worldCamera = cam;
+  struct Case {
+    Transform* parent;
+    Vector2 local;
+    Vector2 screen;
+  } cases[] = {{&canvas->transform(), {100, 200}, {640, 1160}},
+               {&worldGo->transform(), {100, -200}, {640, 760}}};
+  for (const Case& c : cases) {
+    GameObject* coverGo = GameObject::Create("Cover", c.parent, true);
+    Image* cover = coverGo->AddComponent<Image>();
+    coverGo->rectTransform()->anchorMin = {0, 0};
+    coverGo->rectTransform()->anchorMax = {1, 1};
+    coverGo->rectTransform()->sizeDelta = {0, 0};
+    cover->material = std::make_shared<Material>();
+    cover->material->shader = ShaderKind::HoleCover;
+    cover->material->SetVector("_Center", Vector4{c.local.x, c.local.y, 0, 0});
+    cover->material->SetFloat("_Radius", 50);
+    Step();
+    std::vector<DrawItem> items = Frame();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_NE(items[0].material, nullptr);
+    const Vector4 centre = items[0].material->GetVector("_Center");
+    EXPECT_NEAR(centre.x, c.screen.x, 0.5f);
+    EXPECT_NEAR(centre.y, c.screen.y, 0.5f);
+    EXPECT_NEAR(items[0].material->GetFloat("_Radius"), 50, 0.5f);
+    EXPECT_EQ(cover->material->GetVector("_Center").x, c.local.x) << "the graphic's own material is kept";
+    DestroyImmediate(coverGo);
+  }
+}
+
 }  // namespace
