@@ -95,6 +95,9 @@ TEST(RewardViews, AToastShowsOverTheMainScreenAndLeaves) {
   ASSERT_TRUE(session.started);
   platform::Texture before;
   ASSERT_TRUE(session.ReachMain(before));
+  // A fresh install's play guide opens on the main screen: its hole and description settle first.
+  session.engine.Step(90);
+  ASSERT_TRUE(platform::Renderer::Backend().Screenshot(before));
 
   reward::QnToastView::ShowNetworkError();
   session.engine.Step(30);  // fully in
