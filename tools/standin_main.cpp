@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "standin/backend.h"
+#include "standin/ingame_endpoints.h"
 #include "standin/reward_endpoints.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
 
   standin::Backend backend(std::move(options));
   standin::InstallRewardEndpoints(backend);
+  standin::InstallIngameEndpoints(backend);
   if (!backend.Start(port)) return 1;
   std::printf("stand-in back-end listening on %s\n", backend.BaseUrl().c_str());
   std::fflush(stdout);

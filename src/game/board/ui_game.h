@@ -38,7 +38,7 @@ class UIGame : public frame::Singleton<UIGame> {
   static constexpr std::string_view kClassName = "UIGame";
   static constexpr std::string_view kObjectName = "UIGame";
   static constexpr std::string_view kDefaultBubbleTable = "board/bubbles";
-  static constexpr std::string_view kDiamondNumName = "DiamondNum";
+  static constexpr std::string_view kDiamondNumName = "DiamondBtn/DiamondNum";
   static constexpr std::string_view kAchievementEntryName = "Achievement";
   static constexpr std::int32_t kAchievementSceneType = 15;
   static constexpr std::string_view kLevelKey = "level_label";

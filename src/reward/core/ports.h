@@ -9,10 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/action.h"
 #include "platform/core/hook.h"
+#include "platform/core/math.h"
+#include "reward/core/achievement_model.h"
 #include "reward/core/ad_rebate_coin_info.h"
 #include "reward/core/qn_integral_item.h"
 #include "reward/core/qn_invitation_ad_withdraw_record.h"
@@ -21,6 +24,10 @@
 #include "reward/core/scene_type.h"
 #include "reward/core/sdk_view_life_listener.h"
 #include "reward/core/user_score_info.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
 
 namespace reward::ports {
 
@@ -97,5 +104,57 @@ inline platform::Hook<void(std::shared_ptr<const QnIntegralItem> offer,
 inline platform::Hook<bool()> IntegralWallHomeIsShow{"QnExtendsEntrance: offer-wall home pop-up flag", false};
 inline platform::Hook<void(bool)> SetIntegralWallHomeIsShow{
     "QnExtendsEntrance: offer-wall home pop-up flag store"};
+
+// --- The later features that the game's reward glue opens (RewardBridge, SDKManager) ---
+// Each feature fills its own from its Install(). Unset, the glue tells a Show's listener
+// OnFail(kFeatureAbsentText); the other operations give their failure value.
+inline constexpr std::string_view kFeatureAbsentText = "feature not available";
+using ViewListener = std::shared_ptr<SDKViewLifeListener>;
+// The boxes: BubbleModel, FloatModel, PopupBoxModel, OfflineBoxModel.
+inline platform::Hook<void(platform::Vector3 localPosition, ViewListener listener)> BubbleModelShow{
+    "BubbleModel: Show"};
+inline platform::Hook<void()> BubbleModelRemove{"BubbleModel: Remove"};
+inline platform::Hook<void(ViewListener listener)> FloatModelShow{"FloatModel: Show"};
+inline platform::Hook<void()> FloatModelRemove{"FloatModel: Remove"};
+inline platform::Hook<void(ViewListener listener)> PopupBoxModelShowWithoutLoading{
+    "PopupBoxModel: ShowWithoutLoading"};
+inline platform::Hook<void(ViewListener listener)> OfflineBoxModelAutoShow{"OfflineBoxModel: AutoShow"};
+// Sign-in, scratch card and wheel with a listener.
+inline platform::Hook<void(ViewListener listener)> SignInModelAutoShow{"SignInModel: AutoShow"};
+inline platform::Hook<void(ViewListener listener)> ScratchCardModelShow{"ScratchCardModel: Show"};
+inline platform::Hook<void(ViewListener listener)> TurntableModelShow{"TurntableModel: Show"};
+// The settlement screen over an achievement reply.
+inline platform::Hook<void(std::shared_ptr<OvData_Achievement> data, SceneType sceneType,
+                           ViewListener listener)>
+    SettlementModelShow{"SettlementModel: Show"};
+// The native withdrawal page of a coin system; `done` gets the device's answer.
+inline platform::Hook<void(const std::string& sysCode, std::function<void(const std::string&)> done)>
+    WithdrawModelOpenWithdraw{"WithdrawModel: OpenWithdraw"};
+// The virtual card: its entrance on the main screen and its model's guide action.
+inline platform::Hook<void(platform::GameObject& entrance)> CreditCardEntranceFlushUI{
+    "QnCreditCardEntrance: FlushUI"};
+inline platform::Hook<void(platform::GameObject& entrance)> CreditCardEntranceOpenGift{
+    "QnCreditCardEntrance: OpenCreditCardGift"};
+inline platform::Hook<void(std::function<void()> guide)> CreditCardEntranceGuideAdd{
+    "QnCreaditCardEntranceModle: QnCreaditCardEntranceGuide"};
+// The task features' entrances of the main screen.
+inline platform::Hook<void(platform::GameObject& entrance)> DailyBonusEntranceFlushUI{
+    "QnDailyBonusEntrance: FlushUI"};
+inline platform::Hook<void(platform::GameObject& entrance)> OldInvitedEntranceFlushUI{
+    "QnOldInvitedEntrance: FlushUI"};
+inline platform::Hook<void(platform::GameObject& entrance)> NewcomerWelfareEntranceFlushUI{
+    "QnNewcomerWelfareEntrance: FlushUI"};
+inline platform::Hook<void(platform::GameObject& entrance)> BonusPoolEntranceFlushUI{
+    "QnBonusPoolEntrance: FlushUI"};
+inline platform::Hook<void(platform::GameObject& entrance, double balance, double bonus)>
+    BonusPoolEntranceDiamondCurrencyUpdate{"QnBonusPoolEntrance: DiamondCurrencyUpdate"};
+// The extension models' operations beside their Show (ExtendsModelShow).
+inline platform::Hook<void()> ChristmasTaskAddLevel{"QnChristmasTaskModel: AddChristmasTaskLevel"};
+inline platform::Hook<void()> DailyTaskShowGuideView{"DailyTaskModel: ShowGuideView"};
+inline platform::Hook<void(std::int32_t times)> CurrencyMallSetGameLevel{"QnCurrencyMallModel: GameLevel"};
+// Unset, the request fails.
+inline platform::Hook<void(std::function<void(std::int32_t invitedUserNum)> success,
+                           std::function<void(const std::string&)> fail)>
+    OldInvitedReqConfig{"QnOldInvitedModel: ReqConfig"};
 
 }  // namespace reward::ports

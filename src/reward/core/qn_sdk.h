@@ -51,6 +51,8 @@ class QnSDK {
   static constexpr std::string_view kPhpCurrencyCode = "PHP";
   static constexpr std::string_view kNgnCurrencyCode = "NGN";
   static constexpr std::string_view kTryCurrencyCode = "TRY";
+  // The gift cards' currency.
+  static constexpr std::string_view kCardCurrencyCode = "USD";
 
   // Upper-case country code -> {currency code, currency symbol}.
   using CurrencyTable = std::map<std::string, std::array<std::string, 2>, std::less<>>;

@@ -1,15 +1,26 @@
 #include "reward/ingame/install.h"
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "frame/delay_scheduler.h"
+#include "frame/locale/language_manager.h"
+#include "frame/ports.h"
 #include "game/ports.h"
 #include "platform/core/log.h"
+#include "platform/data/json.h"
+#include "platform/data/resources.h"
 #include "platform/data/template.h"
 #include "reward/core/ad_model.h"
 #include "reward/ingame/ad_helper.h"
 #include "reward/ingame/game_util.h"
 #include "reward/ingame/reward_bridge.h"
+#include "reward/ingame/sdk_manager.h"
 #include "reward/ingame/vibrate_util.h"
 
 // The library's components register themselves in their own sources; this runs them all.
@@ -52,6 +63,64 @@ void InstallGameUtil() {
   game::ports::HideBanner.Set([] { AdHelper::HideBanner(); });
 }
 
+// The game's reward manager and the facade behind the game's hooks; an absent manager answers as
+// an absent reward layer would.
+void InstallManager() {
+  platform::Resources::RegisterLoader<frame::t_country_currency>(
+      {".json"}, [](const std::filesystem::path& p) -> std::shared_ptr<frame::t_country_currency> {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto table = std::make_shared<frame::t_country_currency>();
+        if (!in || !platform::json::ReadInto(text.str(), *table)) return nullptr;
+        return table;
+      });
+  game::ports::OnHit.Set([](std::int32_t finish) {
+    SDKManager* m = SDKManager::Instance();
+    return m ? m->OnHit(finish) : false;
+  });
+  game::ports::OnStartGame.Set([](std::int32_t level) {
+    if (SDKManager* m = SDKManager::Instance()) m->OnStartGame(level);
+  });
+  game::ports::OnInitDiamond.Set([](platform::Transform& screen) {
+    if (SDKManager* m = SDKManager::Instance()) m->OnInitDiamond(screen);
+  });
+  game::ports::OnWin.Set([] {
+    if (SDKManager* m = SDKManager::Instance()) m->OnWin();
+  });
+  game::ports::SceneEntrance.Set(
+      [](std::int32_t sceneType) { return RewardBridge::SceneEntrance(static_cast<SceneType>(sceneType)); });
+  game::ports::RemoveBubbleBox.Set([] { RewardBridge::RemoveBubbleBox(); });
+  game::ports::RemoveFloatBox.Set([] { RewardBridge::RemoveFloatBox(); });
+  game::ports::OpenSlot.Set([] { RewardBridge::OpenSlot(); });
+  game::ports::GetAchieveData.Set([](std::function<void(std::int32_t)> callback) {
+    RewardBridge::Instance().GetAchieveData(std::move(callback));
+  });
+  game::ports::ShowAchieveReward.Set(
+      [](std::function<void()> done) { RewardBridge::Instance().ShowAchieveReward(std::move(done)); });
+  frame::ports::Currency.Set([]() -> std::optional<frame::CurrencyProvider> {
+    if (!SDKManager::Instance()) return std::nullopt;
+    frame::CurrencyProvider provider;
+    provider.getCurrency = [](std::int64_t coins) {
+      SDKManager* m = SDKManager::Instance();
+      return m ? m->GetCurrency(coins) : 0.0f;
+    };
+    provider.getCurrencySymbol = [] {
+      SDKManager* m = SDKManager::Instance();
+      return m ? m->GetCurrencySymbol() : std::string();
+    };
+    provider.getCurrencyFmt = [] {
+      SDKManager* m = SDKManager::Instance();
+      return m ? m->GetCurrencyFmt() : std::string();
+    };
+    provider.getCountryCode = [] {
+      SDKManager* m = SDKManager::Instance();
+      return m ? m->GetCountryCode() : std::string();
+    };
+    return provider;
+  });
+}
+
 }  // namespace
 
 void Install() {
@@ -65,6 +134,7 @@ void Install() {
     RewardBridge::Instance().AdPlay(placement, static_cast<AdType>(adType), std::move(success),
                                     std::move(fail));
   });
+  InstallManager();
 }
 
 }  // namespace reward::ingame

@@ -41,7 +41,8 @@ TEST_F(UIGameScreenTest, AnAttemptStartsFromTheCommittedScoreAndTellsTheOthers) 
   UIGame* s = MakeScreen([&](UIGame& screen, GameObject& r) {
     entry = GameObject::Create(std::string(UIGame::kAchievementEntryName), &screen.transform(), true);
     entry->SetActive(false);
-    GameObject::Create(std::string(UIGame::kDiamondNumName), &screen.transform(), true)->AddComponent<Text>();
+    GameObject* balance = GameObject::Create("DiamondBtn", &screen.transform(), true);
+    GameObject::Create("DiamondNum", &balance->transform(), true)->AddComponent<Text>();
     Apart(r, 3);
   });
   // Made: the achievement entry follows its feature switch, the glue sees the screen.

@@ -4,7 +4,6 @@
 #include "reward/core/install.h"
 #include "reward/core/ports.h"
 #include "reward/ingame/install.h"
-#include "reward/ingame/ports.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,10 @@
 #include "bridge/offdevice/platform_util_default.h"
 #include "bridge/platform_util.h"
 #include "frame/game_clock.h"
+#include "frame/lattix/frame_message.h"
+#include "frame/lattix/message_bus.h"
 #include "game/ports.h"
+#include "game/screens/player_data.h"
 #include "platform/core/log.h"
 #include "platform/data/date_time.h"
 #include "platform/data/files.h"
@@ -169,26 +171,26 @@ TEST_F(RewardBridgeTest, FailedLoginLeavesTheLayerNotReady) {
 
 TEST_F(RewardBridgeTest, EveryStartAddsABalanceHandlerAndSetsTheCoinRate) {
   UseScriptedDevice("");  // the device never answers
-  std::vector<std::pair<double, double>> reports;
   std::vector<double> rates;
-  reward::ingame::ports::DiamondUpdate.Set(
-      [&](double amount, double bonus) { reports.emplace_back(amount, bonus); });
+  std::vector<float> announced;
   reward::ports::CurrencyMall::SetGameCoinRate.Set([&](double rate) { rates.push_back(rate); });
+  platform::GameObject* owner = platform::GameObject::Create("Owner");
+  frame::IdMessageBus::Register(
+      frame::SDKInitDiamond::Id(),
+      frame::EventHandle::Closure(*owner, "init", [&](float balance) { announced.push_back(balance); }));
+  const std::size_t before = reward::UserScoreInfo::balanceListener.Count();
 
   RewardBridge::Instance().InitSDK(nullptr, nullptr);
   RewardBridge::Instance().InitSDK(nullptr, nullptr);
   EXPECT_EQ(rates, (std::vector<double>{10000, 10000}));
+  EXPECT_EQ(reward::UserScoreInfo::balanceListener.Count(), before + 2);
+  // Both handlers report the balance: the first announces it, the second finds it equal.
   reward::UserScoreInfo::UpdateScore(2.5, 0.5);
-  EXPECT_EQ(reports, (std::vector<std::pair<double, double>>{{2.5, 0.5}, {2.5, 0.5}}));
+  EXPECT_EQ(announced, (std::vector<float>{2.5f}));
+  EXPECT_FLOAT_EQ(game::PlayerData::I().Diamond(), 2.5f);
+  EXPECT_FLOAT_EQ(game::PlayerData::I().Bonus(), 0.5f);
+  EXPECT_DOUBLE_EQ(RewardBridge::Instance().Balance(), 2.5);
   EXPECT_FALSE(RewardBridge::HasInit());
-
-  // Unlinked, the reports are skipped with one line.
-  reward::ingame::ports::DiamondUpdate.Reset();
-  reward::ports::CurrencyMall::SetGameCoinRate.Reset();
-  reward::UserScoreInfo::UpdateScore(3, 0);
-  reward::UserScoreInfo::UpdateScore(4, 0);
-  EXPECT_EQ(reports.size(), 2u);
-  EXPECT_EQ(logs.Count(platform::LogType::Log, "balance report not linked"), 1u);
 }
 
 TEST_F(RewardBridgeTest, StartAnchorsTheGameClockAndRollsThePassedLevelsOverOnANewDay) {
@@ -243,6 +245,175 @@ TEST_F(RewardBridgeTest, GameAdPlaysSucceedOnCloseAndFailOnLoadFailure) {
     EXPECT_EQ(device->playedTypes, std::vector<std::string>{"2"});
     EXPECT_EQ(successes, c.successes);
     EXPECT_EQ(fails, c.fails);
+  }
+}
+
+TEST_F(RewardBridgeTest, BalanceReportsAnnounceTheFirstBalanceAndLaterIncreases) {
+  platform::GameObject* owner = platform::GameObject::Create("Owner");
+  std::vector<std::string> heard;
+  frame::IdMessageBus::Register(frame::SDKInitDiamond::Id(),
+                                frame::EventHandle::Closure(*owner, "init", [&](float balance) {
+                                  heard.push_back("init " + std::to_string(static_cast<int>(balance)));
+                                }));
+  frame::IdMessageBus::Register(
+      frame::DiamondIncreasedMessage::Id(), frame::EventHandle::Closure(*owner, "up", [&] {
+        // Sent before the new balance is written.
+        heard.push_back("up from " + std::to_string(static_cast<int>(game::PlayerData::I().Diamond())));
+      }));
+  game::PlayerData::I().SetDiamond(9);  // an earlier launch's balance
+  struct Step {
+    double amount;
+    double bonus;
+    std::vector<std::string> heard;
+  };
+  const Step steps[] = {
+      {5, 1, {"init 5"}},  // the first report announces even a lower balance
+      {8, 2, {"up from 5"}},
+      {8, 3, {}},
+      {3, 0, {}},
+  };
+  RewardBridge& bridge = RewardBridge::Instance();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.amount);
+    heard.clear();
+    bridge.DiamondUpdate(s.amount, s.bonus);
+    EXPECT_EQ(heard, s.heard);
+    EXPECT_FLOAT_EQ(game::PlayerData::I().Diamond(), static_cast<float>(s.amount));
+    EXPECT_FLOAT_EQ(game::PlayerData::I().Bonus(), static_cast<float>(s.bonus));
+    EXPECT_DOUBLE_EQ(bridge.Balance(), s.amount);
+  }
+}
+
+TEST_F(RewardBridgeTest, APassedLevelOnANewDayCountsFromOne) {
+  UseScriptedDevice("");
+  platform::Settings& store = platform::Settings::Current();
+  store.SetInt(RewardBridge::kDayOfYearKey, 60);
+  store.SetInt(RewardBridge::kLevelsTodayKey, 4);
+  RewardBridge& bridge = RewardBridge::Instance();
+  bridge.InitSDK(nullptr, nullptr);
+  bridge.GamePass();
+  EXPECT_EQ(bridge.LevelsToday(), 5);
+  EXPECT_EQ(reward::UserScoreInfo::GameLevel(), 5);
+
+  // The next day: the roll-over tells the mall 0, the pass then 1.
+  realtime += 24 * 3600;
+  reward::UserScoreInfo::SetGameLevel(-1);
+  bridge.GamePass();
+  EXPECT_EQ(bridge.DayOfYear(), 61);
+  EXPECT_EQ(bridge.LevelsToday(), 1);
+  EXPECT_EQ(store.GetInt(RewardBridge::kLevelsTodayKey), 1);
+  EXPECT_EQ(store.GetInt(RewardBridge::kDayOfYearKey), 61);
+  EXPECT_EQ(reward::UserScoreInfo::GameLevel(), 1);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "levels passed today 1"), 1u);
+}
+
+TEST_F(RewardBridgeTest, TheInvitedCountIsKeptTwoMinutesAfterASuccess) {
+  int requests = 0;
+  bool succeed = true;
+  reward::ports::OldInvitedReqConfig.Set(
+      [&](std::function<void(std::int32_t)> success, std::function<void(const std::string&)> fail) {
+        ++requests;
+        if (succeed) {
+          success(4);
+        } else {
+          fail("offline");
+        }
+      });
+  auto ask = [&] {
+    std::int32_t got = -5;
+    RewardBridge::Instance().InvitedNum().Then([&](std::int32_t n) { got = n; });
+    return got;
+  };
+  struct Step {
+    double at;
+    bool succeed;
+    int answer;
+    int requests;
+  };
+  const Step steps[] = {
+      {50, false, 0, 1},     // a failure resolves 0
+      {51, true, 4, 2},      // and the next call asks again
+      {170, false, 4, 2},    // 119 s later: from the cache
+      {171.5, false, 0, 3},  // 120.5 s: asked, failed
+      {172, true, 4, 4},     // the failure left the cache stale
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.at);
+    realtime = s.at;
+    succeed = s.succeed;
+    EXPECT_EQ(ask(), s.answer);
+    EXPECT_EQ(requests, s.requests);
+  }
+  EXPECT_EQ(logs.Count(platform::LogType::Warning, "offline"), 2u);
+
+  // Without the invitation feature the count is 0.
+  reward::ports::OldInvitedReqConfig.Reset();
+  RewardBridge::Reset();
+  EXPECT_EQ(ask(), 0);
+}
+
+// A coin system by configuration row: only rows that exist reach the device.
+class CoinDevice : public ScriptedDevice {
+ public:
+  void SubUserScore(const std::string& sysCode, const std::string&, const std::string&, const std::string&,
+                    bridge::TextAction callback) override {
+    subtracted.push_back(sysCode);
+    callback(std::string(bridge::kFailureStatus));
+  }
+  std::vector<std::string> subtracted;
+};
+
+TEST_F(RewardBridgeTest, WithdrawAndSubUserScoreRefuseARowThatDoesNotExist) {
+  auto device = std::make_shared<CoinDevice>();
+  bridge::PlatformUtil::SetInstance(device);
+  auto& rows = reward::SDKConfig::Instance().currencyConfig;
+  rows.assign(4, {});
+  for (int i = 0; i < 4; ++i) rows[static_cast<std::size_t>(i)].sysCode = "sys" + std::to_string(i);
+  std::vector<std::string> pages;
+  reward::ports::WithdrawModelOpenWithdraw.Set(
+      [&](const std::string& sysCode, std::function<void(const std::string&)>) { pages.push_back(sysCode); });
+  struct Case {
+    int index;
+    std::vector<std::string> reached;  // the withdrawal page and the device both
+    int failures;
+    std::size_t errors;
+  };
+  const Case cases[] = {{1, {"sys1"}, 1, 0}, {-1, {}, 1, 1}, {4, {}, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    pages.clear();
+    device->subtracted.clear();
+    logs.Clear();
+    int successes = 0;
+    int failures = 0;
+    RewardBridge::Withdraw(c.index);
+    RewardBridge::SubUserScore(
+        c.index, "COIN", 5, [&] { ++successes; }, [&] { ++failures; });
+    EXPECT_EQ(pages, c.reached);
+    EXPECT_EQ(device->subtracted, c.reached);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, c.failures);
+    EXPECT_EQ(logs.Count(platform::LogType::Error, "Withdraw has no coin system"), c.errors);
+    EXPECT_EQ(logs.Count(platform::LogType::Error, "SubUserScore has no coin system"), c.errors);
+  }
+  // 2 and 3 are the malls, whatever the rows: their models' Show, which tells an absent feature.
+  std::vector<std::string> shown;
+  reward::ports::ExtendsModelShow(reward::ExtendsSceneType::PointsMall)
+      .Set([&](std::shared_ptr<reward::SDKViewLifeListener> l) { shown.push_back(l ? "points" : "none"); });
+  RewardBridge::Withdraw(2);
+  RewardBridge::Withdraw(3);
+  EXPECT_EQ(shown, std::vector<std::string>{"points"});
+  EXPECT_TRUE(pages.empty());
+  EXPECT_TRUE(logs.Contains("QnCurrencyMallView not opened: feature not available"));
+}
+
+TEST_F(RewardBridgeTest, IsUSDComparesTheAccountCurrencyWithTheCardCurrency) {
+  EXPECT_FALSE(RewardBridge::IsUSD());
+  for (auto [currency, usd] : {std::pair{"USD", true}, std::pair{"usd", true}, std::pair{"MYR", false}}) {
+    SCOPED_TRACE(currency);
+    reward::FrameConst::loginInfo.emplace();
+    reward::FrameConst::loginInfo->accountDto.currency = currency;
+    EXPECT_EQ(RewardBridge::IsUSD(), usd);
   }
 }
 
