@@ -221,6 +221,9 @@ void SDKManager::OnInitDiamond(platform::Transform& ts) {
                      : platform::Ref<platform::Text>();
   mCustomGold = FindUnder(ts, kCustomGoldPath);
   mBonus = FindUnder(ts, kBonusPath);
+  if (platform::Transform* symbol = ts.Find(kSymbolPath))
+    if (platform::Text* t = symbol->gameObject().GetComponent<platform::Text>())
+      t->SetText(GetCurrencySymbol());
   Label(mCustomGold, kCustomGoldLabelKey);
   Label(mBonus, kBonusLabelKey);
   WriteBalance(shownBalance);

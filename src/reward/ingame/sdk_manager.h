@@ -44,6 +44,8 @@ class SDKManager : public platform::Component {
   static constexpr std::string_view kCreditCardEntranceName = "CreditCardEntrance";
   // Objects of the game screen; the balance text's parent is the balance button.
   static constexpr std::string_view kDiamondPath = "DiamondBtn/DiamondNum";
+  // Beside the balance text: the player's currency symbol.
+  static constexpr std::string_view kSymbolPath = "DiamondBtn/Symbol";
   static constexpr std::string_view kCustomGoldPath = "CustomGoldBtn";
   static constexpr std::string_view kBonusPath = "BonusEntrance";
   // The two buttons' label and its text key.
