@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ports.h"
+#include "game/screens/popup_guide.h"
 #include "game_session.h"
 #include "platform/driver/headless_script.h"
 #include "platform/input/input.h"
@@ -40,6 +42,10 @@ TEST(WindowShape, ATapOnLevelOnePopsTheSameGroupAtEveryShape) {
     ASSERT_TRUE(session.started);
     ASSERT_TRUE(session.PlayFromMain(0, 0));
     session.engine.Step(60);  // the heap settles
+    // The first level's reward guides cover the board until the player closes them.
+    game::ports::HideGuideMask();
+    game::PopupGuide::Hide();
+    session.engine.Step(1);
     auto groups = apptest::GameSession::Groups();
     ASSERT_FALSE(groups.empty()) << "touching bubbles are found at this shape";
     const auto& largest = *std::max_element(groups.begin(), groups.end(),

@@ -21,6 +21,7 @@
 #include "reward/ingame/game_util.h"
 #include "reward/ingame/reward_bridge.h"
 #include "reward/ingame/sdk_manager.h"
+#include "reward/ingame/ui_sdk_btn.h"
 #include "reward/ingame/vibrate_util.h"
 
 // The library's components register themselves in their own sources; this runs them all.
@@ -30,8 +31,8 @@ namespace reward::ingame {
 
 namespace {
 
-// The utility component's hooks, the vibration and the banner calls; before the component exists (or after it
-// went), a delay still runs on the scheduler, the rest do nothing.
+// The utility component's hooks, the vibration, the entrance bar and the banner calls; before the component
+// exists (or after it went), a delay still runs on the scheduler, the rest do nothing.
 void InstallGameUtil() {
   game::ports::Delay.Set([](float seconds, std::function<void()> action) {
     if (GameUtil* util = GameUtil::Instance()) {
@@ -59,6 +60,8 @@ void InstallGameUtil() {
     return util ? &util->transform() : nullptr;
   });
   game::ports::Vibrate.Set([](int milliseconds) { VibrateUtil::Vibrate(milliseconds); });
+  game::ports::ShowSDKBtn.Set([] { UISDKBtn::Show(); });
+  game::ports::HideSDKBtn.Set([] { UISDKBtn::Hide(); });
   game::ports::ShowBanner.Set([] { AdHelper::ShowBanner(); });
   game::ports::HideBanner.Set([] { AdHelper::HideBanner(); });
 }

@@ -36,7 +36,9 @@
 #include "reward/core/sdk_report.h"
 #include "reward/core/track_model.h"
 #include "reward/core/user_score_info.h"
+#include "reward/ingame/guide_view_listener.h"
 #include "reward/ingame/ingame_const.h"
+#include "reward/ingame/scene_view_listener.h"
 #include "reward/ingame/sdk_manager.h"
 
 namespace reward {
@@ -72,28 +74,12 @@ void ShowExtends(ExtendsSceneType type, ViewListener listener) {
   ShowOrFail(ports::ExtendsModelShow(type), std::move(listener));
 }
 
-// Logs what happens to a view the facade opened.
-class LoggedListener : public SDKViewLifeListener {
- public:
-  explicit LoggedListener(std::string name) : name_(std::move(name)) {}
-  void OnShow() override {}
-  void OnOpen() override { platform::Log::Info("RewardBridge: opened " + name_); }
-  void OnFail(const std::string& message) override {
-    platform::Log::Info("RewardBridge: " + name_ + " not opened: " + message);
-  }
-  void OnHide() override {}
-  void OnDestroy() override { platform::Log::Info("RewardBridge: closed " + name_); }
-
- private:
-  std::string name_;
-};
-
 ViewListener SceneListener(SceneType type) {
-  return std::make_shared<LoggedListener>(ValueName(type));
+  return std::make_shared<SceneViewListener>(type);
 }
 
 ViewListener GuideListener(std::string_view viewName) {
-  return std::make_shared<LoggedListener>(std::string(viewName));
+  return std::make_shared<GuideViewListener>(std::string(viewName));
 }
 
 std::string Upper(std::string s) {

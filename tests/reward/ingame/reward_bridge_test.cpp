@@ -404,7 +404,7 @@ TEST_F(RewardBridgeTest, WithdrawAndSubUserScoreRefuseARowThatDoesNotExist) {
   RewardBridge::Withdraw(3);
   EXPECT_EQ(shown, std::vector<std::string>{"points"});
   EXPECT_TRUE(pages.empty());
-  EXPECT_TRUE(logs.Contains("QnCurrencyMallView not opened: feature not available"));
+  EXPECT_TRUE(logs.Contains("QnCurrencyMallView : feature not available"));
 }
 
 TEST_F(RewardBridgeTest, IsUSDComparesTheAccountCurrencyWithTheCardCurrency) {

@@ -22,9 +22,11 @@
 #include "reward/core/frame_const.h"
 #include "reward/core/install.h"
 #include "reward/core/ports.h"
+#include "reward/ingame/guide_view_listener.h"
 #include "reward/ingame/ingame_const.h"
 #include "reward/ingame/install.h"
 #include "reward/ingame/reward_bridge.h"
+#include "reward/ingame/ui_sdk_btn.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -372,6 +374,83 @@ TEST_F(SDKManagerTest, TheBalanceTextRollsLinearlyToTheNewBalance) {
   EXPECT_EQ(balanceText->text(), RewardBridge::GetCurrencyString(60));
   Step(10);
   EXPECT_EQ(balanceText->text(), RewardBridge::GetCurrencyString(60));
+}
+
+TEST_F(SDKManagerTest, GuideListenersMoveTheGuidesOnWhenTheirViewsGo) {
+  Login();
+  MakeGameScreen();
+  manager->OnInitGame(MakeEntranceBar({SDKManager::kNewcomerEntranceName})->transform());
+  std::shared_ptr<reward::SDKViewLifeListener> listener;
+  auto capture = [&](reward::ExtendsSceneType type) {
+    reward::ports::ExtendsModelShow(type).Set(
+        [&](std::shared_ptr<reward::SDKViewLifeListener> l) { listener = std::move(l); });
+  };
+  game::PlayerData& data = game::PlayerData::I();
+
+  // The points mall's close after the balance guide: the game guide follows, once.
+  capture(reward::ExtendsSceneType::PointsMall);
+  data.SetDiamondGuide(1);
+  RewardBridge::Withdraw(RewardBridge::kPointsMallIndex);
+  ASSERT_NE(listener, nullptr);
+  listener->OnShow();
+  listener->OnOpen();
+  listener->OnHide();
+  EXPECT_EQ(data.DiamondGuide(), 1) << "only its close moves the guide";
+  listener->OnDestroy();
+  EXPECT_EQ(data.DiamondGuide(), 2);
+  EXPECT_EQ(data.GameGuide(), 1);
+  listener->OnDestroy();
+  EXPECT_EQ(data.DiamondGuide(), 2);
+
+  // The newcomer view's close points the guide at its entrance 0.8 s later; its failure does not.
+  capture(reward::ExtendsSceneType::NewcomerWelfare);
+  RewardBridge::OpenNewcomer();
+  ASSERT_NE(listener, nullptr);
+  masks.clear();
+  delays.clear();
+  listener->OnFail("refused");
+  EXPECT_TRUE(masks.empty());
+  listener->OnDestroy();
+  EXPECT_EQ(delays, (std::vector<float>{SDKManager::kNewcomerGuideDelay}));
+  EXPECT_EQ(masks, (std::vector<std::string>{"NewcomerEntrance:EntranceGuide"}));
+
+  // A failed novice-task view opens the pop-up box instead, with one log line.
+  opened.clear();
+  reward::GuideViewListener(std::string(reward::ingame::kNoviceTaskViewName)).OnFail("no task");
+  EXPECT_EQ(opened, (std::vector<std::string>{"popup"}));
+  EXPECT_EQ(
+      logs.Count(platform::LogType::Log, std::string(reward::ingame::kNoviceTaskViewName) + " : no task"),
+      1u);
+}
+
+TEST_F(SDKManagerTest, APointsMallThatCannotOpenStillMovesTheBalanceGuideOn) {
+  Login();
+  game::PlayerData::I().SetDiamondGuide(1);
+  RewardBridge::Withdraw(RewardBridge::kPointsMallIndex);  // no points mall linked: its listener fails
+  EXPECT_EQ(game::PlayerData::I().DiamondGuide(), 2);
+  EXPECT_EQ(game::PlayerData::I().GameGuide(), 1);
+}
+
+TEST_F(SDKManagerTest, TheEntranceBarHandsItsRootToTheManagerOnce) {
+  Login();
+  auto makeBar = [this] {
+    platform::GameObject* bar = Keep(platform::GameObject::Create("UISDKBtn"));
+    bar->SetActive(false);
+    platform::GameObject::Create(std::string(SDKManager::kBonusPoolIconName), &bar->transform(), true);
+    bar->AddComponent<reward::UISDKBtn>();
+    bar->SetActive(true);
+    return bar;
+  };
+  platform::GameObject* first = makeBar();
+  // The manager found the bar's bonus-pool icon (no bonus pool for this player: hidden) and ended
+  // the first launch's we-media wait.
+  EXPECT_FALSE(first->transform().Find(SDKManager::kBonusPoolIconName)->gameObject().activeSelf());
+  EXPECT_EQ(game::PlayerData::I().MediaShow(), 1);
+  EXPECT_TRUE(opened.empty());
+
+  platform::GameObject* second = makeBar();
+  EXPECT_TRUE(second->transform().Find(SDKManager::kBonusPoolIconName)->gameObject().activeSelf());
+  EXPECT_TRUE(opened.empty()) << "a second run would open the we-media view";
 }
 
 }  // namespace
