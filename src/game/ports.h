@@ -74,6 +74,8 @@ inline platform::Hook<void(float seconds, std::function<void()> action)> Delay{"
 // runs `confirm`, and a cancel button when `showCancel`.
 inline platform::Hook<void(const std::string& content, std::function<void()> confirm, bool showCancel)>
     ShowModal{"game: utility modal"};
+// Hides the glue's modal dialog when it is open, without running its confirm action.
+inline platform::Hook<void()> HideModal{"game: utility modal hide"};
 // Points the guide mask at `target` after `delay` seconds, with the localised `descKey` (none when
 // empty); nothing when the target is inactive.
 inline platform::Hook<void(platform::GameObject& target, const std::string& guideName, float delay,

@@ -68,7 +68,11 @@ void UILoad::InitRewardLayer() {
   platform::Ref<UILoad> self(*this);
   auto success = [self, attempt] {
     if (std::exchange(attempt->answered, true)) return;
-    if (UILoad* s = self.Get()) s->rewardLayerReady_ = true;
+    UILoad* s = self.Get();
+    if (!s) return;
+    s->rewardLayerReady_ = true;
+    // a success after the time-out makes the retry dialog moot
+    if (std::exchange(s->netErrorShown_, false)) ports::HideModal();
   };
   auto fail = [self, attempt] {
     if (std::exchange(attempt->answered, true) || attempt->timedOut) return;
@@ -93,6 +97,7 @@ platform::Task UILoad::LoginTimeout(std::shared_ptr<LoginAttempt> attempt, float
 }
 
 void UILoad::ShowNetError(std::function<void()> confirm) {
+  netErrorShown_ = true;
   ShowModal(NetworkErrorText(), std::move(confirm), false);
 }
 

@@ -8,7 +8,8 @@
 //   modal comes back at once while the device stays offline).
 // - Online: starts the reward layer; a failure shows the same modal, whose confirm starts it again.
 //   So does a start that throws, and one that has not answered after `loginTimeout` seconds of real
-//   time; an answer that comes after its time-out still counts when it is a success.
+//   time; an answer that comes after its time-out still counts when it is a success, and hides the
+//   dialog that asked to retry.
 // - The bar grows 0.1 a frame once the reward layer is ready, else 0.01; past 1 it is full.
 // - Every frame while active: ready and full, and not yet done, runs the action.
 // Answers and delayed re-checks that arrive after the screen is gone do nothing.
@@ -65,6 +66,8 @@ class UILoad : public frame::Singleton<UILoad> {
   bool rewardLayerReady_ = false;
   bool barFull_ = false;
   bool done_ = false;
+  // The network-error dialog was asked for and may still be open.
+  bool netErrorShown_ = false;
   std::function<void()> action_;
   platform::TaskHandle progress_;
 };

@@ -164,6 +164,10 @@ void GameUtil::ShowModal(const std::string& content, std::function<void()> confi
   root.SetSiblingIndex(kModalSiblingIndex);
 }
 
+void GameUtil::HideModal() {
+  if (platform::GameObject* view = modalView.Get()) view->SetActive(false);
+}
+
 void GameUtil::ShowToast(const std::string& text) {
   frame::Toast::ShowToast(text, kToastTime);
 }

@@ -79,6 +79,8 @@ class GameUtil : public platform::Component {
   // The one modal dialog, made on first use: `content`, a confirm button that hides the dialog and
   // then runs `confim` (may be empty), and the cancel button only when `showCancel`.
   void ShowModal(const std::string& content, std::function<void()> confim, bool showCancel);
+  // Hides the dialog, when made, without running its action.
+  void HideModal();
   // On the default toast channel for 1.3 s.
   void ShowToast(const std::string& text);
   // Runs `action` once after `duration` seconds of game time; ends unrun with this component.

@@ -48,6 +48,9 @@ void InstallGameUtil() {
       platform::Log::Warning("GameUtil: no utility component for the modal");
     }
   });
+  game::ports::HideModal.Set([] {
+    if (GameUtil* util = GameUtil::Instance()) util->HideModal();
+  });
   game::ports::ShowGuideMask.Set(
       [](platform::GameObject& target, const std::string& name, float delay, const std::string& desc) {
         if (GameUtil* util = GameUtil::Instance()) util->ShowGuideMask(target, name, delay, desc);

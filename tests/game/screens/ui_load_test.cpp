@@ -60,6 +60,7 @@ struct UtilRecord {
   }
   std::vector<float> delays;
   std::vector<Modal> modals;
+  int hides = 0;
 };
 
 class Host : public platform::Component {};
@@ -89,6 +90,7 @@ class UILoadTest : public uitest::UiTest {
         [this](const std::string& content, std::function<void()> confirm, bool showCancel) {
           util->modals.push_back({content, std::move(confirm), showCancel, platform::Time::frameCount()});
         });
+    game::ports::HideModal.Set([this] { ++util->hides; });
     Network::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     GameObject* root = GameObject::Create("UIRoot", &canvasGo->transform(), true);
     root->rectTransform()->anchorMin = {0, 0};
@@ -406,6 +408,26 @@ TEST_F(UILoadTest, SilentStartAsksToRetryAfterTheTimeOutAndALateSuccessCounts) {
   Step(60 * 25);
   EXPECT_EQ(util->modals.size(), 2u);
   EXPECT_EQ(actionRuns, 1);
+}
+
+// The login's success completes the start: a retry dialog still open from its time-out goes with it.
+TEST_F(UILoadTest, ALateSuccessHidesTheOpenRetryDialog) {
+  UILoad& screen = ShowScreen();
+  screen.loginTimeout = 2;
+  StartLoad(screen);
+  ASSERT_GE(StepUntil([&] { return !util->modals.empty(); }, 60 * 5), 0);
+  EXPECT_EQ(util->hides, 0);
+  bridge->success();
+  EXPECT_EQ(util->hides, 1);
+  EXPECT_GE(StepUntil([&] { return actionRuns > 0; }, 200), 0);
+  EXPECT_EQ(util->modals.size(), 1u);
+  EXPECT_EQ(bridge->calls, 1);
+
+  // A start that succeeds in time has no dialog to hide.
+  bridge->answerAtOnce = true;
+  screen.InitRewardLayer();
+  EXPECT_EQ(bridge->calls, 2);
+  EXPECT_EQ(util->hides, 1);
 }
 
 // A start that throws asks at once; the retried start is held to the screen's own time-out.

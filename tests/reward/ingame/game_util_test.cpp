@@ -332,6 +332,13 @@ TEST_F(GameUtilTest, GameHooksReachTheComponent) {
       .GetComponent<platform::Button>()
       ->onClick.Invoke();
   EXPECT_EQ(confirmed, 1);
+  // Hidden from outside, the dialog keeps its action unrun.
+  game::ShowModal(
+      "offline", [&] { ++confirmed; }, false);
+  EXPECT_TRUE(util->modalView->activeSelf());
+  game::ports::HideModal();
+  EXPECT_FALSE(util->modalView->activeSelf());
+  EXPECT_EQ(confirmed, 1);
   int delayed = 0;
   game::Delay(0.2f, [&] { ++delayed; });
   StepSeconds(0.3f);
