@@ -46,8 +46,19 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// The first descendant of that name, depth first; the bar groups its entrances in columns.
+platform::Transform* FindDescendant(const platform::Transform& root, std::string_view name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    platform::Transform* child = root.GetChild(i);
+    if (child->gameObject().name() == name) return child;
+    if (platform::Transform* found = FindDescendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 platform::Ref<platform::GameObject> FindUnder(platform::Transform& root, std::string_view path) {
   platform::Transform* t = root.Find(path);
+  if (!t && path.find('/') == std::string_view::npos) t = FindDescendant(root, path);
   return t ? platform::Ref<platform::GameObject>(&t->gameObject()) : platform::Ref<platform::GameObject>();
 }
 

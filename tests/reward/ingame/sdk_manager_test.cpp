@@ -12,11 +12,15 @@
 #include "bridge/platform_util.h"
 #include "frame/common_ext.h"
 #include "frame/lattix/message_bus.h"
+#include "frame/locale/localization.h"
 #include "game/board/game_manager.h"
 #include "game/ports.h"
 #include "game/screens/player_data.h"
 #include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/resources.h"
 #include "platform/data/settings.h"
+#include "platform/platform.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "reward/core/frame_const.h"
@@ -28,6 +32,7 @@
 #include "reward/ingame/reward_bridge.h"
 #include "reward/ingame/ui_sdk_btn.h"
 #include "support/engine_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -451,6 +456,42 @@ TEST_F(SDKManagerTest, TheEntranceBarHandsItsRootToTheManagerOnce) {
   platform::GameObject* second = makeBar();
   EXPECT_TRUE(second->transform().Find(SDKManager::kBonusPoolIconName)->gameObject().activeSelf());
   EXPECT_TRUE(opened.empty()) << "a second run would open the we-media view";
+}
+
+// The shipped bar groups its entrances in two columns; the manager finds them there.
+TEST_F(SDKManagerTest, TheShippedBarsEntrancesAreFoundInTheirColumns) {
+  platform::RegisterPlatformTypes();
+  frame::RegisterLocaleComponents();
+  platform::Files::SetAssetsPath(bgtest::SourceDir() / "assets");
+  platform::Resources::ClearCache();
+  Login();
+  Keep(platform::GameObject::Create("UIRoot", nullptr, true));
+  reward::UISDKBtn::Show();
+  reward::UISDKBtn* bar = reward::UISDKBtn::Instance();
+  ASSERT_NE(bar, nullptr);
+  made.push_back(&bar->gameObject());
+  platform::Transform& root = bar->transform();
+  auto at = [&](const char* path) -> platform::GameObject& {
+    platform::Transform* t = root.Find(path);
+    EXPECT_NE(t, nullptr) << path;
+    return t->gameObject();
+  };
+  // No bonus pool for this player: its icon went.
+  EXPECT_FALSE(at("Right/BonusPoolIcon").activeSelf());
+  // The card entrance waits for its feature: hidden, so a fresh level 1 shows the balance guide.
+  EXPECT_FALSE(at("Right/CreditCardEntrance").activeSelf());
+  MakeGameScreen();
+  manager->OnStartGame(1);
+  EXPECT_EQ(masks, (std::vector<std::string>{"DiamondBtn:DiamondGuide"}));
+  // Tapping an entrance closes the guide.
+  for (const char* path : {"Left/DailyBonusEntrance", "Left/NewcomerEntrance", "Right/IntegralWallEntrance",
+                           "Right/CreditCardEntrance"}) {
+    SCOPED_TRACE(path);
+    const int before = hides;
+    at(path).GetComponent<platform::Button>()->onClick.Invoke();
+    EXPECT_EQ(hides, before + 1);
+  }
+  platform::Files::SetAssetsPath("assets");
 }
 
 }  // namespace
