@@ -16,6 +16,7 @@
 #include "bridge/platform_util.h"
 #include "platform/core/log.h"
 #include "platform/data/files.h"
+#include "platform/data/json.h"
 #include "platform/data/settings.h"
 #include "platform/java/java_messages.h"
 #include "platform/system/clipboard.h"
@@ -58,12 +59,12 @@ json LoadProfile(const std::optional<std::filesystem::path>& file) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  json profile = json::parse(text.str(), nullptr, false);
-  if (!profile.is_object()) {
+  auto parsed = platform::json::Parse(text.str());
+  if (!parsed || !parsed->is_object()) {
     platform::Log::Warning("Desktop profile unreadable, using built-in defaults");
     return json::object();
   }
-  return profile;
+  return json(*parsed);
 }
 
 std::string Text(const json& profile, const char* key, std::string fallback) {

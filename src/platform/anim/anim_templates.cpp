@@ -20,12 +20,15 @@ const json::Value* RawField(Fields& f, const char* key) {
 }
 
 bool ReadMinMax(const json::Value& v, MinMax& out) {
-  if (v.is_number()) {
-    out = MinMax(v.get<float>());
+  if (std::optional<float> one = json::FloatOf(v)) {
+    out = MinMax(*one);
     return true;
   }
-  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
-    out = MinMax(v[0].get<float>(), v[1].get<float>());
+  if (v.is_array() && v.size() == 2) {
+    std::optional<float> low = json::FloatOf(v[0]);
+    std::optional<float> high = json::FloatOf(v[1]);
+    if (!low || !high) return false;
+    out = MinMax(*low, *high);
     return true;
   }
   return false;
@@ -42,7 +45,7 @@ void ReadChoice(Fields& f, const char* key, E& out, std::initializer_list<std::p
         return;
       }
   }
-  Log::Warning(std::string("template field '") + key + "': unknown value " + v->dump());
+  Log::Warning(std::string("template field '") + key + "': unknown value " + json::Excerpt(*v));
 }
 
 void ParticleFields(ParticleSystem& ps, Fields& f) {
@@ -83,10 +86,10 @@ void ParticleFields(ParticleSystem& ps, Fields& f) {
     for (const auto& b : *v) {
       if (!b.is_object()) continue;
       ParticleBurst burst;
-      burst.time = b.value("time", burst.time);
-      burst.count = b.value("count", burst.count);
-      burst.cycles = b.value("cycles", burst.cycles);
-      burst.interval = b.value("interval", burst.interval);
+      json::ReadMember(b, "time", burst.time, "template field 'bursts'");
+      json::ReadMember(b, "count", burst.count, "template field 'bursts'");
+      json::ReadMember(b, "cycles", burst.cycles, "template field 'bursts'");
+      json::ReadMember(b, "interval", burst.interval, "template field 'bursts'");
       ps.bursts.push_back(burst);
     }
   }
@@ -94,16 +97,19 @@ void ParticleFields(ParticleSystem& ps, Fields& f) {
     ps.colorOverLifetime.keys.clear();
     for (const auto& k : *v) {
       Color c;
-      if (k.is_object() && k.contains("time") && k["time"].is_number() && k.contains("color") &&
-          ReadColor(k["color"], c))
-        ps.colorOverLifetime.keys.push_back({k["time"].get<float>(), c});
+      float time = 0;
+      if (k.is_object() && json::ReadMember(k, "time", time, "template field 'colorOverLifetime'") &&
+          k.contains("color") && ReadColor(k["color"], c))
+        ps.colorOverLifetime.keys.push_back({time, c});
     }
   }
   if (const json::Value* v = RawField(f, "sizeOverLifetime"); v && v->is_array()) {
     ps.sizeOverLifetime.keys.clear();
-    for (const auto& k : *v)
-      if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
-        ps.sizeOverLifetime.keys.push_back({k[0].get<float>(), k[1].get<float>()});
+    for (const auto& k : *v) {
+      MinMax pair;
+      if (k.is_array() && k.size() == 2 && ReadMinMax(k, pair))
+        ps.sizeOverLifetime.keys.push_back({pair.min, pair.max});
+    }
   }
   ReadChoice(
       f, "shape", ps.shape,

@@ -59,9 +59,9 @@ struct RawKey {
 
 bool ReadKey(const JsonValue& k, RawKey& out) {
   auto num = [](const JsonValue& v, float& f) {
-    if (!v.is_number()) return false;
-    f = v.get<float>();
-    return std::isfinite(f);
+    std::optional<float> read = json::FloatOf(v);
+    if (read) f = *read;
+    return read.has_value();
   };
   if (k.is_array()) {
     if (k.size() != 2 && k.size() != 4) return false;
@@ -74,7 +74,7 @@ bool ReadKey(const JsonValue& k, RawKey& out) {
           f = std::numeric_limits<float>::infinity();
           return true;
         }
-        return v.is_number() && (f = v.get<float>(), true);
+        return num(v, f);
       };
       if (!tangent(k[2], a) || !tangent(k[3], b)) return false;
       out.in = a;
@@ -125,8 +125,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const JsonValue& v, std::
     return nullptr;
   }
   auto clip = std::make_shared<AnimationClip>();
-  if (v.contains("name") && v["name"].is_string()) clip->name = v["name"].get<std::string>();
-  if (v.contains("loop") && v["loop"].is_boolean()) clip->loop = v["loop"].get<bool>();
+  json::ReadMember(v, "name", clip->name, "AnimationClip");
+  json::ReadMember(v, "loop", clip->loop, "AnimationClip '" + clip->name + "'");
   float lastKey = 0;
   if (v.contains("curves")) {
     const JsonValue& curves = v["curves"];
@@ -147,7 +147,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const JsonValue& v, std::
       }
       ClipCurve curve;
       curve.property = *prop;
-      if (c.contains("path") && c["path"].is_string()) curve.path = c["path"].get<std::string>();
+      json::ReadMember(c, "path", curve.path, "AnimationClip '" + clip->name + "'");
       std::vector<RawKey> keys;
       if (c.contains("keys") && c["keys"].is_array()) {
         for (const JsonValue& k : c["keys"]) {
@@ -167,8 +167,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const JsonValue& v, std::
     }
   }
   clip->length = lastKey;
-  if (v.contains("length") && v["length"].is_number())
-    clip->length = std::max(0.0f, v["length"].get<float>());
+  if (float length = 0; json::ReadMember(v, "length", length, "AnimationClip '" + clip->name + "'"))
+    clip->length = std::max(0.0f, length);
   return clip;
 }
 

@@ -40,7 +40,7 @@ bool SafeRelative(const std::string& name) {
 
 bool ReadLayer(const JsonValue& v, const std::vector<std::shared_ptr<const AnimationClip>>& clips,
                AnimatorLayer& layer, std::string& error) {
-  if (v.contains("name") && v["name"].is_string()) layer.name = v["name"].get<std::string>();
+  json::ReadMember(v, "name", layer.name, "AnimatorController layer");
   if (!v.contains("states") || !v["states"].is_array()) {
     error = "layer '" + layer.name + "' has no states";
     return false;
@@ -62,15 +62,16 @@ bool ReadLayer(const JsonValue& v, const std::vector<std::shared_ptr<const Anima
         Log::Warning("AnimatorController: state '" + st.name + "' names a missing clip '" + clipName + "'");
     }
     st.loop = st.clip ? st.clip->loop : false;
-    if (s.contains("loop") && s["loop"].is_boolean()) st.loop = s["loop"].get<bool>();
-    if (s.contains("speed") && s["speed"].is_number()) st.speed = s["speed"].get<float>();
+    const std::string where = "AnimatorController state '" + st.name + "'";
+    json::ReadMember(s, "loop", st.loop, where);
+    json::ReadMember(s, "speed", st.speed, where);
     if (s.contains("transitions") && s["transitions"].is_array()) {
       for (const JsonValue& t : s["transitions"]) {
         if (!t.is_object()) continue;
         AnimatorTransition tr;
         if (t.contains("to") && t["to"].is_string() && t["to"] != "exit")
           tr.destination = t["to"].get<std::string>();
-        if (t.contains("exitTime") && t["exitTime"].is_number()) tr.exitTime = t["exitTime"].get<float>();
+        json::ReadMember(t, "exitTime", tr.exitTime, where);
         st.transitions.push_back(std::move(tr));
       }
     }
@@ -138,7 +139,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
     return fail();
   }
   auto ctl = std::make_shared<AnimatorController>();
-  if (v.contains("name") && v["name"].is_string()) ctl->name = v["name"].get<std::string>();
+  json::ReadMember(v, "name", ctl->name, "AnimatorController");
   if (v.contains("clips") && v["clips"].is_array()) {
     for (const JsonValue& c : v["clips"]) {
       std::shared_ptr<AnimationClip> clip;

@@ -1,5 +1,9 @@
 #include "platform/data/json.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <unordered_set>
 
@@ -30,6 +34,7 @@ class Builder {
   bool string(string_t& v) { return Put(Value(std::move(v))) != nullptr; }
   bool binary(binary_t&) { return false; }
   bool start_object(std::size_t) {
+    if (TooDeep()) return false;
     Value* v = Put(Value::object());
     frames_.push_back(Frame{v, {}});
     return true;
@@ -43,6 +48,7 @@ class Builder {
     return true;
   }
   bool start_array(std::size_t) {
+    if (TooDeep()) return false;
     Value* v = Put(Value::array());
     frames_.push_back(Frame{v, {}});
     return true;
@@ -64,6 +70,12 @@ class Builder {
     std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
   };
   static constexpr std::size_t kIndexFrom = 16;
+
+  bool TooDeep() {
+    if (frames_.size() < static_cast<std::size_t>(kMaxParseDepth)) return false;
+    error_ = "JSON nested deeper than " + std::to_string(kMaxParseDepth) + " levels";
+    return true;
+  }
 
   Value* Put(Value&& v) {
     if (frames_.empty()) {
@@ -100,12 +112,6 @@ class Builder {
   std::string error_;
 };
 
-std::string Shown(const Value& v) {
-  std::string text = v.dump(-1, ' ', false, Value::error_handler_t::replace);
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return text;
-}
-
 struct Warned {
   std::mutex mutex;
   std::unordered_set<std::string> fields;
@@ -137,11 +143,134 @@ Parsed<Value> Parse(std::string_view text) {
   return result;
 }
 
+std::string Excerpt(const Value& v, std::size_t limit) {
+  limit = std::max<std::size_t>(limit, 4);
+  const std::size_t room = limit + 1;  // one byte past the limit tells that it was cut
+  std::string out;
+  auto text = [&](const std::string& s) {
+    Value cut(s.size() > room ? s.substr(0, room) : s);
+    out += cut.dump(-1, ' ', false, Value::error_handler_t::replace);
+  };
+  struct Frame {
+    const Value* node;
+    std::size_t next;
+  };
+  std::vector<Frame> open;
+  auto enter = [&](const Value& x) {
+    if (x.is_array() || x.is_object()) {
+      out += x.is_array() ? '[' : '{';
+      open.push_back({&x, 0});
+    } else if (x.is_string()) {
+      text(x.get_ref<const std::string&>());
+    } else {
+      out += x.dump(-1, ' ', false, Value::error_handler_t::replace);
+    }
+  };
+  enter(v);
+  while (!open.empty() && out.size() < room) {
+    const Value& node = *open.back().node;
+    const std::size_t i = open.back().next++;
+    if (i >= node.size()) {
+      out += node.is_array() ? ']' : '}';
+      open.pop_back();
+      continue;
+    }
+    if (i > 0) out += ',';
+    if (node.is_array()) {
+      enter(node[i]);
+    } else {
+      auto member = node.get_ref<const Value::object_t&>().begin() + static_cast<std::ptrdiff_t>(i);
+      text(member->first);
+      out += ':';
+      enter(member->second);
+    }
+  }
+  if (out.size() > limit) out = out.substr(0, limit - 3) + "...";
+  return out;
+}
+
+const Value* FindMember(const Value& node, std::string_view key) {
+  if (!node.is_object()) return nullptr;
+  auto it = node.find(std::string(key));
+  return it == node.end() || it->is_null() ? nullptr : &*it;
+}
+
+void WarnMember(std::string_view where, std::string_view key, std::string_view expected, const Value& got) {
+  Log::Warning(std::string(where) + ": member '" + std::string(key) + "': expected " + std::string(expected) +
+               ", got " + Excerpt(got) + "; default kept");
+}
+
+std::optional<float> FloatOf(const Value& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+bool ReadMember(const Value& node, std::string_view key, std::string& out, std::string_view where) {
+  const Value* v = FindMember(node, key);
+  if (!v) return false;
+  if (!v->is_string()) {
+    WarnMember(where, key, "a text", *v);
+    return false;
+  }
+  out = v->get<std::string>();
+  return true;
+}
+
+bool ReadMember(const Value& node, std::string_view key, bool& out, std::string_view where) {
+  const Value* v = FindMember(node, key);
+  if (!v) return false;
+  if (!v->is_boolean()) {
+    WarnMember(where, key, "true or false", *v);
+    return false;
+  }
+  out = v->get<bool>();
+  return true;
+}
+
+bool ReadMember(const Value& node, std::string_view key, int& out, std::string_view where) {
+  const Value* v = FindMember(node, key);
+  if (!v) return false;
+  std::optional<int> read;
+  if (v->is_number_integer() || v->is_number_unsigned()) {
+    if (v->is_number_integer()) {
+      const auto i = v->get<std::int64_t>();
+      if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+        read = static_cast<int>(i);
+    } else if (v->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+      read = static_cast<int>(v->get<std::uint64_t>());
+    }
+  } else if (v->is_number_float()) {
+    const double d = v->get<double>();
+    if (std::trunc(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+      read = static_cast<int>(d);
+  }
+  if (!read) {
+    WarnMember(where, key, "a whole number", *v);
+    return false;
+  }
+  out = *read;
+  return true;
+}
+
+bool ReadMember(const Value& node, std::string_view key, float& out, std::string_view where) {
+  const Value* v = FindMember(node, key);
+  if (!v) return false;
+  std::optional<float> f = FloatOf(*v);
+  if (!f) {
+    WarnMember(where, key, "a number", *v);
+    return false;
+  }
+  out = *f;
+  return true;
+}
+
 bool ReportRootMismatch(std::string_view expected, const Value& got, std::string* error) {
   std::string message = "JSON: expected ";
   message += expected;
   message += " at the root, got ";
-  message += Shown(got);
+  message += Excerpt(got);
   Log::Warning(message);
   if (error) *error = message;
   return false;
@@ -167,7 +296,7 @@ void WarnOnce(const Where& where, std::string_view expected, const Value& got) {
   std::string message = "expected ";
   message += expected;
   message += ", got ";
-  message += Shown(got);
+  message += Excerpt(got);
   message += "; value kept";
   WarnOnce(where, message);
 }

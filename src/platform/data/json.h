@@ -48,6 +48,9 @@ namespace platform::json {
 using Value = nlohmann::ordered_json;
 
 inline constexpr int kMaxDepth = 128;
+// Parse refuses text nested deeper than this: deeper documents are hostile, and the library's
+// copy, compare and dump recurse once per level.
+inline constexpr int kMaxParseDepth = 512;
 
 template <class T>
 struct Parsed {
@@ -61,8 +64,34 @@ struct Parsed {
   const T* operator->() const { return &*value; }
 };
 
-// Parses text into a document; the failure value carries the parser's message.
+// Parses text into a document; the failure value carries the parser's message. Nesting deeper than
+// kMaxParseDepth is a failure.
 Parsed<Value> Parse(std::string_view text);
+
+// One member of a node of an asset (template, scene, clip, sheet), read leniently: a missing or
+// null member keeps `out`; so does a value of another kind, with one warning that starts with
+// `where`. True when `out` was set. Texts take texts, bools booleans, ints whole numbers in range,
+// floats numbers in range.
+bool ReadMember(const Value& node, std::string_view key, std::string& out, std::string_view where);
+bool ReadMember(const Value& node, std::string_view key, bool& out, std::string_view where);
+bool ReadMember(const Value& node, std::string_view key, int& out, std::string_view where);
+bool ReadMember(const Value& node, std::string_view key, float& out, std::string_view where);
+// The member, or `fallback` when it is missing or unusable (with the same warning).
+template <class T>
+T MemberOr(const Value& node, std::string_view key, T fallback, std::string_view where) {
+  ReadMember(node, key, fallback, where);
+  return fallback;
+}
+// The member, or null when it is missing or null (or `node` is no object).
+const Value* FindMember(const Value& node, std::string_view key);
+// The warning ReadMember gives, for readers of other kinds.
+void WarnMember(std::string_view where, std::string_view key, std::string_view expected, const Value& got);
+// The number as a float; nullopt when it is not a number or lies outside the float range.
+std::optional<float> FloatOf(const Value& v);
+
+// At most about `limit` bytes of a value's one-line text, for log lines; never recursive, so it
+// is safe on any document.
+std::string Excerpt(const Value& v, std::size_t limit = 60);
 
 template <class C, class M>
 struct Field {

@@ -1,5 +1,9 @@
 #include "platform/data/template.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/core/engine.h"
@@ -13,19 +17,26 @@ namespace {
 bool ReadFloats(const json::Value& v, float* out, std::size_t n, const char* const* names) {
   if (v.is_array()) {
     if (v.size() < n) return false;
+    float read[4];
     for (std::size_t i = 0; i < n; ++i) {
-      if (!v[i].is_number()) return false;
-      out[i] = v[i].get<float>();
+      std::optional<float> f = json::FloatOf(v[i]);
+      if (!f) return false;
+      read[i] = *f;
     }
+    std::copy(read, read + n, out);
     return true;
   }
   if (v.is_object()) {
+    float read[4];
+    std::copy(out, out + n, read);
     for (std::size_t i = 0; i < n; ++i) {
       auto it = v.find(names[i]);
       if (it == v.end()) continue;  // a missing axis keeps its value
-      if (!it->is_number()) return false;
-      out[i] = it->get<float>();
+      std::optional<float> f = json::FloatOf(*it);
+      if (!f) return false;
+      read[i] = *f;
     }
+    std::copy(read, read + n, out);
     return true;
   }
   return false;
@@ -186,28 +197,32 @@ void ComponentRegistry::VisitFields(Component& c, Fields& f) {
 namespace Templates {
 namespace {
 
-void ApplyTransform(GameObject& go, const json::Value& t) {
-  if (!t.is_object()) return;
+void ApplyTransform(GameObject& go, const json::Value& t, const std::string& where) {
+  if (!t.is_object()) {
+    json::WarnMember(where, "transform", "an object", t);
+    return;
+  }
+  auto member = [&](const char* key, auto& value, auto read, const char* expected) {
+    auto it = t.find(key);
+    if (it == t.end() || it->is_null()) return false;
+    if (read(*it, value)) return true;
+    json::WarnMember(where, std::string("transform.") + key, expected, *it);
+    return false;
+  };
   Transform& tr = go.transform();
   if (RectTransform* rt = go.rectTransform()) {
-    if (auto it = t.find("anchorMin"); it != t.end()) ReadVector2(*it, rt->anchorMin);
-    if (auto it = t.find("anchorMax"); it != t.end()) ReadVector2(*it, rt->anchorMax);
-    if (auto it = t.find("pivot"); it != t.end()) ReadVector2(*it, rt->pivot);
-    if (auto it = t.find("sizeDelta"); it != t.end()) ReadVector2(*it, rt->sizeDelta);
-    if (auto it = t.find("anchoredPosition"); it != t.end()) ReadVector2(*it, rt->anchoredPosition);
+    member("anchorMin", rt->anchorMin, ReadVector2, "[x, y]");
+    member("anchorMax", rt->anchorMax, ReadVector2, "[x, y]");
+    member("pivot", rt->pivot, ReadVector2, "[x, y]");
+    member("sizeDelta", rt->sizeDelta, ReadVector2, "[x, y]");
+    member("anchoredPosition", rt->anchoredPosition, ReadVector2, "[x, y]");
   }
-  if (auto it = t.find("position"); it != t.end()) {
-    Vector3 p = tr.localPosition();
-    if (ReadVector3(*it, p)) tr.SetLocalPosition(p);
-  }
-  if (auto it = t.find("rotation"); it != t.end()) {
-    Vector3 e = tr.rawLocalEulerAngles();
-    if (ReadVector3(*it, e)) tr.SetLocalEulerAngles(e);
-  }
-  if (auto it = t.find("scale"); it != t.end()) {
-    Vector3 s = tr.localScale();
-    if (ReadVector3(*it, s)) tr.SetLocalScale(s);
-  }
+  Vector3 p = tr.localPosition();
+  if (member("position", p, ReadVector3, "[x, y, z]")) tr.SetLocalPosition(p);
+  Vector3 e = tr.rawLocalEulerAngles();
+  if (member("rotation", e, ReadVector3, "[x, y, z]")) tr.SetLocalEulerAngles(e);
+  Vector3 sc = tr.localScale();
+  if (member("scale", sc, ReadVector3, "[x, y, z]")) tr.SetLocalScale(sc);
 }
 
 struct Pending {
@@ -215,46 +230,73 @@ struct Pending {
   Fields::PendingRef ref;
 };
 
+// A list member: absent or null is none; anything but a list is none with a warning.
+const json::Value* ListMember(const json::Value& node, std::string_view key, const std::string& where) {
+  const json::Value* v = json::FindMember(node, key);
+  if (v && !v->is_array()) {
+    json::WarnMember(where, key, "a list", *v);
+    return nullptr;
+  }
+  return v;
+}
+
 void BuildInto(GameObject& go, const json::Value& node, const std::string& where,
                std::vector<Pending>& pending) {
-  if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go.SetActive(it->get<bool>());
-  if (auto it = node.find("layer"); it != node.end()) {
-    if (it->is_number_integer()) {
-      go.SetLayer(it->get<int>());
-    } else if (it->is_string()) {
-      int l = Layers::NameToLayer(it->get<std::string>());
-      if (l >= 0) go.SetLayer(l);
+  const std::string here = "template " + where + "/" + go.name();
+  bool active = true;
+  if (json::ReadMember(node, "active", active, here)) go.SetActive(active);
+  if (const json::Value* layer = json::FindMember(node, "layer")) {
+    int l = -1;
+    if (layer->is_string()) {
+      l = Layers::NameToLayer(layer->get<std::string>());
+    } else if (layer->is_number()) {
+      const double d = layer->get<double>();
+      if (d >= 0 && d <= 31 && std::trunc(d) == d) l = static_cast<int>(d);
+    }
+    if (l >= 0 && l <= 31) {
+      go.SetLayer(l);
+    } else {
+      json::WarnMember(here, "layer", "a layer name or a number from 0 to 31", *layer);
     }
   }
-  if (auto it = node.find("tag"); it != node.end() && it->is_string()) go.SetTag(it->get<std::string>());
-  if (auto it = node.find("transform"); it != node.end()) ApplyTransform(go, *it);
-  if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-    for (const auto& cnode : *it) {
-      if (!cnode.is_object() || !cnode.contains("type") || !cnode["type"].is_string()) {
+  std::string tag;
+  if (json::ReadMember(node, "tag", tag, here)) go.SetTag(std::move(tag));
+  if (const json::Value* t = json::FindMember(node, "transform")) ApplyTransform(go, *t, here);
+  if (const json::Value* components = ListMember(node, "components", here)) {
+    for (const auto& cnode : *components) {
+      std::string type;
+      if (!cnode.is_object() || !json::ReadMember(cnode, "type", type, here)) {
         Log::Warning("template " + where + ": a component without a type was skipped");
         continue;
       }
-      std::string type = cnode["type"].get<std::string>();
       Component* c = ComponentRegistry::Create(go, type);
       if (!c) {
         Log::Warning("template " + where + ": unknown component type '" + type + "' skipped");
         continue;
       }
-      if (auto e = cnode.find("enabled"); e != cnode.end() && e->is_boolean()) c->SetEnabled(e->get<bool>());
+      bool enabled = true;
+      if (json::ReadMember(cnode, "enabled", enabled, here + ":" + type)) c->SetEnabled(enabled);
       static const json::Value kEmpty = json::Value::object();
-      auto fit = cnode.find("fields");
-      const json::Value& fields = fit != cnode.end() ? *fit : kEmpty;
+      const json::Value* fit = json::FindMember(cnode, "fields");
+      if (fit && !fit->is_object()) {
+        json::WarnMember(here + ":" + type, "fields", "an object", *fit);
+        fit = nullptr;
+      }
+      const json::Value& fields = fit ? *fit : kEmpty;
       std::vector<Fields::PendingRef> refs;
       Fields f(&fields, &refs, where + "/" + go.name() + ":" + type);
       ComponentRegistry::VisitFields(*c, f);
       for (auto& r : refs) pending.push_back(Pending{c, std::move(r)});
     }
   }
-  if (auto it = node.find("children"); it != node.end() && it->is_array()) {
-    for (const auto& child : *it) {
-      if (!child.is_object()) continue;
-      std::string name = child.value("name", std::string("GameObject"));
-      bool rect = child.value("rect", go.transform().isRect());
+  if (const json::Value* children = ListMember(node, "children", here)) {
+    for (const auto& child : *children) {
+      if (!child.is_object()) {
+        json::WarnMember(here, "children", "objects", child);
+        continue;
+      }
+      std::string name = json::MemberOr<std::string>(child, "name", "GameObject", here);
+      bool rect = json::MemberOr(child, "rect", go.transform().isRect(), here + "/" + name);
       GameObject* c = GameObject::Create(name, &go.transform(), rect);
       BuildInto(*c, child, where, pending);
     }
@@ -296,8 +338,9 @@ std::unique_ptr<GameObject> Build(const json::Value& doc, const std::string& whe
     Log::Error("template " + where + " is not an object");
     return nullptr;
   }
-  std::string name = doc.value("name", where.substr(where.find_last_of('/') + 1));
-  auto root = GameObject::CreateDetached(name, doc.value("rect", false));
+  std::string name =
+      json::MemberOr(doc, "name", where.substr(where.find_last_of('/') + 1), "template " + where);
+  auto root = GameObject::CreateDetached(name, json::MemberOr(doc, "rect", false, "template " + where));
   std::vector<Pending> pending;
   BuildInto(*root, doc, where, pending);
   Resolve(*root, pending, where);
@@ -308,9 +351,9 @@ bool BuildScene(const json::Value& doc, const std::string& where) {
   auto it = doc.find("roots");
   if (it == doc.end() || !it->is_array()) return false;
   for (const auto& node : *it) {
+    // A root that is no object is left out (Build logs it); the others still load.
     auto tree = Build(node, where);
-    if (!tree) return false;
-    Instantiate(*tree)->SetName(tree->name());
+    if (tree) Instantiate(*tree)->SetName(tree->name());
   }
   return true;
 }

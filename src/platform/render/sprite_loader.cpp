@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/core/log.h"
@@ -52,7 +53,7 @@ bool ReadColor(const json::Value& v, Color& out, std::string& error, const char*
 bool ReadNumber(const json::Value& v, float& out) {
   if (!v.is_number()) return false;
   double d = v.get<double>();
-  if (!std::isfinite(d)) return false;
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
   out = static_cast<float>(d);
   return true;
 }
@@ -105,7 +106,14 @@ bool Parse(const json::Value& j, Descriptor& d, std::string& error) {
   d.gloss = Mathf::Clamp01(d.gloss);
   if (!(d.pixelsPerUnit > 0)) d.pixelsPerUnit = 100;
 
-  std::string shape = j.value("shape", std::string(d.cornerRadius > 0 ? "roundedRect" : "rect"));
+  std::string shape = d.cornerRadius > 0 ? "roundedRect" : "rect";
+  if (j.contains("shape") && !j["shape"].is_null()) {
+    if (!j["shape"].is_string()) {
+      error = "'shape' is not a text";
+      return false;
+    }
+    shape = j["shape"].get<std::string>();
+  }
   if (shape == "rect")
     d.shape = Shape::Rect;
   else if (shape == "roundedRect")
@@ -125,7 +133,14 @@ bool Parse(const json::Value& j, Descriptor& d, std::string& error) {
       error = "'gradient' is not an object";
       return false;
     }
-    std::string type = g.value("type", std::string("linear"));
+    std::string type = "linear";
+    if (g.contains("type") && !g["type"].is_null()) {
+      if (!g["type"].is_string()) {
+        error = "gradient 'type' is not a text";
+        return false;
+      }
+      type = g["type"].get<std::string>();
+    }
     if (type == "linear")
       d.gradient = GradientKind::Linear;
     else if (type == "radial")

@@ -20,12 +20,16 @@ bool StaysInside(const fs::path& relative) {
   return true;
 }
 
-Vector4 ReadBorder(const json::Value& v) {
-  Vector4 b;
-  if (v.is_array() && v.size() == 4 &&
-      std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_number(); }))
-    b = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-  return b;
+bool ReadBorder(const json::Value& v, Vector4& out) {
+  if (!v.is_array() || v.size() != 4) return false;
+  float f[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::optional<float> read = json::FloatOf(v[i]);
+    if (!read) return false;
+    f[i] = *read;
+  }
+  out = {f[0], f[1], f[2], f[3]};
+  return true;
 }
 
 }  // namespace
@@ -50,15 +54,15 @@ std::shared_ptr<SpriteSheet> SpriteSheetFromDescriptor(const json::Value& d, con
   if (!picture || !picture->texture) return nullptr;  // the loader logged why
   const auto& texture = picture->texture;
   const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+  const std::string where = "sprite sheet " + image.string();
   float ppu = 100.0f;
-  if (auto it = d.find("pixelsPerUnit"); it != d.end() && it->is_number() && it->get<float>() > 0)
-    ppu = it->get<float>();
+  if (float read = 0; json::ReadMember(d, "pixelsPerUnit", read, where) && read > 0) ppu = read;
 
   auto sheet = std::make_shared<SpriteSheet>();
   auto it = d.find("sprites");
   if (it == d.end() || !it->is_array()) return sheet;
   for (const auto& e : *it) {
-    std::string name = e.is_object() ? e.value("name", std::string()) : std::string();
+    std::string name = e.is_object() ? json::MemberOr<std::string>(e, "name", "", where) : std::string();
     Rect r;
     if (!e.is_object() || !e.contains("rect") || !ReadRect(e["rect"], r)) {
       Log::Warning("sprite sheet " + image.string() + ": sprite '" + name + "' has no [x, y, w, h] rect");
@@ -72,12 +76,14 @@ std::shared_ptr<SpriteSheet> SpriteSheetFromDescriptor(const json::Value& d, con
       continue;
     }
     Vector2 pivot{0.5f, 0.5f};
-    if (auto p = e.find("pivot"); p != e.end()) ReadVector2(*p, pivot);
+    const std::string here = where + ": sprite '" + name + "'";
+    if (const json::Value* p = json::FindMember(e, "pivot"); p && !ReadVector2(*p, pivot))
+      json::WarnMember(here, "pivot", "[x, y]", *p);
     float own = ppu;
-    if (auto p = e.find("pixelsPerUnit"); p != e.end() && p->is_number() && p->get<float>() > 0)
-      own = p->get<float>();
+    if (float read = 0; json::ReadMember(e, "pixelsPerUnit", read, here) && read > 0) own = read;
     Vector4 border;
-    if (auto b = e.find("border"); b != e.end()) border = ReadBorder(*b);
+    if (const json::Value* b = json::FindMember(e, "border"); b && !ReadBorder(*b, border))
+      json::WarnMember(here, "border", "[left, bottom, right, top]", *b);
     sheet->sprites.push_back(MakeSprite(texture, Rect{x0, y0, x1 - x0, y1 - y0}, pivot, own, border, name));
   }
   return sheet;

@@ -122,7 +122,7 @@ void Named(Fields& f, std::string_view key, std::initializer_list<std::pair<cons
       return;
     }
   }
-  Warn(key, "unknown value " + v->dump());
+  Warn(key, "unknown value " + json::Excerpt(*v));
 }
 
 const std::initializer_list<std::pair<const char*, TextAnchor>> kAnchors = {
@@ -171,7 +171,7 @@ void ImageFields(Image& img, Fields& f) {
       if (found >= 0) {
         img.fillOrigin = found;
       } else {
-        Warn("fillOrigin", "no origin " + v->dump() + " for this fill method");
+        Warn("fillOrigin", "no origin " + json::Excerpt(*v) + " for this fill method");
       }
     } else {
       Warn("fillOrigin", "expected a number or a side name");
@@ -315,7 +315,7 @@ void CameraFields(Camera& c, Fields& f) {
       for (const auto& e : *v) {
         int layer = e.is_string() ? Layers::NameToLayer(e.get<std::string>()) : -1;
         if (layer < 0 || layer > 31) {
-          Warn("cullingMask", "unknown layer " + e.dump());
+          Warn("cullingMask", "unknown layer " + json::Excerpt(e));
           continue;
         }
         mask |= 1 << layer;
@@ -342,7 +342,7 @@ void DropdownFields(Dropdown& d, Fields& f) {
         if (e.is_string()) {
           o.text = e.get<std::string>();
         } else if (e.is_object()) {
-          o.text = e.value("text", std::string());
+          json::ReadMember(e, "text", o.text, "template field 'options'");
           if (auto img = e.find("image");
               img != e.end() && img->is_string() && !img->get<std::string>().empty())
             o.image = Resources::Load<Sprite>(img->get<std::string>());
@@ -445,7 +445,7 @@ std::shared_ptr<Material> LoadMaterialFile(const std::filesystem::path& path) {
   }
   const json::Value& d = *doc;
   auto m = std::make_shared<Material>();
-  m->name = d.value("name", path.stem().string());
+  m->name = json::MemberOr(d, "name", path.stem().string(), "material " + path.string());
   auto warn = [&](const std::string& what) { Log::Warning("material " + path.string() + ": " + what); };
   if (auto it = d.find("shader"); it != d.end()) {
     static const std::pair<const char*, ShaderKind> kShaders[] = {
@@ -463,7 +463,7 @@ std::shared_ptr<Material> LoadMaterialFile(const std::filesystem::path& path) {
         }
       }
     }
-    if (!known) warn("unknown shader " + it->dump() + "; drawing with the default");
+    if (!known) warn("unknown shader " + json::Excerpt(*it) + "; drawing with the default");
   }
   auto each = [&](const char* group, auto&& read) {
     auto it = d.find(group);

@@ -70,4 +70,40 @@ TEST_F(AnimTemplatesTest, TemplatesCarryAnimatorsClipPlayersAndEmittersWithTheir
   EXPECT_EQ(ps->particleCount(), 5);  // played on enable, burst in the frames above
 }
 
+TEST_F(AnimTemplatesTest, MembersOfTheWrongKindKeepTheirDefaults) {
+  dir.Write("assets/anim/odd.json", R"({"name": 3, "loop": "yes", "length": "long",
+    "curves": [{"property": "scale.x", "path": 1, "keys": [[0, 1], [1e300, 3], [1, 2]]}]})");
+  dir.Write("assets/anim/ok.json", R"({"name": 3, "loop": "yes", "length": "long",
+    "curves": [{"property": "scale.x", "path": 1, "keys": [[0, 1], [2, 3]]}]})");
+  EXPECT_EQ(Resources::Load<AnimationClip>("anim/odd"), nullptr);  // a key past the float range
+  auto clip = Resources::Load<AnimationClip>("anim/ok");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name, "");
+  EXPECT_FALSE(clip->loop);
+  EXPECT_FLOAT_EQ(clip->length, 2);
+  ASSERT_EQ(clip->curves.size(), 1u);
+  EXPECT_EQ(clip->curves[0].path, "");
+  for (const char* member : {"'name'", "'loop'", "'length'", "'path'"})
+    EXPECT_GE(logs.Count(LogType::Warning, member), 1u) << member;
+
+  auto doc = json::Parse(R"({"name": "Fx", "components": [{"type": "ParticleSystem", "fields": {
+      "bursts": [{"time": "now", "count": "many", "cycles": 2.5, "interval": [1]}], "startSpeed": [1, 1e300],
+      "colorOverLifetime": [{"time": "0", "color": "white"}]}}]})");
+  ASSERT_TRUE(doc);
+  auto tpl = Templates::Build(*doc, "Fx");
+  ASSERT_TRUE(tpl);
+  auto* ps = tpl->GetComponent<ParticleSystem>();
+  ASSERT_NE(ps, nullptr);
+  ASSERT_EQ(ps->bursts.size(), 1u);
+  const ParticleBurst defaults;
+  EXPECT_EQ(ps->bursts[0].time, defaults.time);
+  EXPECT_EQ(ps->bursts[0].count, defaults.count);
+  EXPECT_EQ(ps->bursts[0].cycles, defaults.cycles);
+  EXPECT_EQ(ps->bursts[0].interval, defaults.interval);
+  EXPECT_TRUE(ps->colorOverLifetime.keys.empty());
+  EXPECT_TRUE(logs.Contains("startSpeed"));
+  for (const char* member : {"'time'", "'count'", "'cycles'", "'interval'"})
+    EXPECT_GE(logs.Count(LogType::Warning, member), 1u) << member;
+}
+
 }  // namespace

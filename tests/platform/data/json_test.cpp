@@ -427,19 +427,110 @@ TEST_F(DataJson, RandomInputsNeverCrashTheReader) {
 
 TEST_F(DataJson, DeepNestingIsRefusedNotRecursed) {
   LogCapture log;
-  std::string arrays(200000, '[');
-  arrays += std::string(200000, ']');
-  EXPECT_TRUE(json::Parse(arrays));  // the document itself is fine
+  // Deeper than the reader follows, within what Parse accepts.
   std::string kids;
-  for (int i = 0; i < 20000; ++i) kids += R"({"kids":[)";
-  for (int i = 0; i < 20000; ++i) kids += "]}";
+  for (int i = 0; i < 200; ++i) kids += R"({"kids":[)";
+  for (int i = 0; i < 200; ++i) kids += "]}";
   auto node = json::Read<jt::Node>(kids);
   ASSERT_TRUE(node);
+  const std::string arrays = std::string(300, '[') + std::string(300, ']');
   auto raw = json::Read<jt::Node>(R"({"v":3,"raw":)" + arrays + "}");
   ASSERT_TRUE(raw);
   EXPECT_EQ(raw->v, 3);
   EXPECT_TRUE(raw->raw.is_null());
   EXPECT_GE(log.Count(LogType::Warning, "nested too deeply"), 2u);
+}
+
+std::string Nested(std::size_t depth, std::string_view open, std::string_view close,
+                   std::string_view inner = "") {
+  std::string text;
+  text.reserve(depth * (open.size() + close.size()) + inner.size());
+  for (std::size_t i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (std::size_t i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+std::string Repeat(std::string_view part, std::size_t n) {
+  std::string text;
+  text.reserve(part.size() * n);
+  for (std::size_t i = 0; i < n; ++i) text += part;
+  return text;
+}
+
+// Hostile texts: Parse answers each with a document or one failure, and no warning quotes more than
+// a short excerpt of what it got.
+TEST_F(DataJson, HostileTextsTable) {
+  const std::string big(8 << 20, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    bool parses;
+  };
+  const Case cases[] = {
+      {"arrays at the limit", Nested(json::kMaxParseDepth, "[", "]"), true},
+      {"objects at the limit", Nested(json::kMaxParseDepth - 1, R"({"a":)", "}", "{}"), true},
+      {"one array past the limit", Nested(json::kMaxParseDepth + 1, "[", "]"), false},
+      {"200000 arrays", Nested(200000, "[", "]"), false},
+      {"200000 objects", Nested(200000, R"({"a":)", "}", "1"), false},
+      {"200000 unclosed arrays", std::string(200000, '['), false},
+      {"deep after a long flat start",
+       "[" + Repeat("1,", 100000) + Nested(json::kMaxParseDepth, "[", "]") + "]", false},
+      {"an 8 MB text", "[\"" + big + "\"]", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = json::Parse(c.text);
+    EXPECT_EQ(static_cast<bool>(doc), c.parses);
+    if (!c.parses) {
+      EXPECT_FALSE(doc.error.empty());
+    }
+  }
+  EXPECT_NE(json::Parse(Nested(600, "[", "]")).error.find("deeper than 512"), std::string::npos);
+
+  // Values of the wrong kind, and roots of the wrong kind, of every shape.
+  const std::string wrongKinds[] = {Nested(json::kMaxParseDepth - 2, "[", "]"),
+                                    Nested(json::kMaxParseDepth - 2, R"({"k":)", "}", "0"), "\"" + big + "\"",
+                                    "[" + Repeat("1,", 200000) + "1]"};
+  for (const std::string& value : wrongKinds) {
+    LogCapture log;
+    json::detail::ResetWarnings();
+    auto reward = json::Read<Reward>(R"({"coins":)" + value + R"(,"title":"kept"})");
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->coins, 7);
+    EXPECT_EQ(reward->title, "kept");
+    // As a root of the wrong kind: an object where a list belongs, else a list or text for a record.
+    const std::string error =
+        value.front() == '{' ? json::Read<std::vector<int>>(value).error : json::Read<Reward>(value).error;
+    EXPECT_FALSE(error.empty());
+    EXPECT_LT(error.size(), 120u);
+    ASSERT_EQ(log.Count(LogType::Warning), 2u);
+    for (const LogRecord& r : log.Records()) EXPECT_LT(r.message.size(), 160u) << r.message.substr(0, 200);
+  }
+}
+
+TEST_F(DataJson, ExcerptIsTheShortTextOrItsStart) {
+  struct Case {
+    const char* text;
+    const char* excerpt;
+  };
+  const Case cases[] = {
+      {R"({"a":[1,2.5,true,null],"b":{"c":"d"}})", R"({"a":[1,2.5,true,null],"b":{"c":"d"}})"},
+      {"[]", "[]"},
+      {"{}", "{}"},
+      {R"("line\nbreak")", R"("line\nbreak")"},
+      {R"({"abcdefghij":"0123456789012345678901234567890123456789012345678901234567890"})",
+       R"({"abcdefghij":"012345678901234567890123456789012345678901...)"},
+      {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+       "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+       "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto doc = json::Parse(c.text);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(json::Excerpt(*doc), c.excerpt);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
 #include "platform/data/template.h"
@@ -108,6 +111,87 @@ TEST_F(ResourcesTest, TemplateLoadsWithFieldsReferencesAndResources) {
   EXPECT_EQ(cb->note, b->note);  // resources are shared
   EXPECT_EQ(FindObjectsOfType<Badge>(true).size(), 2u);
   EXPECT_EQ(Resources::LoadTemplate("ui/Card"), tmpl);  // cached
+}
+
+// A member of the wrong kind keeps its default with one warning naming it; the template still
+// builds, with everything else it says.
+TEST_F(ResourcesTest, TemplateMembersOfTheWrongKindKeepTheirDefaults) {
+  const std::string deep = std::string(400, '[') + std::string(400, ']');
+  struct Case {
+    const char* name;
+    std::string body;  // members of the root, after "components"
+    const char* warned;
+    std::function<void(const GameObject&)> check;
+  };
+  auto child = [](const GameObject& root) -> const GameObject& {
+    return root.transform().GetChild(0)->gameObject();
+  };
+  const Case cases[] = {
+      {"root name", R"("name": 5)", "'name'", [](const GameObject& g) { EXPECT_EQ(g.name(), "t0"); }},
+      {"root name, deep", R"("name": )" + deep, "'name'",
+       [](const GameObject& g) { EXPECT_EQ(g.name(), "t1"); }},
+      {"root rect", R"("rect": "yes")", "'rect'",
+       [](const GameObject& g) { EXPECT_EQ(g.rectTransform(), nullptr); }},
+      {"child name", R"("children": [{"name": [1]}])", "'name'",
+       [&](const GameObject& g) { EXPECT_EQ(child(g).name(), "GameObject"); }},
+      {"child rect", R"("rect": true, "children": [{"name": "C", "rect": 1}])", "'rect'",
+       [&](const GameObject& g) { EXPECT_NE(child(g).rectTransform(), nullptr); }},
+      {"active", R"("active": "no")", "'active'", [](const GameObject& g) { EXPECT_TRUE(g.activeSelf()); }},
+      {"layer past 31", R"("layer": 99)", "'layer'", [](const GameObject& g) { EXPECT_EQ(g.layer(), 0); }},
+      {"layer unknown", R"("layer": "Nowhere")", "'layer'",
+       [](const GameObject& g) { EXPECT_EQ(g.layer(), 0); }},
+      {"tag", R"("tag": {"t": 1})", "'tag'", [](const GameObject& g) { EXPECT_EQ(g.tag(), "Untagged"); }},
+      {"transform", R"("transform": [1, 2])", "'transform'",
+       [](const GameObject& g) { EXPECT_EQ(g.transform().localPosition(), Vector3(0, 0, 0)); }},
+      {"position", R"("transform": {"position": "up", "scale": [2, 2, 2]})", "'transform.position'",
+       [](const GameObject& g) {
+         EXPECT_EQ(g.transform().localPosition(), Vector3(0, 0, 0));
+         EXPECT_EQ(g.transform().localScale(), Vector3(2, 2, 2));
+       }},
+      {"position past the float range", R"("transform": {"position": [1e300, 0, 0]})", "'transform.position'",
+       [](const GameObject& g) { EXPECT_EQ(g.transform().localPosition(), Vector3(0, 0, 0)); }},
+      {"children", R"("children": "x")", "'children'",
+       [](const GameObject& g) { EXPECT_EQ(g.transform().childCount(), 0); }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = "ui/t" + std::to_string(n++);
+    dir.Write("assets/" + path + ".json",
+              R"({"components": [{"type": "Badge", "fields": {"label": "kept"}}], )" + c.body + "}");
+    logs.Clear();
+    const GameObject* tmpl = Resources::LoadTemplate(path);
+    ASSERT_NE(tmpl, nullptr);
+    ASSERT_NE(tmpl->GetComponent<Badge>(), nullptr);
+    EXPECT_EQ(tmpl->GetComponent<Badge>()->label, "kept");
+    c.check(*tmpl);
+    EXPECT_EQ(logs.Count(LogType::Warning), 1u);
+    EXPECT_EQ(logs.Count(LogType::Warning, c.warned), 1u);
+    for (const auto& r : logs.Records()) EXPECT_LT(r.message.size(), 200u);
+  }
+
+  // Components: a bad "enabled" or "fields" keeps the component, a bad list keeps none.
+  dir.Write(
+      "assets/ui/comps.json",
+      R"({"children": [{"name": "A", "components": [{"type": "Badge", "enabled": "off", "fields": [1]}]},
+                             {"name": "B", "components": {"type": "Badge"}},
+                             {"name": "C", "components": [{"type": "Badge", "fields": {"value": [1], "label": "x"}}]}]})");
+  logs.Clear();
+  json::detail::ResetWarnings();
+  const GameObject* comps = Resources::LoadTemplate("ui/comps");
+  ASSERT_NE(comps, nullptr);
+  const Badge* a = comps->transform().Find("A")->gameObject().GetComponent<Badge>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->enabled());
+  EXPECT_EQ(comps->transform().Find("B")->gameObject().GetComponent<Badge>(), nullptr);
+  const Badge* c = comps->transform().Find("C")->gameObject().GetComponent<Badge>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->value, 0);
+  EXPECT_EQ(c->label, "x");
+  EXPECT_EQ(logs.Count(LogType::Warning, "'enabled'"), 1u);
+  EXPECT_EQ(logs.Count(LogType::Warning, "'fields'"), 1u);
+  EXPECT_EQ(logs.Count(LogType::Warning, "'components'"), 1u);
+  EXPECT_EQ(logs.Count(LogType::Warning), 4u);  // and the record reader's one for "value"
 }
 
 TEST_F(ResourcesTest, MissingResourcesAreCachedAndReportedOnce) {

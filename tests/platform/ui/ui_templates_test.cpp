@@ -360,6 +360,46 @@ TEST_F(UiTemplateTest, MalformedFieldsWarnAndKeepDefaults) {
   EXPECT_TRUE(logs.Contains("bound call"));
 }
 
+// Members whose kind the library would throw on: each keeps its default with a warning, and the
+// asset still loads.
+TEST_F(UiTemplateTest, AssetMembersOfTheWrongKindKeepTheirDefaults) {
+  auto doc = json::Parse(R"({"name": "Form", "rect": true, "children": [
+    {"name": "Pick", "components": [{"type": "Dropdown", "fields": {"options": [{"text": 5}, {"text": "Blue"}]}}]}
+  ]})");
+  ASSERT_TRUE(doc);
+  auto tpl = Templates::Build(*doc, "Form");
+  ASSERT_TRUE(tpl);
+  auto* dropdown = Child(tpl.get(), "Pick")->GetComponent<Dropdown>();
+  ASSERT_EQ(dropdown->options().size(), 2u);
+  EXPECT_EQ(dropdown->options()[0].text, "");
+  EXPECT_EQ(dropdown->options()[1].text, "Blue");
+  EXPECT_EQ(logs.Count(LogType::Warning, "member 'text'"), 1u);
+
+  dir.Write("assets/art/pic.json", R"({"shape": "rect", "width": 64, "height": 64, "fill": "#FF0000"})");
+  dir.Write("assets/art/odd.json", R"({"image": "pic.json", "pixelsPerUnit": "big", "sprites": [
+    {"name": 7, "rect": [0, 0, 32, 32], "pivot": "middle", "border": [1, 2], "pixelsPerUnit": [1]},
+    {"name": "fine", "rect": [32, 0, 32, 32]}]})");
+  auto sprites = LoadSpriteSheet("art/odd");
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_EQ(sprites[0]->name, "");
+  EXPECT_FLOAT_EQ(sprites[0]->pixelsPerUnit, 100);
+  EXPECT_EQ(sprites[0]->pivot, (Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(sprites[1]->name, "fine");
+  for (const char* member : {"'pixelsPerUnit'", "'name'", "'pivot'", "'border'"})
+    EXPECT_GE(logs.Count(LogType::Warning, member), 1u) << member;
+
+  dir.Write("assets/materials/named.json", R"({"name": ["x"], "floats": {"_Ok": 2}})");
+  auto m = Resources::Load<Material>("materials/named");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->name, "named");
+  EXPECT_FLOAT_EQ(m->GetFloat("_Ok"), 2);
+
+  // A sprite descriptor refuses a shape of the wrong kind with its reason.
+  dir.Write("assets/art/shape.json", R"({"shape": 5, "width": 8, "height": 8})");
+  EXPECT_EQ(Resources::Load<Sprite>("art/shape"), nullptr);
+  EXPECT_TRUE(logs.Contains("'shape' is not a text"));
+}
+
 TEST_F(UiTemplateTest, SpriteSheetLoadsItsSpritesInSheetOrder) {
   dir.Write("assets/art/sheet_pic.json",
             R"({"shape": "rect", "width": 128, "height": 64, "fill": "#FF0000"})");
