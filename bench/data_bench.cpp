@@ -1,4 +1,5 @@
-// Data services: one settings write, and reading a server reply of about 100 KB into records.
+// Data services: one settings write, reading a server reply of about 100 KB into records, and a
+// 650 KB configuration reply of 60,000 members (at most 50 ms to read).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/net/server_reply.h"
 #include "platform/core/log.h"
 #include "platform/data/json.h"
 #include "platform/data/settings.h"
@@ -144,5 +146,37 @@ void BM_JsonWriteReply100KB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_JsonWriteReply100KB);
+
+// A configuration reply whose data holds 60,000 members, about 650 KB.
+std::string MakeConfigReply() {
+  std::string members;
+  for (int i = 0; i < 60000; ++i) {
+    if (i > 0) members += ',';
+    members += "\"k" + std::to_string(100000 + i) + "\":" + std::to_string(i % 2);
+  }
+  return R"({"code":0,"msg":"ok","data":{)" + members + "}}";
+}
+
+void BM_JsonParseConfigReply60kMembers(benchmark::State& state) {
+  const std::string text = MakeConfigReply();
+  for (auto _ : state) {
+    auto doc = platform::json::Parse(text);
+    benchmark::DoNotOptimize(doc);
+    if (!doc) state.SkipWithError("reply did not parse");
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_JsonParseConfigReply60kMembers)->Unit(benchmark::kMillisecond);
+
+void BM_ServerReplyConfig60kMembers(benchmark::State& state) {
+  const std::string text = MakeConfigReply();
+  for (auto _ : state) {
+    auto reply = frame::ReadServerReply<platform::OrderedMap<std::string, platform::json::Value>>(text);
+    benchmark::DoNotOptimize(reply);
+    if (!reply || reply.data->size() != 60000) state.SkipWithError("reply did not read");
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ServerReplyConfig60kMembers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,6 +26,16 @@ std::function<void(const platform::HttpRequest&)>& Observer() {
 constexpr std::string_view kConfigBody = "{}";
 constexpr std::string_view kConfigFailPrefix = "client configuration failed: ";
 
+// API calls carry the advertisement header, which must reach no other server: no redirect is
+// followed.
+platform::HttpRequest ApiRequest(platform::HttpRequest request, const std::string& adHeader) {
+  request.Header(std::string(NetUtils::kAdHeaderName), adHeader);
+  request.Header(std::string(NetUtils::kSecondHeaderName), std::string(NetUtils::kSecondHeaderValue));
+  request.redirects = platform::HttpRedirects::Never;
+  request.maxReplyBytes = NetUtils::kMaxReplyBytes;
+  return request;
+}
+
 platform::HttpHandle Send(platform::HttpRequest request) {
   if (Observer()) Observer()(request);
   return platform::Http::Current().Send(std::move(request));
@@ -76,10 +86,8 @@ platform::Task PostTask(std::string url, std::string bodyStr, double timeoutSeco
     if (fail) fail(std::string(NetUtils::kPostRefusal));
     co_return;
   }
-  platform::HttpRequest request = platform::HttpRequest::Post(url, bodyStr, timeoutSeconds);
-  request.Header(std::string(NetUtils::kAdHeaderName), *header);
-  request.Header(std::string(NetUtils::kSecondHeaderName), std::string(NetUtils::kSecondHeaderValue));
-  platform::HttpHandle handle = Send(std::move(request));
+  platform::HttpHandle handle =
+      Send(ApiRequest(platform::HttpRequest::Post(url, bodyStr, timeoutSeconds), *header));
   co_await platform::WaitFor(handle);
   const platform::HttpReply& reply = handle.Reply();
   std::string text = reply.Text();
@@ -110,11 +118,9 @@ platform::Task GetTask(std::string url, std::optional<QueryPairs> data, double t
     co_return;
   }
   std::string address = BuildAddress(url, data);
-  platform::HttpRequest request = platform::HttpRequest::Get(address, timeoutSeconds);
-  request.Header(std::string(NetUtils::kAdHeaderName), *header);
-  request.Header(std::string(NetUtils::kSecondHeaderName), std::string(NetUtils::kSecondHeaderValue));
   platform::Log::Info("GET " + platform::text::WithoutQueryValues(address));
-  platform::HttpHandle handle = Send(std::move(request));
+  platform::HttpHandle handle =
+      Send(ApiRequest(platform::HttpRequest::Get(address, timeoutSeconds), *header));
   co_await platform::WaitFor(handle);
   const platform::HttpReply& reply = handle.Reply();
   if (Succeeded(reply)) {

@@ -14,6 +14,7 @@
 //   link allows verbose logs.
 // A request whose reply is the back-end's {code, msg, data} envelope goes through
 // SendServerRequest (server_request.h), which reads the envelope once for every caller.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,6 +43,8 @@ class NetUtils {
  public:
   static constexpr double kPostTimeoutSeconds = 20;
   static constexpr double kGetTimeoutSeconds = 10;
+  // The longest reply an API call keeps; a longer one fails.
+  static constexpr std::size_t kMaxReplyBytes = 4u << 20;
   static constexpr std::string_view kAdHeaderName = "X-Ad-Header";
   static constexpr std::string_view kSecondHeaderName = "Content-Type";
   static constexpr std::string_view kSecondHeaderValue = "application/json;charset=utf-8";

@@ -9,7 +9,11 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -35,6 +39,10 @@ struct HttpJob : std::enable_shared_from_this<HttpJob> {
   curl_slist* headerList = nullptr;
   float progress = 0;
   std::array<char, CURL_ERROR_SIZE> errorBuffer{};
+  std::size_t maxBody = 0;  // the reply body's cap
+  bool tooLarge = false;    // the body passed the cap and the transfer was stopped
+  int redirects = 0;        // followed so far
+  std::optional<std::chrono::steady_clock::time_point> deadline;
 
   ~HttpJob() { ReleaseCurl(nullptr); }
 
@@ -79,6 +87,60 @@ HttpReply TransportFailure(std::string_view text) {
   r.outcome = HttpOutcome::ConnectionError;
   r.error = std::string(text);
   return r;
+}
+
+HttpReply TooLarge(long status, std::size_t cap) {
+  HttpReply r = TransportFailure(http_errors::kTooLarge);
+  r.status = status;
+  *r.error += ": over " + std::to_string(cap) + " bytes";
+  return r;
+}
+
+constexpr int kMaxRedirects = 16;
+
+struct UrlParts {
+  std::string scheme;
+  std::string host;
+  std::string port;
+};
+
+std::optional<UrlParts> PartsOf(const char* url) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), &curl_url_cleanup);
+  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url, 0) != CURLUE_OK) return std::nullopt;
+  UrlParts parts;
+  for (auto [what, out] : {std::pair{CURLUPART_SCHEME, &parts.scheme}, std::pair{CURLUPART_HOST, &parts.host},
+                           std::pair{CURLUPART_PORT, &parts.port}}) {
+    char* part = nullptr;
+    if (curl_url_get(handle.get(), what, &part, CURLU_DEFAULT_PORT) != CURLUE_OK || !part)
+      return std::nullopt;
+    *out = text::ToLowerAscii(part);
+    curl_free(part);
+  }
+  return parts;
+}
+
+// Why the redirect from `from` to `to` is not followed; empty when it is.
+std::string RedirectRefusal(const HttpJob& job, const char* from, const char* to) {
+  const HttpRequest& req = job.request;
+  auto refused = [](std::string_view why) {
+    return std::string(http_errors::kRedirectRefused) + ": " + std::string(why);
+  };
+  if (req.redirects == HttpRedirects::Never) return refused("the request follows none");
+  if (req.method == HttpMethod::Post || req.method == HttpMethod::Put)
+    return refused("the request has a body");
+  if (job.redirects >= kMaxRedirects) return refused("too many redirects");
+  std::optional<UrlParts> a = PartsOf(from);
+  std::optional<UrlParts> b = PartsOf(to);
+  if (!a || !b || (b->scheme != "http" && b->scheme != "https")) return refused("not an http address");
+  if (a->scheme == "https" && b->scheme == "http") return refused("from https to http");
+  const bool upgrade = a->scheme == "http" && b->scheme == "https" && a->port == "80" && b->port == "443";
+  const bool sameHost = a->host == b->host && (a->port == b->port || upgrade);
+  if (!sameHost && !req.headers.empty()) return refused("to another host");
+  return {};
+}
+
+bool IsRedirectStatus(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 void GlobalInit() {
@@ -189,8 +251,14 @@ std::string TransportErrorText(CURLcode code) {
 // Curl callbacks only store data; nothing of the caller's runs here.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* job = static_cast<HttpJob*>(user);
-  job->reply.body.append(data, size * count);
-  return size * count;
+  const size_t n = size * count;
+  if (n > job->maxBody - job->reply.body.size()) {
+    // Returning less than given makes curl end the transfer.
+    job->tooLarge = true;
+    return 0;
+  }
+  job->reply.body.append(data, n);
+  return n;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -252,7 +320,7 @@ bool IsUnder(const std::filesystem::path& path, const std::filesystem::path& roo
 
 // Reads a file:// address below the root. Anything else (another host, a path outside the root,
 // a folder, a missing file) is a transport error, as a failed download would be.
-HttpReply ReadFileUrl(std::string_view url, const std::filesystem::path& rootSetting) {
+HttpReply ReadFileUrl(std::string_view url, const std::filesystem::path& rootSetting, std::size_t cap) {
   std::string_view rest = url.substr(5);  // after "file:"
   if (rest.substr(0, 2) != "//") return TransportFailure(http_errors::kMalformedUrl);
   rest.remove_prefix(2);
@@ -282,6 +350,9 @@ HttpReply ReadFileUrl(std::string_view url, const std::filesystem::path& rootSet
     return TransportFailure(http_errors::kFile);
   }
   if (!std::filesystem::is_regular_file(path, ec)) return TransportFailure(http_errors::kFile);
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return TransportFailure(http_errors::kFile);
+  if (size > cap) return TooLarge(0, cap);
   std::ifstream in(path, std::ios::binary);
   if (!in) return TransportFailure(http_errors::kFile);
   HttpReply reply;
@@ -289,6 +360,24 @@ HttpReply ReadFileUrl(std::string_view url, const std::filesystem::path& rootSet
   if (in.bad()) return TransportFailure(http_errors::kFile);
   reply.status = 200;
   return reply;
+}
+
+// Sends the job again to `target` with the time it has left; the error text when it cannot.
+std::string_view Follow(CURLM* multi, HttpJob& job, const char* target) {
+  std::string next(target);  // the text belongs to the handle, which the next calls reset
+  curl_multi_remove_handle(multi, job.easy);
+  if (job.deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*job.deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return http_errors::kTimeout;
+    curl_easy_setopt(job.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+  }
+  if (curl_easy_setopt(job.easy, CURLOPT_URL, next.c_str()) != CURLE_OK) return http_errors::kMalformedUrl;
+  job.reply.body.clear();
+  job.reply.headers.clear();
+  job.progress = 0;
+  ++job.redirects;
+  return curl_multi_add_handle(multi, job.easy) == CURLM_OK ? std::string_view() : http_errors::kUnknown;
 }
 
 }  // namespace
@@ -446,6 +535,10 @@ HttpHandle Http::Send(HttpRequest request, HttpLiveness owner, HttpCallback onDo
   job->owner = std::move(owner);
   if (onDone) job->callbacks.push_back(std::move(onDone));
   job->client = this;
+  job->maxBody = std::numeric_limits<std::size_t>::max();
+  for (std::size_t cap : {settings_.maxReplyBytes, job->request.maxReplyBytes}) {
+    if (cap > 0) job->maxBody = std::min(job->maxBody, cap);
+  }
 
   if (IsFileUrl(job->request.url)) {
     impl_->files.push_back(job);
@@ -470,16 +563,19 @@ HttpHandle Http::Send(HttpRequest request, HttpLiveness owner, HttpCallback onDo
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+  // Redirects are followed by Pump, which checks each target first.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  if (job->maxBody < static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max()))
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->maxBody));
   curl_easy_setopt(easy, CURLOPT_USERAGENT, settings_.userAgent.c_str());
   if (!settings_.proxy.empty()) curl_easy_setopt(easy, CURLOPT_PROXY, settings_.proxy.c_str());
   // Loopback (the stand-in back-end, local tools) never goes through a proxy.
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
   if (req.timeoutSeconds > 0) {
-    double ms = req.timeoutSeconds * 1000.0 * settings_.timeoutScale;
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(std::llround(ms))));
+    const long ms =
+        std::max(1L, static_cast<long>(std::llround(req.timeoutSeconds * 1000.0 * settings_.timeoutScale)));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
+    job->deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   }
 
   switch (req.method) {
@@ -544,7 +640,7 @@ void Http::Pump() {
   std::vector<std::shared_ptr<HttpJob>> files;
   files.swap(s.files);
   for (const auto& job : files) {
-    job->reply = ReadFileUrl(job->request.url, settings_.fileRoot);
+    job->reply = ReadFileUrl(job->request.url, settings_.fileRoot, job->maxBody);
     if (!job->reply.error) job->progress = 1.0f;
     job->state = HttpJob::State::Ready;
     s.ready.push_back(job);
@@ -567,9 +663,28 @@ void Http::Pump() {
       long status = 0;
       curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &status);
       job->reply.status = status;
-      if (code != CURLE_OK) {
+      char* target = nullptr;
+      if (code == CURLE_OK && IsRedirectStatus(status))
+        curl_easy_getinfo(job->easy, CURLINFO_REDIRECT_URL, &target);
+      if (job->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        job->reply = TooLarge(status, job->maxBody);
+      } else if (code != CURLE_OK) {
         job->reply.outcome = HttpOutcome::ConnectionError;
         job->reply.error = TransportErrorText(code);
+      } else if (target) {
+        char* from = nullptr;
+        curl_easy_getinfo(job->easy, CURLINFO_EFFECTIVE_URL, &from);
+        std::string refusal = RedirectRefusal(*job, from ? from : "", target);
+        if (refusal.empty()) {
+          std::string_view failed = Follow(s.multi, *job, target);
+          if (failed.empty()) {
+            s.running.push_back(job);
+            continue;
+          }
+          refusal = std::string(failed);
+        }
+        job->reply.outcome = HttpOutcome::ConnectionError;
+        job->reply.error = std::move(refusal);
       } else if (status >= 400) {
         job->reply.outcome = HttpOutcome::ProtocolError;
         job->reply.error = ProtocolErrorText(status);

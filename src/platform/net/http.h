@@ -15,9 +15,15 @@
 // - file:// addresses are read from disk, but only below Settings().fileRoot (the persistent data
 //   folder); they report progress, bytes and errors like a download, with status 200 on success and
 //   a transport error for a missing or unreadable file.
+// - A reply body longer than the request's cap (else Settings().maxReplyBytes) is not kept: the
+//   transfer stops and the reply is a transport failure whose error starts with kTooLarge.
+// - Redirects (HttpRedirects) never take a request's headers or body to another host, nor from https
+//   to http; a redirect that is not followed is a transport failure whose error starts with
+//   kRedirectRefused.
 // - Download progress runs from 0 to 1; it is 0 while the length is unknown and becomes 1 when the
 //   transfer succeeded. A failed transfer keeps its last value.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +39,15 @@ namespace platform {
 
 enum class HttpMethod { Get, Post, Put, Delete, Head };
 
+enum class HttpRedirects {
+  // Followed to the same host (an upgrade from http to https included), never from https to http.
+  // A request without headers of its own may also go to another host; a POST or PUT is never
+  // redirected, since its body would go too.
+  Checked,
+  // Never followed: for requests whose headers must reach no one but the addressed server.
+  Never,
+};
+
 struct HttpHeader {
   std::string name{};
   std::string value{};
@@ -46,6 +61,9 @@ struct HttpRequest {
   std::vector<HttpHeader> headers{};
   // Nominal time-out in seconds before scaling; 0 = none.
   double timeoutSeconds = 0;
+  HttpRedirects redirects = HttpRedirects::Checked;
+  // Longest reply body kept; 0 = the client's setting. The smaller of the two applies.
+  std::size_t maxReplyBytes = 0;
 
   static HttpRequest Get(std::string url, double timeoutSeconds = 0);
   static HttpRequest Post(std::string url, std::string body, double timeoutSeconds = 0);
@@ -136,6 +154,8 @@ struct HttpSettings {
   std::string userAgent = "bubblegame/1.0 (Linux)";
   // Extra CA bundle file (PEM); empty uses the system store. Verification stays on either way.
   std::string caFile{};
+  // Longest reply body any request keeps (downloads included); 0 = no cap.
+  std::size_t maxReplyBytes = 64u << 20;
 };
 
 class Http {
@@ -185,6 +205,8 @@ inline constexpr std::string_view kSsl = "Unable to complete SSL connection";
 inline constexpr std::string_view kFile = "Cannot read file";
 inline constexpr std::string_view kMalformedUrl = "Malformed URL";
 inline constexpr std::string_view kUnknown = "Unknown Error";
+inline constexpr std::string_view kTooLarge = "Reply too large";
+inline constexpr std::string_view kRedirectRefused = "Redirect refused";
 }  // namespace http_errors
 
 }  // namespace platform

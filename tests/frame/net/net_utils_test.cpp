@@ -135,6 +135,47 @@ TEST_F(NetUtilsTest, RefusedAndTimedOutPostsFailWithAnEmptyTextAndLogTheError) {
   Backend().ReleaseAll();
 }
 
+// API calls carry the advertisement header: a redirect, even to the same host, fails them, and so
+// does a reply past their cap; either way with one log line and the target never asked.
+TEST_F(NetUtilsTest, RedirectsAndOversizedRepliesFailWithOneLine) {
+  for (const char* method : {"GET", "POST"}) {
+    Backend().On(method, "/main/moved", [](const standin::Request&, standin::State&) {
+      Reply r = Reply::Text(302, "");
+      r.headers.push_back({"Location", "/main/target"});
+      return r;
+    });
+  }
+  Backend().SetFault(
+      "/main/huge",
+      standin::FaultStep{.status = 200, .body = std::string(NetUtils::kMaxReplyBytes + 1, ' ')});
+  struct Case {
+    bool post;
+    const char* path;
+    std::string_view error;
+  } cases[] = {
+      {false, "/main/moved", platform::http_errors::kRedirectRefused},
+      {true, "/main/moved", platform::http_errors::kRedirectRefused},
+      {false, "/main/huge", platform::http_errors::kTooLarge},
+      {true, "/main/huge", platform::http_errors::kTooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.post ? "POST " : "GET ") + c.path);
+    logs.Clear();
+    Outcome out;
+    if (c.post) {
+      Post(Url(c.path), "{}", out);
+    } else {
+      Get(Url(c.path), std::nullopt, out);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return out.Done(); }));
+    EXPECT_EQ(out.calls, 1);
+    EXPECT_FALSE(out.success);
+    EXPECT_EQ(logs.Count(LogType::Info, c.error), 1u);
+    EXPECT_EQ(logs.Count(LogType::Warning) + logs.Count(LogType::Error), 0u);
+  }
+  EXPECT_TRUE(Backend().RequestsTo("/main/target").empty());
+}
+
 TEST_F(NetUtilsTest, GetSendsEscapedPairsInInsertionOrderAndSubstitutesTheReply) {
   Serve("GET", "/main/list", 200, R"({"url":"https:\/\/cdn\/a.png"})");
   Outcome out;

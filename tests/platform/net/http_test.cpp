@@ -378,6 +378,109 @@ TEST_F(NetHttpTest, HeadersThatCouldSplitTheRequestAreDropped) {
   EXPECT_EQ(log.Count(platform::LogType::Warning, "header"), 2u);
 }
 
+// A redirect goes only where the request's headers and body may go; a refused one is a failure
+// that names why, and the target never sees the request.
+TEST_F(NetHttpTest, RedirectsKeepHeadersAndBodiesOnTheirHost) {
+  std::string otherHost = Url("/main/echo?from=away");
+  otherHost.replace(otherHost.find("127.0.0.1"), 9, "localhost");
+  auto moved = [](int status, std::string to) {
+    return [status, to](const standin::Request&, standin::State&) {
+      Reply r = Reply::Text(status, "moved");
+      r.headers.push_back({"Location", to});
+      return r;
+    };
+  };
+  Backend().On("GET", "/main/hop", moved(302, "/main/echo?from=hop"));
+  Backend().On("GET", "/main/away", moved(301, otherHost));
+  Backend().On("GET", "/main/loop", moved(302, "/main/loop"));
+  Backend().On("POST", "/main/hop", moved(307, "/main/echo"));
+  Backend().On("POST", "/main/away", moved(303, otherHost));
+
+  struct Case {
+    const char* name;
+    HttpRequest request;
+    const char* refusal;  // null: followed to the echo
+  };
+  auto withAd = [](HttpRequest r) { return std::move(r.Header("X-Ad", "sig-1")); };
+  auto never = [](HttpRequest r) {
+    r.redirects = platform::HttpRedirects::Never;
+    return r;
+  };
+  const Case cases[] = {
+      {"same host, with a header", withAd(HttpRequest::Get(Url("/main/hop"), 10)), nullptr},
+      {"another host, no header of its own", HttpRequest::Get(Url("/main/away"), 10), nullptr},
+      {"another host, with a header", withAd(HttpRequest::Get(Url("/main/away"), 10)), "to another host"},
+      {"a request that follows none", never(HttpRequest::Get(Url("/main/hop"), 10)), "follows none"},
+      {"a body, same host", HttpRequest::Post(Url("/main/hop"), "{}", 10), "has a body"},
+      {"a body, another host", HttpRequest::Post(Url("/main/away"), "", 10), "has a body"},
+      {"a loop", HttpRequest::Get(Url("/main/loop"), 10), "too many redirects"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Backend().ClearRequests();
+    HttpReply reply = SendAndWait(c.request);
+    auto reached = Backend().RequestsTo("/main/echo");
+    if (!c.refusal) {
+      EXPECT_EQ(reply.status, 200);
+      EXPECT_FALSE(reply.error.has_value());
+      ASSERT_EQ(reached.size(), 1u);
+      EXPECT_EQ(reached[0].HeaderValue("X-Ad"),
+                c.request.headers.empty() ? std::nullopt : std::optional("sig-1"));
+      EXPECT_THAT(reply.Text(), testing::HasSubstr("\"from\":"));
+    } else {
+      EXPECT_EQ(reply.outcome, HttpOutcome::ConnectionError);
+      ASSERT_TRUE(reply.error.has_value());
+      EXPECT_THAT(*reply.error, testing::StartsWith(std::string(errors::kRedirectRefused)));
+      EXPECT_THAT(*reply.error, testing::HasSubstr(c.refusal));
+      EXPECT_TRUE(reached.empty());
+    }
+  }
+}
+
+// A reply longer than the cap is dropped, whether or not the server announces its length.
+TEST_F(NetHttpTest, RepliesPastTheCapFailWithoutBeingKept) {
+  const std::string big(3 << 20, 'b');
+  Backend().SetFault("/main/big", FaultStep{.status = 200, .body = big});
+  Backend().SetFault("/main/slow", FaultStep{.status = 200, .body = big, .stall = 50ms});
+  Backend().SetFault("/main/worse", FaultStep{.status = 500, .body = big});
+  struct Case {
+    const char* path;
+    std::size_t settingCap;
+    std::size_t requestCap;
+    bool kept;
+  } cases[] = {
+      {"/main/big", 0, 0, true},
+      {"/main/big", big.size(), 0, true},
+      {"/main/big", big.size() - 1, 0, false},
+      {"/main/big", 0, 1 << 20, false},
+      {"/main/big", 1 << 20, 8 << 20, false},
+      {"/main/slow", 0, 1 << 20, false},
+      {"/main/worse", 1 << 20, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.settingCap) + " " +
+                 std::to_string(c.requestCap));
+    Http().Settings().maxReplyBytes = c.settingCap;
+    HttpRequest request = HttpRequest::Get(Url(c.path), 10);
+    request.maxReplyBytes = c.requestCap;
+    HttpReply reply = SendAndWait(request);
+    if (c.kept) {
+      EXPECT_FALSE(reply.error.has_value());
+      EXPECT_EQ(reply.body.size(), big.size());
+    } else {
+      EXPECT_EQ(reply.outcome, HttpOutcome::ConnectionError);
+      EXPECT_THAT(reply.error, testing::Optional(testing::StartsWith(std::string(errors::kTooLarge))));
+      EXPECT_TRUE(reply.body.empty());
+    }
+  }
+
+  // A file read has the same cap.
+  { std::ofstream(DataDir() / "big.bin", std::ios::binary) << big; }
+  Http().Settings().maxReplyBytes = 1 << 20;
+  HttpReply file = SendAndWait(HttpRequest::Get("file://" + (DataDir() / "big.bin").string()));
+  EXPECT_THAT(file.error, testing::Optional(testing::StartsWith(std::string(errors::kTooLarge))));
+}
+
 TEST(NetHttpReply, TextReplacesInvalidUtf8AndBytesStayRaw) {
   struct Case {
     std::string body;

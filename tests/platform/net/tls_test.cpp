@@ -74,6 +74,11 @@ class NetTlsTest : public bgtest::StandinTest {
       ++served_;
       res.set_content("secret", "text/plain");
     });
+    // Sends the client on to the plain-text stand-in.
+    server_->Get("/down", [this](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_header("Location", Url("/main/plain"));
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -116,6 +121,19 @@ TEST_F(NetTlsTest, UntrustedCertificateIsRefusedAndATrustedOneAccepted) {
   ASSERT_TRUE(PumpUntil([&] { return wrongName.IsDone(); }));
   EXPECT_EQ(wrongName.Reply().error, std::string(platform::http_errors::kSsl));
   EXPECT_EQ(served_, 1);
+}
+
+TEST_F(NetTlsTest, RedirectFromHttpsToHttpIsRefused) {
+  certificate_.WritePem(DataDir() / "ca.pem");
+  Http().Settings().caFile = (DataDir() / "ca.pem").string();
+  const std::string down = "https://127.0.0.1:" + std::to_string(port_) + "/down";
+  platform::HttpHandle handle = Http().Send(platform::HttpRequest::Get(down, 10));
+  ASSERT_TRUE(PumpUntil([&] { return handle.IsDone(); }));
+  EXPECT_EQ(handle.Reply().status, 302);
+  ASSERT_TRUE(handle.Reply().error.has_value());
+  EXPECT_EQ(*handle.Reply().error,
+            std::string(platform::http_errors::kRedirectRefused) + ": from https to http");
+  EXPECT_TRUE(Backend().RequestsTo("/main/plain").empty());
 }
 
 }  // namespace
