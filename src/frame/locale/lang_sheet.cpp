@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "frame/locale/localization.h"
-#include "frame/locale/text_pattern.h"
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
 #include "platform/data/resources.h"
@@ -57,15 +56,39 @@ std::string LangSheetReader::Clean(std::string cell) {
   return cell;
 }
 
-std::vector<std::string> LangSheetReader::SplitCells(const std::string& line) {
-  return TextPattern::Split(line, kCellPattern);
+std::vector<std::string> LangSheetReader::SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', from)) {
+    const std::size_t end = at > from && text[at - 1] == '\r' ? at - 1 : at;
+    lines.emplace_back(text.substr(from, end - from));
+    from = at + 1;
+  }
+  lines.emplace_back(text.substr(from));
+  return lines;
+}
+
+std::vector<std::string> LangSheetReader::SplitCells(std::string_view line) {
+  std::vector<std::string> cells;
+  auto quotesAfter = std::count(line.begin(), line.end(), '"');
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      --quotesAfter;
+    } else if (line[i] == ',' && quotesAfter % 2 == 0) {
+      cells.emplace_back(line.substr(from, i - from));
+      from = i + 1;
+    }
+  }
+  cells.emplace_back(line.substr(from));
+  return cells;
 }
 
 std::vector<LangRow> LangSheetReader::Read(std::string_view file) {
   std::vector<LangRow> rows;
   std::optional<std::string> text = platform::Resources::LoadText(file);
   if (!text) return rows;
-  const std::vector<std::string> lines = TextPattern::Split(*text, kLinePattern);
+  const std::vector<std::string> lines = SplitLines(*text);
   if (lines.size() < 2) return rows;
 
   std::size_t headerLine = lines.size();

@@ -1,7 +1,7 @@
 #pragma once
 // The game's language sheet: a text resource with one row per text key and one column per
-// language, read by a line pattern and a cell pattern (CSV: commas outside quotes), and the table
-// of its rows by key.
+// language, split into lines ("\n" or "\r\n") and cells (CSV: a comma outside quotes ends a cell),
+// and the table of its rows by key.
 //
 // Layout: the header is the first line whose first cell, lower-cased and cleaned, is the key-column
 // marker; its cells (lower-cased) name the columns. Column 1 is an extra column without a language
@@ -26,8 +26,6 @@ using LangRow = std::unordered_map<std::string, std::string>;
 class LangSheetReader {
  public:
   static constexpr std::string_view kSheetResource = "locale/languages";
-  static constexpr std::string_view kLinePattern = R"(\r?\n)";
-  static constexpr std::string_view kCellPattern = R"(,(?=(?:[^"]*"[^"]*")*[^"]*$))";
   static constexpr std::string_view kKeyColumn = "key";
   static constexpr std::string_view kExtraColumn = "note";
   static constexpr std::string_view kDisplayNameMarker = "language_name";
@@ -43,7 +41,11 @@ class LangSheetReader {
   static const std::optional<std::vector<std::string>>& DisplayNameRow();
 
   static std::string Clean(std::string cell);
-  static std::vector<std::string> SplitCells(const std::string& line);
+  // Each splitter makes one pass, so long lines and cells cost no more than their length.
+  // Lines end at "\n" or "\r\n".
+  static std::vector<std::string> SplitLines(std::string_view text);
+  // A comma ends a cell when an even number of quotes follows it on the line.
+  static std::vector<std::string> SplitCells(std::string_view line);
 
   // Forgets the two rows (tests).
   static void Reset();

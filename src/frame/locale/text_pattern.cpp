@@ -19,18 +19,6 @@ const std::regex& Compiled(std::string_view pattern) {
 }
 }  // namespace
 
-std::vector<std::string> TextPattern::Split(const std::string& text, std::string_view pattern) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::sregex_iterator it(text.begin(), text.end(), Compiled(pattern)), end; it != end; ++it) {
-    const auto at = static_cast<std::size_t>(it->position(0));
-    out.push_back(text.substr(from, at - from));
-    from = at + static_cast<std::size_t>(it->length(0));
-  }
-  out.push_back(text.substr(from));
-  return out;
-}
-
 std::optional<std::pair<std::size_t, std::size_t>> TextPattern::FindFirst(const std::string& text,
                                                                           std::string_view pattern) {
   std::smatch m;

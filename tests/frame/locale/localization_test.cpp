@@ -63,6 +63,45 @@ TEST_F(LangSheetReaderTest, DuplicateKeyLogsOneErrorAndTheLaterRowWins) {
   EXPECT_EQ(logs.Count(LogType::Error, "dup"), 1u);
 }
 
+TEST(LangSheetSplit, CellsEndAtCommasOutsideQuotesAndLinesAtLineBreaks) {
+  using Cells = std::vector<std::string>;
+  const std::pair<const char*, Cells> cells[] = {
+      {"a,b", {"a", "b"}},
+      {"", {""}},
+      {",,", {"", "", ""}},
+      {R"("x,y",z)", {R"("x,y")", "z"}},
+      {R"("""q""",)", {R"("""q""")", ""}},
+      {R"(a,"b,c)", {R"(a,"b)", "c"}},  // an odd quote keeps the commas before it
+      {"a\r,b", {"a\r", "b"}},
+  };
+  for (const auto& [line, expected] : cells) EXPECT_EQ(LangSheetReader::SplitCells(line), expected) << line;
+  const std::pair<const char*, Cells> lines[] = {
+      {"a\r\nb\nc", {"a", "b", "c"}},
+      {"a\n", {"a", ""}},
+      {"a\r", {"a\r"}},
+      {"a\r\r\n\r\n", {"a\r", "", ""}},
+  };
+  for (const auto& [text, expected] : lines) EXPECT_EQ(LangSheetReader::SplitLines(text), expected) << text;
+}
+
+// Sizes that a per-cell regular expression recursed on.
+TEST_F(LangSheetReaderTest, LongCellsAndLinesOfCommasRead) {
+  std::string longCell;
+  for (int i = 0; longCell.size() < 40 * 1024; ++i) longCell += "word " + std::to_string(i) + ", ";
+  std::string sheet = "key,note,english,chinese\n";
+  sheet += "long,,\"" + longCell + "\",short\n";
+  sheet += "commas" + std::string(6000, ',') + "\n";
+  sheet += "after,,fine\n";
+  platform::Resources::ClearCache();
+  WriteSheet(sheet);
+  auto dict = LangSheetReader::ReadDict(LangSheetReader::kSheetResource);
+  EXPECT_EQ(dict.at("long").at("english"), longCell);
+  EXPECT_EQ(dict.at("long").at("chinese"), "short");
+  EXPECT_EQ(dict.at("commas").at("english"), "");
+  EXPECT_EQ(dict.at("after").at("english"), "fine");
+  EXPECT_EQ(LangSheetReader::SplitCells(std::string(6000, ',')).size(), 6001u);
+}
+
 TEST_F(LangSheetReaderTest, MissingOrHeaderlessSheetLeavesTheTableEmpty) {
   for (const char* sheet : {"", "no header here\nnor here\n"}) {
     SCOPED_TRACE(sheet);
