@@ -152,7 +152,7 @@ std::string MakeConfigReply() {
   std::string members;
   for (int i = 0; i < 60000; ++i) {
     if (i > 0) members += ',';
-    members += "\"k" + std::to_string(100000 + i) + "\":" + std::to_string(i % 2);
+    members += "\"k" + std::to_string(10000 + i) + "\":" + std::to_string(i % 2);
   }
   return R"({"code":0,"msg":"ok","data":{)" + members + "}}";
 }

@@ -93,6 +93,27 @@ TEST_F(SimulatedDeviceTest, DefaultsWithoutProfileAndNoHeader) {
   for (const auto& [name, value] : switches.items()) EXPECT_EQ(value, 0) << name;
 }
 
+// A profile too deep to read, or with members of the wrong kind, gives the defaults.
+TEST_F(SimulatedDeviceTest, HostileProfilesFallBackToDefaults) {
+  const std::string deep = R"({"userId":7,"x":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  const std::pair<const char*, std::string> profiles[] = {
+      {"deep", deep},
+      {"wrong kinds", R"({"userId":"seven","coins":[{"sysCode":"gold","coin":"lots","convertCoin":[1]}]})"},
+  };
+  for (const auto& [name, text] : profiles) {
+    SCOPED_TRACE(name);
+    util.reset();
+    scoped.reset();  // one simulated side at a time
+    Use(dir.Write(std::string(name) + ".json", text));
+    std::vector<std::string> replies;
+    util->LoginAgain([&](const std::string& s) { replies.push_back(s); });
+    Step(2);
+    ASSERT_EQ(replies.size(), 1u);
+    auto login = nlohmann::json::parse(replies[0].substr(replies[0].find('|') + 1));
+    EXPECT_EQ(login["accountDto"]["userId"], 1);
+  }
+}
+
 TEST_F(SimulatedDeviceTest, AdEventsArriveOnePerFrameInScriptOrder) {
   Use(dir.Write("p.json",
                 R"({"adEvents":{"1":["loadFail"],"2":["willShow","loadShow","playFinish","close"]}})"));

@@ -1,5 +1,6 @@
 #include "bridge/android/simulated_device.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +74,18 @@ std::string Text(const json& profile, const char* key, std::string fallback) {
   return it != profile.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
+// A number of the profile; the fallback when it is missing or of another kind.
+template <class T>
+T Number(const json& profile, const char* key, T fallback) {
+  auto it = profile.find(key);
+  if (it == profile.end()) return fallback;
+  if constexpr (std::is_integral_v<T>) {
+    return it->is_number_integer() ? it->get<T>() : fallback;
+  } else {
+    return it->is_number() ? it->get<T>() : fallback;
+  }
+}
+
 std::string EnvLocale() {
   const char* lang = std::getenv("LANG");
   std::string s = lang ? lang : "";
@@ -102,7 +116,7 @@ std::string LoginReply(const json& profile) {
       {"countryCode", Text(profile, "countryCode", "MY")},
       {"ctime", now},
       {"newUser", false},
-      {"userId", profile.value("userId", std::int64_t{1}) < 1 ? 1 : profile.value("userId", std::int64_t{1})},
+      {"userId", std::max<std::int64_t>(1, Number(profile, "userId", std::int64_t{1}))},
       {"currentTimeStamp", now},
       {"inviteCode", Text(profile, "inviteCode", "DESKTOP1")},
       {"deviceId", Text(profile, "deviceId", "desktop-device")},
@@ -148,9 +162,9 @@ class CoinStore {
       coin.config = {{"configName", Text(row, "configName", "")},
                      {"icon", Text(row, "icon", "")},
                      {"sysCode", row["sysCode"]},
-                     {"withdrawAble", row.value("withdrawAble", 0)},
-                     {"convertCoin", row.value("convertCoin", 1.0)}};
-      coin.coin = row.value("coin", 0.0);
+                     {"withdrawAble", Number(row, "withdrawAble", 0)},
+                     {"convertCoin", Number(row, "convertCoin", 1.0)}};
+      coin.coin = Number(row, "coin", 0.0);
       order_.push_back(row["sysCode"].get<std::string>());
       coins_[order_.back()] = std::move(coin);
     }

@@ -15,7 +15,7 @@ namespace {
 
 // Builds the document straight from the parser's events. Members are appended in text order; a
 // repeated key keeps its first place and takes the last value, as nlohmann's own builder does, but
-// large objects find repeats through an index instead of a linear scan per member.
+// repeats are found once per object, when it closes, instead of by a scan per member.
 class Builder {
  public:
   using number_integer_t = Value::number_integer_t;
@@ -35,8 +35,7 @@ class Builder {
   bool binary(binary_t&) { return false; }
   bool start_object(std::size_t) {
     if (TooDeep()) return false;
-    Value* v = Put(Value::object());
-    frames_.push_back(Frame{v, {}});
+    frames_.push_back(Put(Value::object()));
     return true;
   }
   bool key(string_t& k) {
@@ -44,13 +43,13 @@ class Builder {
     return true;
   }
   bool end_object() {
+    Dedupe(static_cast<Members&>(frames_.back()->get_ref<Value::object_t&>()));
     frames_.pop_back();
     return true;
   }
   bool start_array(std::size_t) {
     if (TooDeep()) return false;
-    Value* v = Put(Value::array());
-    frames_.push_back(Frame{v, {}});
+    frames_.push_back(Put(Value::array()));
     return true;
   }
   bool end_array() {
@@ -65,11 +64,45 @@ class Builder {
   const std::string& Error() const { return error_; }
 
  private:
-  struct Frame {
-    Value* value;
-    std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
-  };
+  using Members = Value::object_t::Container;
   static constexpr std::size_t kIndexFrom = 16;
+
+  // A repeated key keeps its first place and takes the last value.
+  static void Dedupe(Members& members) {
+    const std::size_t n = members.size();
+    if (n < 2) return;
+    std::vector<bool> dropped;
+    auto drop = [&](std::size_t first, std::size_t repeat) {
+      members[first].second = std::move(members[repeat].second);
+      if (dropped.empty()) dropped.resize(n);
+      dropped[repeat] = true;
+    };
+    if (n < kIndexFrom) {
+      // The first match is the key's first place, which is never dropped.
+      for (std::size_t i = 1; i < n; ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          if (members[j].first == members[i].first) {
+            drop(j, i);
+            break;
+          }
+        }
+      }
+    } else {
+      std::unordered_map<std::string_view, std::size_t> first;
+      first.reserve(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        auto [it, added] = first.try_emplace(members[i].first, i);
+        if (!added) drop(it->second, i);
+      }
+    }
+    if (dropped.empty()) return;
+    Members kept;
+    kept.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!dropped[i]) kept.emplace_back(members[i].first, std::move(members[i].second));
+    }
+    members.swap(kept);
+  }
 
   bool TooDeep() {
     if (frames_.size() < static_cast<std::size_t>(kMaxParseDepth)) return false;
@@ -82,32 +115,19 @@ class Builder {
       root_ = std::move(v);
       return &root_;
     }
-    Frame& top = frames_.back();
-    if (top.value->is_array()) {
-      auto& array = top.value->get_ref<Value::array_t&>();
+    Value& top = *frames_.back();
+    if (top.is_array()) {
+      auto& array = top.get_ref<Value::array_t&>();
       array.push_back(std::move(v));
       return &array.back();
     }
-    auto& members = static_cast<Value::object_t::Container&>(top.value->get_ref<Value::object_t&>());
-    if (top.index) {
-      auto [it, added] = top.index->try_emplace(key_, members.size());
-      if (!added) return &(members[it->second].second = std::move(v));
-    } else {
-      for (auto& m : members) {
-        if (m.first == key_) return &(m.second = std::move(v));
-      }
-      if (members.size() + 1 == kIndexFrom) {
-        top.index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
-        for (std::size_t i = 0; i < members.size(); ++i) top.index->emplace(members[i].first, i);
-        top.index->emplace(key_, members.size());
-      }
-    }
+    auto& members = static_cast<Members&>(top.get_ref<Value::object_t&>());
     members.emplace_back(std::move(key_), std::move(v));
     return &members.back().second;
   }
 
   Value& root_;
-  std::vector<Frame> frames_;
+  std::vector<Value*> frames_;  // the open arrays and objects
   std::string key_;
   std::string error_;
 };

@@ -170,7 +170,7 @@ TEST_F(NetUtilsTest, RedirectsAndOversizedRepliesFailWithOneLine) {
     ASSERT_TRUE(PumpUntil([&] { return out.Done(); }));
     EXPECT_EQ(out.calls, 1);
     EXPECT_FALSE(out.success);
-    EXPECT_EQ(logs.Count(LogType::Info, c.error), 1u);
+    EXPECT_EQ(logs.Count(LogType::Log, c.error), 1u);
     EXPECT_EQ(logs.Count(LogType::Warning) + logs.Count(LogType::Error), 0u);
   }
   EXPECT_TRUE(Backend().RequestsTo("/main/target").empty());
