@@ -32,11 +32,21 @@ std::optional<std::unordered_map<std::string, LangRow>>& Table() {
   return *table;
 }
 
+// Builds a new text in one pass: replacing in place moves the rest of a long cell per match.
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   if (from.empty()) return;
-  for (std::size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size())) {
-    s.replace(pos, from.size(), to);
+  std::size_t pos = s.find(from);
+  if (pos == std::string::npos) return;
+  std::string out;
+  out.reserve(s.size());
+  std::size_t done = 0;
+  for (; pos != std::string::npos; pos = s.find(from, done)) {
+    out.append(s, done, pos - done);
+    out.append(to);
+    done = pos + from.size();
   }
+  out.append(s, done, std::string::npos);
+  s.swap(out);
 }
 
 std::string Cell(const LangRow& row, std::string_view column) {

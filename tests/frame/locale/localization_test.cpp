@@ -84,6 +84,31 @@ TEST(LangSheetSplit, CellsEndAtCommasOutsideQuotesAndLinesAtLineBreaks) {
   for (const auto& [text, expected] : lines) EXPECT_EQ(LangSheetReader::SplitLines(text), expected) << text;
 }
 
+// Each escape is replaced once, left to right; what a replacement writes is not read again.
+TEST(LangSheetSplit, CleanReplacesEveryEscapeOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#N/A", "__none__"},
+      {"\"#N/A#N/A\"", "__none____none__"},
+      {"a#N/Ab", "a__none__b"},
+      {"#N/#N/A", "#N/__none__"},
+      {R"(one\ntwo\n)", "one\ntwo\n"},
+      {R"(\\n)", "\\\n"},
+      {R"(\n#N/A\n)", "\n__none__\n"},
+      {"plain", "plain"},
+      {"\"\"", ""},
+  };
+  for (const auto& [cell, expected] : cases) EXPECT_EQ(LangSheetReader::Clean(cell), expected) << cell;
+
+  // A long cell of escapes: every one replaced, in order.
+  std::string cell;
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    cell += (i % 2 ? "#N/A" : R"(\n)") + std::to_string(i);
+    expected += (i % 2 ? "__none__" : "\n") + std::to_string(i);
+  }
+  EXPECT_EQ(LangSheetReader::Clean(cell), expected);
+}
+
 // Sizes that a per-cell regular expression recursed on.
 TEST_F(LangSheetReaderTest, LongCellsAndLinesOfCommasRead) {
   std::string longCell;
