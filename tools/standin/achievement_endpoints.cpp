@@ -20,7 +20,7 @@ nlohmann::json& Achievement(State& state) {
 std::string Device(const Request& request) {
   const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
   if (!raw) return "-";
-  const nlohmann::json header = nlohmann::json::parse(*raw, nullptr, false);
+  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
   auto it = header.is_object() ? header.find("deviceId") : header.end();
   return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
                                                                                   : "-";

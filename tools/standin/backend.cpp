@@ -7,12 +7,13 @@
 #include <cctype>
 #include <condition_variable>
 #include <csignal>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "platform/core/log.h"
+#include "platform/data/files.h"
+#include "platform/data/json.h"
 #include "standin/health_endpoint.h"
 
 // Control endpoints (Options::controlEndpoints), neither recorded nor subject to faults:
@@ -128,7 +129,7 @@ std::string Malform(const std::string& body) {
 }
 
 std::string ContentTypeOf(const std::string& body) {
-  return nlohmann::json::accept(body) ? "application/json" : "text/plain; charset=utf-8";
+  return ParseJson(body) ? "application/json" : "text/plain; charset=utf-8";
 }
 
 nlohmann::json RequestToJson(const Request& r) {
@@ -157,9 +158,13 @@ std::optional<std::string> Request::Param(std::string_view name) const {
 }
 
 std::optional<nlohmann::json> Request::Json() const {
-  nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
-  if (j.is_discarded()) return std::nullopt;
-  return j;
+  return ParseJson(body);
+}
+
+std::optional<nlohmann::json> ParseJson(std::string_view text) {
+  auto doc = platform::json::Parse(text);
+  if (!doc) return std::nullopt;
+  return nlohmann::json(*doc);
 }
 
 nlohmann::json Envelope(int code, std::optional<std::string> message, nlohmann::json data) {
@@ -234,13 +239,13 @@ struct Backend::Impl {
       }
       std::sort(files.begin(), files.end());
       for (const auto& file : files) {
-        std::ifstream in(file);
-        State doc = State::parse(in, nullptr, false);
-        if (doc.is_discarded()) {
+        std::optional<std::string> text = platform::Files::ReadText(file);
+        std::optional<State> doc = text ? ParseJson(*text) : std::nullopt;
+        if (!doc) {
           platform::Log::Error("stand-in: data file is not valid JSON: " + file.string());
           return false;
         }
-        fresh[file.stem().string()] = std::move(doc);
+        fresh[file.stem().string()] = std::move(*doc);
       }
     }
     if (options.seed.is_object()) {
@@ -359,10 +364,9 @@ struct Backend::Impl {
       if (step->status) reply.status = *step->status;
     }
     if (!step->drop.empty()) {
-      nlohmann::json doc = nlohmann::json::parse(reply.body, nullptr, false);
-      if (!doc.is_discarded()) {
-        for (const std::string& member : step->drop) DropMember(doc, member);
-        reply.body = doc.dump();
+      if (std::optional<nlohmann::json> doc = ParseJson(reply.body)) {
+        for (const std::string& member : step->drop) DropMember(*doc, member);
+        reply.body = doc->dump();
       }
     }
     if (step->malformed) reply.body = Malform(reply.body);
@@ -389,13 +393,11 @@ struct Backend::Impl {
       ok(state);
     } else if (what == "faults" && in.method == "PUT" && !path.empty()) {
       std::string error;
-      nlohmann::json body = nlohmann::json::parse(in.body, nullptr, false);
-      std::optional<FaultScript> script =
-          body.is_discarded() ? std::nullopt : FaultScript::FromJson(body, &error);
+      std::optional<nlohmann::json> body = ParseJson(in.body);
+      std::optional<FaultScript> script = body ? FaultScript::FromJson(*body, &error) : std::nullopt;
       if (!script) {
         out.status = 400;
-        out.set_content(Envelope(400, body.is_discarded() ? "body is not JSON" : error, {}).dump(),
-                        "application/json");
+        out.set_content(Envelope(400, body ? error : "body is not JSON", {}).dump(), "application/json");
         return;
       }
       std::lock_guard lock(faultMutex);

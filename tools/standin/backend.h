@@ -77,6 +77,10 @@ struct Reply {
 
 nlohmann::json Envelope(int code, std::optional<std::string> message, nlohmann::json data);
 
+// The text as JSON, read by the platform's parser (so nesting is bounded as in the game); nullopt
+// when it does not parse.
+std::optional<nlohmann::json> ParseJson(std::string_view text);
+
 using State = nlohmann::json;
 using Handler = std::function<Reply(const Request& request, State& state)>;
 

@@ -38,7 +38,7 @@ std::string CheckedDevice(const Request& request, const nlohmann::json& rebate, 
     why = "no advertisement header";
     return {};
   }
-  const nlohmann::json header = nlohmann::json::parse(*raw, nullptr, false);
+  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
   if (!header.is_object()) {
     why = "advertisement header is not an object";
     return {};
