@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,9 +230,16 @@ void ReadColorBlock(const json::Value& v, ColorBlock& c) {
                              {"disabledColor", &c.disabledColor}}) {
     if (auto it = v.find(key); it != v.end() && !ReadColor(*it, *member)) Warn(key, "expected a colour");
   }
-  if (auto it = v.find("colorMultiplier"); it != v.end() && it->is_number())
-    c.colorMultiplier = it->get<float>();
-  if (auto it = v.find("fadeDuration"); it != v.end() && it->is_number()) c.fadeDuration = it->get<float>();
+  for (auto [key, member] : {std::pair<const char*, float*>{"colorMultiplier", &c.colorMultiplier},
+                             {"fadeDuration", &c.fadeDuration}}) {
+    if (auto it = v.find(key); it != v.end() && it->is_number()) {
+      if (std::optional<float> n = json::FloatOf(*it)) {
+        *member = *n;
+      } else {
+        Warn(key, "expected a number in the float range");
+      }
+    }
+  }
 }
 
 void SelectableFields(Selectable& s, Fields& f) {
@@ -240,15 +251,35 @@ void SelectableFields(Selectable& s, Fields& f) {
   if (const json::Value* v = RawField(f, "colors")) ReadColorBlock(*v, s.colors);
 }
 
+// A number cut toward zero, as a cast would; none outside the int range, where a cast is undefined.
+std::optional<int> CutToInt(const json::Value& v) {
+  if (!v.is_number()) return std::nullopt;
+  if (v.is_number_integer() || v.is_number_unsigned()) {
+    if (v.is_number_unsigned()
+            ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : (v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+               v.get<std::int64_t>() > std::numeric_limits<int>::max()))
+      return std::nullopt;
+    return static_cast<int>(v.get<std::int64_t>());
+  }
+  const double d = v.get<double>();
+  if (!(d > std::numeric_limits<int>::min() - 1.0 && d < std::numeric_limits<int>::max() + 1.0))
+    return std::nullopt;
+  return static_cast<int>(d);
+}
+
 bool ReadPadding(const json::Value& v, RectOffset& p) {
-  auto num = [](const json::Value& e) { return e.is_number_integer() || e.is_number(); };
-  if (v.is_array() && v.size() == 4 && std::all_of(v.begin(), v.end(), num)) {
-    p = {v[0].get<int>(), v[1].get<int>(), v[2].get<int>(), v[3].get<int>()};  // left, right, top, bottom
+  if (v.is_array() && v.size() == 4) {
+    std::optional<int> n[4] = {CutToInt(v[0]), CutToInt(v[1]), CutToInt(v[2]), CutToInt(v[3])};
+    if (!std::all_of(std::begin(n), std::end(n), [](const std::optional<int>& e) { return e.has_value(); }))
+      return false;
+    p = {*n[0], *n[1], *n[2], *n[3]};  // left, right, top, bottom
     return true;
   }
   if (v.is_number()) {
-    int n = v.get<int>();
-    p = {n, n, n, n};
+    std::optional<int> n = CutToInt(v);
+    if (!n) return false;
+    p = {*n, *n, *n, *n};
     return true;
   }
   if (!v.is_object()) return false;
@@ -258,8 +289,9 @@ bool ReadPadding(const json::Value& v, RectOffset& p) {
                              {"bottom", &p.bottom}}) {
     auto it = v.find(key);
     if (it == v.end()) continue;
-    if (!num(*it)) return false;
-    *member = it->get<int>();
+    std::optional<int> n = CutToInt(*it);
+    if (!n) return false;
+    *member = *n;
   }
   return true;
 }
@@ -409,8 +441,9 @@ bool ReadVector4(const json::Value& v, Vector4& out) {
   if (v.is_array() && v.size() >= 2 && v.size() <= 4) {
     float f[4] = {0, 0, 0, 0};
     for (std::size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_number()) return false;
-      f[i] = v[i].get<float>();
+      std::optional<float> e = json::FloatOf(v[i]);
+      if (!e) return false;
+      f[i] = *e;
     }
     out = {f[0], f[1], f[2], f[3]};
     return true;
@@ -421,8 +454,9 @@ bool ReadVector4(const json::Value& v, Vector4& out) {
          {std::pair<const char*, float*>{"x", &r.x}, {"y", &r.y}, {"z", &r.z}, {"w", &r.w}}) {
       auto it = v.find(key);
       if (it == v.end()) continue;
-      if (!it->is_number()) return false;
-      *member = it->get<float>();
+      std::optional<float> e = json::FloatOf(*it);
+      if (!e) return false;
+      *member = *e;
     }
     out = r;
     return true;
@@ -478,8 +512,9 @@ std::shared_ptr<Material> LoadMaterialFile(const std::filesystem::path& path) {
     }
   };
   each("floats", [&](const std::string& k, const json::Value& v) {
-    if (!v.is_number()) return false;
-    m->SetFloat(k, v.get<float>());
+    std::optional<float> f = json::FloatOf(v);
+    if (!f) return false;
+    m->SetFloat(k, *f);
     return true;
   });
   each("vectors", [&](const std::string& k, const json::Value& v) {

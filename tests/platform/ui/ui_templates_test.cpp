@@ -388,11 +388,37 @@ TEST_F(UiTemplateTest, AssetMembersOfTheWrongKindKeepTheirDefaults) {
   for (const char* member : {"'pixelsPerUnit'", "'name'", "'pivot'", "'border'"})
     EXPECT_GE(logs.Count(LogType::Warning, member), 1u) << member;
 
-  dir.Write("assets/materials/named.json", R"({"name": ["x"], "floats": {"_Ok": 2}})");
+  dir.Write("assets/materials/named.json", R"({"name": ["x"], "floats": {"_Ok": 2, "_Big": 1e300}})");
   auto m = Resources::Load<Material>("materials/named");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->name, "named");
   EXPECT_FLOAT_EQ(m->GetFloat("_Ok"), 2);
+  EXPECT_FLOAT_EQ(m->GetFloat("_Big", -1), -1);
+  EXPECT_TRUE(logs.Contains("'_Big'"));
+
+  // Numbers past the int or float range, where a cast is undefined, keep the defaults; fractions
+  // within it are cut as before.
+  auto far = json::Parse(R"({"name": "Far", "rect": true, "children": [
+    {"name": "Row", "components": [{"type": "HorizontalLayoutGroup", "fields": {"padding": [1e300, 1, 2, 3]}}]},
+    {"name": "Col", "components": [{"type": "VerticalLayoutGroup", "fields": {"padding": {"left": 2.5, "top": 4}}}]},
+    {"name": "Wide", "components": [{"type": "VerticalLayoutGroup", "fields": {"padding": {"left": -1e12}}}]},
+    {"name": "Press", "components": [{"type": "Image"},
+      {"type": "Button", "fields": {"colors": {"fadeDuration": 1e300, "colorMultiplier": 2}}}]}]})");
+  ASSERT_TRUE(far);
+  logs.Clear();
+  auto farTpl = Templates::Build(*far, "Far");
+  ASSERT_TRUE(farTpl);
+  EXPECT_EQ(Child(farTpl.get(), "Row")->GetComponent<HorizontalLayoutGroup>()->padding().left, 0);
+  EXPECT_EQ(Child(farTpl.get(), "Row")->GetComponent<HorizontalLayoutGroup>()->padding().right, 0);
+  const RectOffset col = Child(farTpl.get(), "Col")->GetComponent<VerticalLayoutGroup>()->padding();
+  EXPECT_EQ(col.left, 2);
+  EXPECT_EQ(col.top, 4);
+  EXPECT_EQ(Child(farTpl.get(), "Wide")->GetComponent<VerticalLayoutGroup>()->padding().left, 0);
+  const ColorBlock colors = Child(farTpl.get(), "Press")->GetComponent<Button>()->colors;
+  EXPECT_FLOAT_EQ(colors.fadeDuration, ColorBlock{}.fadeDuration);
+  EXPECT_FLOAT_EQ(colors.colorMultiplier, 2);
+  EXPECT_EQ(logs.Count(LogType::Warning, "padding"), 2u);
+  EXPECT_EQ(logs.Count(LogType::Warning, "fadeDuration"), 1u);
 
   // A sprite descriptor refuses a shape of the wrong kind with its reason.
   dir.Write("assets/art/shape.json", R"({"shape": 5, "width": 8, "height": 8})");
