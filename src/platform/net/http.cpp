@@ -135,7 +135,8 @@ std::string RedirectRefusal(const HttpJob& job, const char* from, const char* to
   if (a->scheme == "https" && b->scheme == "http") return refused("from https to http");
   const bool upgrade = a->scheme == "http" && b->scheme == "https" && a->port == "80" && b->port == "443";
   const bool sameHost = a->host == b->host && (a->port == b->port || upgrade);
-  if (!sameHost && !req.headers.empty()) return refused("to another host");
+  if (!sameHost && (!req.headers.empty() || req.redirects == HttpRedirects::SameHost))
+    return refused("to another host");
   return {};
 }
 

@@ -44,6 +44,8 @@ enum class HttpRedirects {
   // A request without headers of its own may also go to another host; a POST or PUT is never
   // redirected, since its body would go too.
   Checked,
+  // As Checked, but never to another host: for requests whose address carries a key.
+  SameHost,
   // Never followed: for requests whose headers must reach no one but the addressed server.
   Never,
 };

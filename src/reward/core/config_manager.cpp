@@ -93,8 +93,11 @@ platform::Task MaterialsTask(std::string url, std::string appKey) {
   const std::string address = url + "?" + platform::text::EscapeUrl(ConfigManager::kAppKeyQuery) + "=" +
                               platform::text::EscapeUrl(appKey);
   platform::Log::Info("offer-wall materials: GET " + url + " key " + KeyHint(appKey));
-  platform::HttpHandle handle = platform::Http::Current().Send(
-      platform::HttpRequest::Get(address, frame::NetUtils::kGetTimeoutSeconds));
+  platform::HttpRequest request = platform::HttpRequest::Get(address, frame::NetUtils::kGetTimeoutSeconds);
+  // The address carries the app key: it is asked of this host only, and kept to an API reply's size.
+  request.redirects = platform::HttpRedirects::SameHost;
+  request.maxReplyBytes = frame::NetUtils::kMaxReplyBytes;
+  platform::HttpHandle handle = platform::Http::Current().Send(std::move(request));
   co_await platform::WaitFor(handle);
   const platform::HttpReply& reply = handle.Reply();
   if (reply.error || reply.status != 200) {

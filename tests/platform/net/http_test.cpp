@@ -406,11 +406,17 @@ TEST_F(NetHttpTest, RedirectsKeepHeadersAndBodiesOnTheirHost) {
     r.redirects = platform::HttpRedirects::Never;
     return r;
   };
+  auto sameHost = [](HttpRequest r) {
+    r.redirects = platform::HttpRedirects::SameHost;
+    return r;
+  };
   const Case cases[] = {
       {"same host, with a header", withAd(HttpRequest::Get(Url("/main/hop"), 10)), nullptr},
       {"another host, no header of its own", HttpRequest::Get(Url("/main/away"), 10), nullptr},
       {"another host, with a header", withAd(HttpRequest::Get(Url("/main/away"), 10)), "to another host"},
       {"a request that follows none", never(HttpRequest::Get(Url("/main/hop"), 10)), "follows none"},
+      {"same host only, same host", sameHost(HttpRequest::Get(Url("/main/hop"), 10)), nullptr},
+      {"same host only, another host", sameHost(HttpRequest::Get(Url("/main/away"), 10)), "to another host"},
       {"a body, same host", HttpRequest::Post(Url("/main/hop"), "{}", 10), "has a body"},
       {"a body, another host", HttpRequest::Post(Url("/main/away"), "", 10), "has a body"},
       {"a loop", HttpRequest::Get(Url("/main/loop"), 10), "too many redirects"},

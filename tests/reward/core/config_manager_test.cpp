@@ -244,6 +244,34 @@ TEST_F(ConfigManagerTest, TheMaterialsRequestIsAPlainGetThatLogsOnlyTheKeysStart
   EXPECT_TRUE(got);
 }
 
+// The address carries the app key: a redirect to another host fails, and so does a reply longer
+// than an API call's; either with one line, the key not in it.
+TEST_F(ConfigManagerTest, TheMaterialsRequestStaysOnItsHostAndWithinTheReplyCap) {
+  std::string away = Backend().Url("/cdn/elsewhere");
+  away.replace(away.find("127.0.0.1"), 9, "localhost");
+  standin::Reply moved = standin::Reply::Text(302, "");
+  moved.headers.push_back({"Location", away});
+  const std::pair<standin::Reply, std::string_view> cases[] = {
+      {moved, platform::http_errors::kRedirectRefused},
+      {standin::Reply::Text(200, std::string(frame::NetUtils::kMaxReplyBytes + 1, ' ')),
+       platform::http_errors::kTooLarge},
+  };
+  for (const auto& [reply, error] : cases) {
+    SCOPED_TRACE(error);
+    ResetManagers();
+    Script("GET", "/cdn/materials", {reply});
+    Backend().ClearRequests();
+    logs.Clear();
+    std::optional<std::optional<ConfigManager::MaterialsArray>> got;
+    ConfigManager::GetOkSpinMaterials("KEYSECRET99", [&](const auto& materials) { got = materials; });
+    ASSERT_TRUE(PumpUntil([&] { return got.has_value(); }));
+    EXPECT_FALSE(*got);
+    EXPECT_EQ(logs.Count(platform::LogType::Log, error), 1u);
+    EXPECT_FALSE(logs.Contains("KEYSECRET99"));
+    EXPECT_TRUE(Backend().RequestsTo("/cdn/elsewhere").empty());
+  }
+}
+
 TEST_F(ConfigManagerTest, MaterialsAreFetchedOnceSharedByWaitersAndRetriedAfterAFailure) {
   Script("GET", "/cdn/materials",
          {standin::Reply::Text(500, "down"), standin::Reply::Ok({MaterialRow("P", "", {"u"})})});
