@@ -80,6 +80,8 @@ TEST_F(PlatformUtilDefaultCoinTest, QuotesAreEscapedAndBarsInDataStayInOnePart) 
 }
 
 TEST_F(PlatformUtilDefaultCoinTest, EveryFailureGivesOneFailureAnswerAndOneLogLine) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const std::string msgDeep = std::string(500, '[') + std::string(500, ']');
   struct Case {
     const char* name;
     Reply reply;
@@ -98,6 +100,9 @@ TEST_F(PlatformUtilDefaultCoinTest, EveryFailureGivesOneFailureAnswerAndOneLogLi
       {"no data", Reply::Json(200, {{"code", 0}}), "no data object"},
       {"data not object", Reply::Json(200, {{"code", 0}, {"data", "x"}}), "no data object"},
       {"member missing", Reply::Ok({{"other", 1}}), "no userCoin"},
+      {"200000 nested arrays", Reply::Text(200, deep), "not a JSON object"},
+      {"refusal with a deep message", Reply::Text(200, R"({"code":7,"msg":)" + msgDeep + "}"),
+       std::string(PlatformUtilDefault::kCoinFailurePrefix)},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,6 +111,7 @@ TEST_F(PlatformUtilDefaultCoinTest, EveryFailureGivesOneFailureAnswerAndOneLogLi
     EXPECT_EQ(Ask([&](TextAction a) { util.GetUserCoinInfo("S1", a); }), std::vector<std::string>{"fail"});
     EXPECT_EQ(logs.Count(platform::LogType::Log, PlatformUtilDefault::kCoinFailurePrefix), 1u);
     EXPECT_TRUE(logs.Contains(c.logged));
+    for (const auto& r : logs.Records()) EXPECT_LT(r.message.size(), 300u);
   }
 }
 

@@ -337,6 +337,7 @@ TEST_F(NetUtilsConfigTest, OtherCodesAndUnreadableRepliesFail) {
     bool errorLine;
   };
   const std::string parse(NetUtils::kConfigParseError);
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   for (const Case& c : {
            Case{R"({"code":3})", "", false},
            Case{R"({"code":2,"msg":"closed"})", "closed", false},
@@ -344,8 +345,10 @@ TEST_F(NetUtilsConfigTest, OtherCodesAndUnreadableRepliesFail) {
            Case{R"({"code":0,"data":{}})", parse, true},
            Case{R"({"code":0,"data":{"config":"{not json"}})", parse, true},
            Case{R"({"msg":"no code"})", parse, true},
+           Case{R"({"code":0,"data":{"config":"x"},"deep":)" + deep + "}", parse, true},
+           Case{R"({"code":0,"data":{"config":")" + deep + R"("}})", parse, true},
        }) {
-    SCOPED_TRACE(c.reply);
+    SCOPED_TRACE(c.reply.substr(0, 60));
     ServeConfig(c.reply);
     logs.Clear();
     ConfigOutcome out;
@@ -353,6 +356,7 @@ TEST_F(NetUtilsConfigTest, OtherCodesAndUnreadableRepliesFail) {
     EXPECT_FALSE(out.model.has_value());
     EXPECT_EQ(out.fail, c.fail);
     EXPECT_EQ(logs.Count(LogType::Error) > 0, c.errorLine);
+    for (const auto& r : logs.Records()) EXPECT_LT(r.message.size(), 300u);
   }
 }
 

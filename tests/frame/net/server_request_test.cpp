@@ -57,6 +57,7 @@ TEST_F(ServerRequestTest, EveryReplyRunsExactlyOneActionWithTheRecordOrTheCodeAn
   };
   const std::string refusedPost(frame::NetUtils::kPostRefusal);
   const std::string refusedGet(frame::NetUtils::kGetRefusal);
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   const Case cases[] = {
       {"record", Reply::Ok({{"id", 7}, {"title", "cup"}, {"extra", true}}), As::Record,
        R"({"id":7,"title":"cup"})"},
@@ -89,6 +90,10 @@ TEST_F(ServerRequestTest, EveryReplyRunsExactlyOneActionWithTheRecordOrTheCodeAn
        kUnreadableReplyCode, "reply is not a JSON object"},
       {"empty", Reply::Text(200, ""), As::Record, std::nullopt, kUnreadableReplyCode,
        "reply is not a JSON object"},
+      {"200000 nested arrays", Reply::Text(200, deep), As::Record, std::nullopt, kUnreadableReplyCode,
+       "reply is not a JSON object"},
+      {"data nested past the parse limit", Reply::Text(200, R"({"code":0,"data":{"id":)" + deep + "}}"),
+       As::Record, std::nullopt, kUnreadableReplyCode, "reply is not a JSON object"},
       // Transport failures: a POST's failure carries the reply text, a GET's the error.
       {"status 500", Reply::Text(500, "oops"), As::Record, std::nullopt, kNoReplyCode, "oops"},
       {"not logged in", Reply::Ok({{"id", 1}}), As::Record, std::nullopt, kNoReplyCode, "", false},

@@ -172,17 +172,28 @@ TEST_F(GameManagerTest, LoadTakesWhatTheFileGivesAndKeepsTheRest) {
 }
 
 TEST_F(GameManagerTest, AnUnreadableFileIsKeptAsBadBeforeTheNextSaveReplacesIt) {
-  data.Write(std::string(GameManager::kSaveFileName), "{not json");
-  GameManager* gm = MakeManager();
-  EXPECT_EQ(gm->gameData.levelIndex, 0);
-  EXPECT_EQ(logs.Count(platform::LogType::Warning, "unreadable save file"), 1u);
-  gm->gameData.levelIndex = 1;
-  GameManager::Save();
-  EXPECT_EQ(ReadSave(), R"({"levelIndex":1,"score":0,"soundOn":true,"vibrateOn":true})");
-  std::filesystem::path bad = SaveFile();
-  bad += ".bad";
-  std::ifstream in(bad, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{not json") << "the progress survives";
+  const std::string deep =
+      R"({"levelIndex":4,"x":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  for (const std::string& text : {std::string("{not json"), deep}) {
+    SCOPED_TRACE(text.substr(0, 30));
+    logs.Clear();
+    data.Write(std::string(GameManager::kSaveFileName), text);
+    GameManager* gm = MakeManager();
+    EXPECT_EQ(gm->gameData.levelIndex, 0);
+    EXPECT_EQ(logs.Count(platform::LogType::Warning, "unreadable save file"), 1u);
+    EXPECT_EQ(Warnings() + Count(LogType::Error), 1);
+    for (const auto& r : logs.Records()) EXPECT_LT(r.message.size(), 400u);
+    gm->gameData.levelIndex = 1;
+    GameManager::Save();
+    EXPECT_EQ(ReadSave(), R"({"levelIndex":1,"score":0,"soundOn":true,"vibrateOn":true})");
+    std::filesystem::path bad = SaveFile();
+    bad += ".bad";
+    std::ifstream in(bad, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "the progress survives";
+    gm->gameObject().SetActive(false);  // keep OnDestroy's save out of the next case
+    Destroy(&gm->gameObject());
+    Step();
+  }
 }
 
 TEST_F(GameManagerTest, AFailedWriteIsAnError) {

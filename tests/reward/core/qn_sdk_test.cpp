@@ -307,6 +307,8 @@ TEST_F(QnSDKTest, UnknownStatusAndABrokenSuccessFailBeforeAnyStore) {
            Case{"record not JSON", success + "|{\"accountDto\":" + kToken, 0},
            Case{"empty record", success + "|{}|" + kHeader, 0},
            Case{"account not an object", success + R"(|{"accountDto":[],"configDto":{}}|)" + kHeader, 0},
+           Case{"record nested 200000 deep",
+                success + "|" + std::string(200000, '[') + std::string(200000, ']') + "|" + kHeader, 0},
        }) {
     SCOPED_TRACE(c.name);
     trace.clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -342,6 +343,29 @@ TEST_F(SDKUIManagerTest, ABrokenTemplateFailsWithOneErrorAndLeavesNothing) {
   EXPECT_EQ(trace, Trace{"l " + fail});
   EXPECT_EQ(logs.Count(platform::LogType::Error, "no view root"), 1u);
   EXPECT_TRUE(m.viewDic.empty());
+}
+
+// A pop-up whose template has members of the wrong kind opens all the same; each such member warns.
+TEST_F(SDKUIManagerTest, APopupWithMembersOfTheWrongKindStillOpens) {
+  assets.Write("reward/views/Odd.json", R"({"name": "OddView", "rect": true, "layer": "UI", "tag": 5,
+      "active": "yes", "transform": {"anchorMin": [0, 0], "anchorMax": "all", "sizeDelta": [0, 0]},
+      "components": [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera"}},
+        {"type": "GraphicRaycaster"}, {"type": "QnView"}, {"type": "ViewProbe", "enabled": "on"}],
+      "children": [{"name": ["Cover"], "rect": "yes", "components": [{"type": "Image"}]}]})");
+  SceneRow(SceneType::PopupBox, "reward/views/Odd");
+  auto& m = Manager();
+  logs.Clear();
+  m.ShowView(SceneType::PopupBox, Listener("l"));
+  platform::GameObject* view = m.GetView(SceneType::PopupBox);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->activeInHierarchy());
+  EXPECT_EQ(view->name(), "OddView");
+  EXPECT_EQ(view->transform().childCount(), 1);
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "show OddView"), trace.end());
+  EXPECT_EQ(std::find(trace.begin(), trace.end(), "l " + fail), trace.end());
+  for (const char* member : {"'tag'", "'active'", "'transform.anchorMax'", "'enabled'", "'name'", "'rect'"})
+    EXPECT_EQ(logs.Count(platform::LogType::Warning, member), 1u) << member;
+  EXPECT_EQ(logs.Count(platform::LogType::Error), 0u);
 }
 
 // Destroys its view when told that the view was made.
