@@ -18,11 +18,13 @@
 #include "platform/data/template.h"
 #include "reward/core/ad_model.h"
 #include "reward/ingame/ad_helper.h"
+#include "reward/ingame/game_config.h"
 #include "reward/ingame/game_util.h"
 #include "reward/ingame/reward_bridge.h"
 #include "reward/ingame/sdk_manager.h"
 #include "reward/ingame/ui_sdk_btn.h"
 #include "reward/ingame/vibrate_util.h"
+#include "reward/ingame/view_manager.h"
 
 // The library's components register themselves in their own sources; this runs them all.
 BG_REGISTRARS(reward_ingame);
@@ -89,7 +91,15 @@ void InstallManager() {
     if (SDKManager* m = SDKManager::Instance()) m->OnStartGame(level);
   });
   game::ports::OnInitDiamond.Set([](platform::Transform& screen) {
+    // The screen's template carries only the objects: the game's own tests load it without this library.
+    platform::GameObject& go = screen.gameObject();
+    if (!go.GetComponent<ViewManager>()) go.AddComponent<ViewManager>();
     if (SDKManager* m = SDKManager::Instance()) m->OnInitDiamond(screen);
+  });
+  game::ports::GameConfigInit.Set([] { GameConfig::Init(); });
+  game::ports::GetWinMoney.Set([](std::int32_t level) { return GameConfig::GetWinMoney(level); });
+  game::ports::InitViews.Set([] {
+    if (ViewManager* vm = ViewManager::Instance()) vm->Init();
   });
   game::ports::OnWin.Set([] {
     if (SDKManager* m = SDKManager::Instance()) m->OnWin();
