@@ -32,7 +32,7 @@ class PanelCard : public game::PanelBaseS<PanelCard> {
   static constexpr std::string_view kCloseExtra = "CloseTip";
   static constexpr std::string_view kProgressText = "Progress/Text";
   static constexpr std::string_view kProgressFill = "Progress/Fill";
-  static constexpr std::string_view kAuditHidden = "VideoIcon";
+  static constexpr std::string_view kAuditHidden = "BtnClaim/VideoIcon";
   static constexpr std::string_view kHintText = "Hint";
   static constexpr std::string_view kClaimButton = "BtnClaim";
 

@@ -114,6 +114,8 @@ TEST_F(BlocksTest, FirstCardIsClaimedFreeAndFliesToTheCounter) {
   const platform::Vector3 target = frame::GameGlobals::GetGoldTarget();
   EXPECT_NEAR(fly->transform().position().x, target.x, 0.01);
   EXPECT_NEAR(fly->transform().localScale().x, 0.05f, 0.001);
+  EXPECT_EQ(logs.Count(platform::LogType::Warning, "has no element"), 0u)
+      << "the shipped panel has every element";
 }
 
 TEST_F(BlocksTest, LaterCardsAreClaimedByVideo) {

@@ -63,6 +63,8 @@ TEST_F(BlockSlotTest, LevelPicksThePopupAndClosingPays) {
     EXPECT_FALSE(BlockSlot::Instance().Animating());
   }
   EXPECT_EQ(ads->plays, std::vector<std::string>{std::string(BlockSlot::kVideoPlacement)});
+  EXPECT_EQ(logs.Count(platform::LogType::Warning, "has no element"), 0u)
+      << "the shipped pop-ups have every element";
 }
 
 TEST_F(BlockSlotTest, MegaVideoByOutcome) {
@@ -140,6 +142,7 @@ TEST_F(BlockSlotTest, FreeSpinsCollectWinsForTheirResult) {
   EXPECT_FALSE(slot.IsFreeSpinning());
   EXPECT_FALSE(slot.Node()->Find(BlockSlot::kFreeBg1).activeSelf());
   EXPECT_FALSE(slot.Animating());
+  EXPECT_EQ(logs.Count(platform::LogType::Warning, "has no element"), 0u);
 }
 
 // The normal pop-up's scheduled close still pays when its screen has gone meanwhile.
