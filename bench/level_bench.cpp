@@ -24,9 +24,12 @@
 
 #include "app/startup.h"
 #include "bridge/platform_util.h"
+#include "frame/lattix/message_bus.h"
 #include "game/board/bubble.h"
+#include "game/board/bubble_types.h"
 #include "game/board/game_manager.h"
 #include "game/board/ui_game.h"
+#include "game/screens/player_data.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics2d.h"
@@ -36,6 +39,7 @@
 #include "platform/ui/selectable.h"
 #include "reference_loop.h"
 #include "reward/core/sdk_config.h"
+#include "reward/ingame/view_manager.h"
 
 namespace {
 
@@ -290,6 +294,31 @@ void BM_LevelLogicFrameAtRest(benchmark::State& state) {
   for (auto _ : state) level.engine.Step();
 }
 BENCHMARK(BM_LevelLogicFrameAtRest)->Unit(benchmark::kMillisecond);
+
+// The logic frame (null backend) of a 150-bubble game screen with its reward blocks bound and a paying
+// pop every 10 frames: the coin flight, the money label and the counter's roll. The pop counter is
+// held below the cycle's special pops, so every pop is a plain one.
+void BM_LevelLogicFramePayingPops(benchmark::State& state) {
+  Level level;
+  if (!level.ok || !level.EnterLevel() || !level.GrowHeapTo(150) || !reward::ViewManager::Instance()) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  platform::Renderer::SetBackend(std::make_unique<platform::NullBackend>());
+  game::PlayerData& data = game::PlayerData::I();
+  int frames = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    if (++frames % 10 == 0) {
+      data.SetGoldIdx(200);
+      frame::NamedMessageBus::Notify(game::kBubbleHitMessage, platform::Vector3{0, 0, 0}, false);
+    }
+    level.engine.Step();
+    state.SetIterationTime(Seconds(Clock::now() - t0));
+  }
+  state.counters["gold"] = data.Gold();
+}
+BENCHMARK(BM_LevelLogicFramePayingPops)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Cold start: engine, services and the game's start-up to the main screen's play button. `frames`
 // counts the frames stepped on the way (the loading bar's own).
