@@ -75,6 +75,17 @@ TEST_F(BlocksTest, SetUpShowsTheBlocksAndTheCounterFollowsTheTruncatedGold) {
   EXPECT_EQ(goldText->text(), frame::CommonExt::Fmt(std::int64_t{99999}, ViewManager::kGoldFormat));
 }
 
+// The game screen's set-up hook gives the screen its view manager, once.
+TEST_F(BlocksTest, TheGameScreenHookAddsOneViewManager) {
+  screen = platform::GameObject::Create("UIGame", &canvas->transform(), true);
+  Child(screen, std::string(ViewManager::kPanelRootName));
+  game::ports::OnInitDiamond(screen->transform());
+  game::ports::OnInitDiamond(screen->transform());
+  ASSERT_NE(ViewManager::Instance(), nullptr);
+  EXPECT_EQ(&ViewManager::Instance()->gameObject(), screen);
+  EXPECT_EQ(screen->GetComponents<ViewManager>().size(), 1u);
+}
+
 // The blocks wait for the frame after Init: the container is hidden until then.
 TEST_F(BlocksTest, BlockRootStaysHiddenUntilTheFrameAfterInit) {
   screen = platform::GameObject::Create("UIGame", &canvas->transform(), true);
