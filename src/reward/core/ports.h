@@ -17,6 +17,7 @@
 #include "platform/core/math.h"
 #include "reward/core/achievement_model.h"
 #include "reward/core/ad_rebate_coin_info.h"
+#include "reward/core/old_invited_config.h"
 #include "reward/core/qn_integral_item.h"
 #include "reward/core/qn_invitation_ad_withdraw_record.h"
 #include "reward/core/qn_sdk.h"
@@ -24,6 +25,7 @@
 #include "reward/core/scene_type.h"
 #include "reward/core/sdk_view_life_listener.h"
 #include "reward/core/user_score_info.h"
+#include "reward/core/withdraw_items.h"
 
 namespace platform {
 class GameObject;
@@ -156,5 +158,13 @@ inline platform::Hook<void(std::int32_t times)> CurrencyMallSetGameLevel{"QnCurr
 inline platform::Hook<void(std::function<void(std::int32_t invitedUserNum)> success,
                            std::function<void(const std::string&)> fail)>
     OldInvitedReqConfig{"QnOldInvitedModel: ReqConfig"};
+
+// --- The feature guides ---
+// The old-invited model's commonData: its configuration once loaded.
+inline platform::Hook<std::optional<OldInvitedConfig>()> OldInvitedCommonData{
+    "guides: old-invited configuration", std::nullopt};
+// The points-mall model's newUserWithdrawItems: the new-user items of the page last opened.
+inline platform::Hook<std::optional<std::vector<WithdrawItems>>()> PointsMallNewUserWithdrawItems{
+    "guides: points-mall new-user items", std::nullopt};
 
 }  // namespace reward::ports
