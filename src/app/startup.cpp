@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
 #include "platform/render/render.h"
+#include "reward/cashout/install.h"
 #include "reward/core/install.h"
 #include "reward/core/sdk_gaming.h"
 #include "reward/core/sdk_res_config.h"
@@ -31,6 +32,7 @@ bool StartGame() {
   bridge::InstallDesktopDevice();
   reward::Install();
   reward::ingame::Install();
+  reward::cashout::Install();
   game::Install();
   reward::SDKGaming::Create();
   if (platform::Resources::LoadScene(kGameScene)) return true;

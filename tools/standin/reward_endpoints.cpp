@@ -6,6 +6,7 @@
 #include "standin/offer_wall_endpoints.h"
 #include "standin/rate_endpoints.h"
 #include "standin/rebate_endpoints.h"
+#include "standin/withdraw_endpoints.h"
 
 namespace standin {
 
@@ -16,6 +17,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallRebateEndpoints(backend);
   InstallAchievementEndpoints(backend);
   InstallRateEndpoints(backend);
+  InstallWithdrawEndpoints(backend);
 }
 
 }  // namespace standin
