@@ -16,6 +16,8 @@
 #include "reward/core/install.h"
 #include "reward/core/sdk_gaming.h"
 #include "reward/core/sdk_res_config.h"
+#include "reward/extensions/malls/install.h"
+#include "reward/extensions/tasks/install.h"
 #include "reward/ingame/install.h"
 
 namespace app {
@@ -33,6 +35,8 @@ bool StartGame() {
   reward::Install();
   reward::ingame::Install();
   reward::cashout::Install();
+  reward::malls::Install();
+  reward::tasks::Install();
   game::Install();
   reward::SDKGaming::Create();
   if (platform::Resources::LoadScene(kGameScene)) return true;

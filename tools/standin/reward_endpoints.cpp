@@ -1,8 +1,11 @@
 #include "standin/reward_endpoints.h"
 
 #include "standin/achievement_endpoints.h"
+#include "standin/cdn_endpoints.h"
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
+#include "standin/mall_endpoints.h"
+#include "standin/novice_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
 #include "standin/rate_endpoints.h"
 #include "standin/rebate_endpoints.h"
@@ -18,6 +21,9 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallAchievementEndpoints(backend);
   InstallRateEndpoints(backend);
   InstallWithdrawEndpoints(backend);
+  InstallMallEndpoints(backend);
+  InstallNoviceEndpoints(backend);
+  InstallCdnEndpoints(backend);
 }
 
 }  // namespace standin

@@ -20,6 +20,7 @@
 #include "reward/core/old_invited_config.h"
 #include "reward/core/qn_integral_item.h"
 #include "reward/core/qn_invitation_ad_withdraw_record.h"
+#include "reward/core/qn_new_user_amount.h"
 #include "reward/core/qn_sdk.h"
 #include "reward/core/qn_withdraw_type.h"
 #include "reward/core/scene_type.h"
@@ -166,5 +167,12 @@ inline platform::Hook<std::optional<OldInvitedConfig>()> OldInvitedCommonData{
 // The points-mall model's newUserWithdrawItems: the new-user items of the page last opened.
 inline platform::Hook<std::optional<std::vector<WithdrawItems>>()> PointsMallNewUserWithdrawItems{
     "guides: points-mall new-user items", std::nullopt};
+
+// --- The new-user envelope ---
+// The envelope model's offer request, which the malls and the virtual card call directly: the
+// offer, or a code (-2: no reply, -3: an unusable reply) and the message.
+inline platform::Hook<void(std::function<void(const QnNewUserAmount&)> success,
+                           std::function<void(std::int32_t code, const std::string& msg)> fail)>
+    ReqNewUserEnvelope{"new-user envelope: offer request"};
 
 }  // namespace reward::ports

@@ -1,0 +1,39 @@
+#include "reward/extensions/malls/install.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/data/template.h"
+#include "reward/core/ports.h"
+#include "reward/extensions/malls/qn_currency_mall_model.h"
+#include "reward/extensions/malls/qn_points_mall_model.h"
+
+// The malls' view components register themselves in their own sources; this runs them all.
+BG_REGISTRARS(reward_extensions_malls);
+
+namespace reward::malls {
+
+void Install() {
+  bg_registrars_reward_extensions_malls();
+  ports::ExtendsModelShow(ExtendsSceneType::PointsMall)
+      .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+        QnPointsMallModel::Instance().Show(std::move(listener));
+      });
+  ports::ExtendsModelShow(ExtendsSceneType::CurrencyMall)
+      .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+        QnCurrencyMallModel::Instance().Show(std::move(listener));
+      });
+  ports::PointsMallNewUserWithdrawItems.Set([]() -> std::optional<std::vector<WithdrawItems>> {
+    return QnPointsMallModel::Instance().newUserWithdrawItems;
+  });
+  using Mall = ports::CurrencyMall;
+  Mall::GameCoin.Set([] { return QnCurrencyMallModel::GameCoin(); });
+  Mall::SetGameCoin.Set([](double value) { QnCurrencyMallModel::SetGameCoin(value); });
+  Mall::GameCoinShowRate.Set([] { return QnCurrencyMallModel::GameCoinShowRate(); });
+  Mall::SetGameCoinShowRate.Set([](double value) { QnCurrencyMallModel::SetGameCoinShowRate(value); });
+  Mall::SetGameCoinRate.Set([](double rate) { QnCurrencyMallModel::SetGameCoinRate(rate); });
+}
+
+}  // namespace reward::malls

@@ -1,0 +1,8 @@
+#pragma once
+// Puts the malls behind the core's hooks: the extension entrance's models, the currency mall's
+// custom-coin store. Called by the program's start-up and by test fixtures.
+namespace reward::malls {
+
+void Install();
+
+}  // namespace reward::malls
