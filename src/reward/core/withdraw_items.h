@@ -13,8 +13,8 @@ namespace reward {
 struct Tasks {
   double amount = 0;
   // The condition's kind: one of the malls' four condition codes, or any other text.
-  std::string gameCode;
-  std::string title;
+  std::string gameCode{};
+  std::string title{};
   std::int32_t levels = 0;        // target count
   std::int32_t currentLevel = 0;  // reached count; days signed in for a sign-in condition
   std::int32_t taked = 0;
@@ -30,13 +30,13 @@ struct WithdrawItems {
   std::int32_t maxWithdrawTimes = 0;
   // At maxWithdrawTimes or above the item is exhausted.
   std::int32_t withdrawTimes = 0;
-  std::string image;
+  std::string image{};
   // The tab: 1 money, 2 gift card, 3 goods; any other value is in no tab.
   std::int32_t type = 0;
   // 1: not limited by the balance.
   std::int32_t unCheck = 0;
-  std::vector<Tasks> tasks;
-  std::string title;
+  std::vector<Tasks> tasks{};
+  std::string title{};
   BG_RECORD(WithdrawItems, id, goodsId, amount, maxWithdrawTimes, withdrawTimes, image, type, resetType,
             unCheck, tasks, title)
 
