@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "reward/extensions/malls/mall_constants.h"
 #include "standin/offer_wall_endpoints.h"
 #include "support/standin_fixture.h"
 
@@ -91,6 +95,57 @@ TEST_F(RewardEndpointsTest, CustomCoinCreditsAddToTheTotal) {
     EXPECT_EQ(added["data"]["totalCoin"].get<double>(), expected);
   }
   EXPECT_EQ(Post("/main/custom/coin/total")["data"]["totalCoin"].get<double>(), 100.0);
+}
+
+// The currency page takes only the flat body of a coin amount and a level integer; the points page
+// carries the seeded items with every condition kind.
+TEST_F(RewardEndpointsTest, MallPagesAnswerTheSeedAndTheCurrencyPageRefusesOtherBodies) {
+  namespace mall = reward::mall;
+  httplib::Client client("127.0.0.1", Backend().Port());
+  client.set_read_timeout(10, 0);
+  const std::string currency = "/main" + std::string(mall::kCurrencyPagePath);
+  struct Case {
+    const char* name;
+    const char* body;
+    bool taken;
+  };
+  for (const Case& c : {
+           Case{"flat", R"({"gameCoin":2.5,"gameLevel":7})", true},
+           Case{"wrapped", R"({"data":{"gameCoin":2.5,"gameLevel":7}})", false},
+           Case{"level not whole", R"({"gameCoin":2.5,"gameLevel":7.5})", false},
+           Case{"coin as text", R"({"gameCoin":"2.5","gameLevel":7})", false},
+           Case{"extra member", R"({"gameCoin":2.5,"gameLevel":7,"x":1})", false},
+           Case{"not json", "gameCoin=2.5", false},
+       }) {
+    SCOPED_TRACE(c.name);
+    auto res = client.Post(currency, c.body, "application/json");
+    ASSERT_TRUE(res);
+    json reply = json::parse(res->body, nullptr, false);
+    EXPECT_EQ(reply["code"] == 0, c.taken);
+    if (c.taken) {
+      EXPECT_DOUBLE_EQ(reply["data"]["coin"].get<double>(), 2.5);
+      EXPECT_DOUBLE_EQ(reply["data"]["amount"].get<double>(), 0.25);
+    }
+  }
+
+  auto page = client.Get("/main" + std::string(mall::kPointsPagePath));
+  ASSERT_TRUE(page);
+  json points = json::parse(page->body, nullptr, false);
+  ASSERT_EQ(points["code"], 0);
+  EXPECT_EQ(points["data"]["rate"], 10000);
+  std::set<std::string> codes;
+  bool newUser = false;
+  bool exhausted = false;
+  for (const json& item : points["data"]["withdrawItems"]) {
+    newUser = newUser || item["resetType"] == 3;
+    exhausted = exhausted || item["withdrawTimes"].get<int>() >= item["maxWithdrawTimes"].get<int>();
+    for (const json& task : item["tasks"]) codes.insert(task["gameCode"].get<std::string>());
+  }
+  EXPECT_TRUE(newUser);
+  EXPECT_TRUE(exhausted);
+  EXPECT_EQ(codes,
+            (std::set<std::string>{std::string(mall::kSignInCode), std::string(mall::kInviteCode),
+                                   std::string(mall::kGameLevelCode), std::string(mall::kDailyAdCode)}));
 }
 
 }  // namespace
