@@ -1,6 +1,7 @@
 #include "reward/extensions/tasks/novice_task_model.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -20,7 +21,8 @@ namespace {
 
 constexpr std::string_view kLogPrefix = "NoviceTaskModel: ";
 
-// A number, or a text that is one decimal number and nothing else.
+// A number, or a text that is one finite decimal number and nothing else ("nan" and "inf" read as
+// numbers but value nothing).
 std::optional<double> CashOf(const platform::json::Value& cash) {
   if (cash.is_number()) return cash.get<double>();
   if (!cash.is_string()) return std::nullopt;
@@ -28,6 +30,7 @@ std::optional<double> CashOf(const platform::json::Value& cash) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

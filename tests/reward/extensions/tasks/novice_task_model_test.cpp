@@ -76,6 +76,10 @@ TEST_F(NoviceTaskTest, TheOfferOrACodeComesBackExactlyOnce) {
       {"code 0 without data", nlohmann::json{{"code", 0}}, std::nullopt, std::nullopt, -3, ""},
       {"cash not a number", nlohmann::json{{"code", 0}, {"data", {{"cash", "a lot"}}}}, std::nullopt,
        std::nullopt, -3, ""},
+      {"cash text not finite", nlohmann::json{{"code", 0}, {"data", {{"cash", "nan"}}}}, std::nullopt,
+       std::nullopt, -3, ""},
+      {"cash text infinite", nlohmann::json{{"code", 0}, {"data", {{"cash", "inf"}}}}, std::nullopt,
+       std::nullopt, -3, ""},
       {"cash missing", nlohmann::json{{"code", 0}, {"data", {{"currency", "USD"}}}}, std::nullopt,
        std::nullopt, -3, ""},
   };
