@@ -1,5 +1,6 @@
 #include "reward/extensions/malls/install.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -34,6 +35,7 @@ void Install() {
   Mall::GameCoinShowRate.Set([] { return QnCurrencyMallModel::GameCoinShowRate(); });
   Mall::SetGameCoinShowRate.Set([](double value) { QnCurrencyMallModel::SetGameCoinShowRate(value); });
   Mall::SetGameCoinRate.Set([](double rate) { QnCurrencyMallModel::SetGameCoinRate(rate); });
+  ports::CurrencyMallSetGameLevel.Set([](std::int32_t times) { QnCurrencyMallModel::SetGameLevel(times); });
 }
 
 }  // namespace reward::malls

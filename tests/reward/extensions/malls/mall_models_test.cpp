@@ -386,6 +386,9 @@ TEST_F(CurrencyMallTest, RefusalsAndFailuresReachTheListener) {
   QnCurrencyMallModel::SetGameInfo(12);
   EXPECT_EQ(QnCurrencyMallModel::GameLevel(), 12);
   EXPECT_EQ(UserScoreInfo::GameLevel(), 12);
+  // The game's glue reaches the same level through the core's port.
+  reward::ports::CurrencyMallSetGameLevel(4);
+  EXPECT_EQ(QnCurrencyMallModel::GameLevel(), 4);
 }
 
 }  // namespace
