@@ -53,13 +53,13 @@ std::string Substituted(std::string text) {
 // Method, address, status and sizes always; the texts themselves only when verbose logs are on,
 // because bodies carry e-mail and payment accounts.
 void LogTransfer(std::string_view method, std::string_view url, const platform::HttpReply& reply,
-                 const std::string* body, const std::string& replyText) {
+                 const std::string* body, const std::string& replyText, bool sensitive = false) {
   std::string line = std::string(method) + " " + platform::text::WithoutQueryValues(url) +
                      " status=" + std::to_string(reply.status);
   if (reply.error) line += " error=" + *reply.error;
   if (body) line += " body=" + std::to_string(body->size()) + "B";
   line += " reply=" + std::to_string(replyText.size()) + "B";
-  if (ports::VerboseLog()) {
+  if (!sensitive && ports::VerboseLog()) {
     if (body) line += "\nbody: " + *body;
     line += "\nreply: " + replyText;
   }
@@ -80,7 +80,7 @@ bool Succeeded(const platform::HttpReply& reply) {
 }
 
 platform::Task PostTask(std::string url, std::string bodyStr, double timeoutSeconds, TextAction success,
-                        TextAction fail) {
+                        TextAction fail, bool sensitive = false) {
   std::optional<std::string> header = ports::AdHeader();
   if (!ports::HasLoginInfo() || !header) {
     if (fail) fail(std::string(NetUtils::kPostRefusal));
@@ -91,7 +91,7 @@ platform::Task PostTask(std::string url, std::string bodyStr, double timeoutSeco
   co_await platform::WaitFor(handle);
   const platform::HttpReply& reply = handle.Reply();
   std::string text = reply.Text();
-  LogTransfer("POST", url, reply, &bodyStr, text);
+  LogTransfer("POST", url, reply, &bodyStr, text, sensitive);
   if (Succeeded(reply)) {
     if (success) success(text);
   } else if (fail) {
@@ -167,8 +167,9 @@ platform::Task NetUtils::SendPostRequest(std::string url, std::string bodyStr, T
 }
 
 platform::Task NetUtils::SendPostRequest(std::string url, std::string bodyStr, double timeoutSeconds,
-                                         TextAction success, TextAction fail) {
-  return PostTask(std::move(url), std::move(bodyStr), timeoutSeconds, std::move(success), std::move(fail));
+                                         TextAction success, TextAction fail, bool sensitive) {
+  return PostTask(std::move(url), std::move(bodyStr), timeoutSeconds, std::move(success), std::move(fail),
+                  sensitive);
 }
 
 platform::Task NetUtils::SendGetRequest(std::string url, std::optional<QueryPairs> data, TextAction success,

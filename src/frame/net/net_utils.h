@@ -61,9 +61,10 @@ class NetUtils {
   // No `data`: the address as given. An empty list still adds the query separator.
   static platform::Task SendGetRequest(std::string url, std::optional<QueryPairs> data, TextAction success,
                                        TextAction fail);
-  // The same with another time-out than the method's own.
+  // The same with another time-out than the method's own. A sensitive request never logs its
+  // body or reply.
   static platform::Task SendPostRequest(std::string url, std::string bodyStr, double timeoutSeconds,
-                                        TextAction success, TextAction fail);
+                                        TextAction success, TextAction fail, bool sensitive = false);
   static platform::Task SendGetRequest(std::string url, std::optional<QueryPairs> data, double timeoutSeconds,
                                        TextAction success, TextAction fail);
   // Logs the outcome only; no login test, no headers.

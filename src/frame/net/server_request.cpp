@@ -14,7 +14,7 @@ platform::Task Send(std::string url, std::string body, const ServerRequestOption
   }
   return NetUtils::SendPostRequest(std::move(url), std::move(body),
                                    options.timeoutSeconds.value_or(NetUtils::kPostTimeoutSeconds),
-                                   std::move(onText), std::move(onFail));
+                                   std::move(onText), std::move(onFail), options.sensitive);
 }
 
 }  // namespace frame::envelope

@@ -31,6 +31,9 @@ struct ServerRequestOptions {
   std::optional<QueryPairs> query;
   // The method's own time-out when not given.
   std::optional<double> timeoutSeconds;
+  // The request carries personal data (payee accounts, names, e-mail addresses): its log lines
+  // hold method, address, status and lengths only, whatever the log switches say.
+  bool sensitive = false;
 };
 
 namespace envelope {

@@ -169,4 +169,22 @@ TEST_F(ServerRequestTest, EveryReplyRunsExactlyOneActionWithTheRecordOrTheCodeAn
   EXPECT_TRUE(logs.Contains(platform::http_errors::kTimeout));
 }
 
+TEST_F(ServerRequestTest, ASensitiveRequestLogsSizesOnlyWhateverTheSwitches) {
+  Serve(Reply::Ok(nlohmann::json{{"id", 3}, {"title", "payee-4711"}}));
+  for (bool sensitive : {false, true}) {
+    SCOPED_TRACE(sensitive);
+    verbose = true;
+    logs.Clear();
+    Calls calls;
+    frame::ServerRequestOptions options;
+    options.sensitive = sensitive;
+    Send<Prize>(calls, options);
+    ASSERT_TRUE(PumpUntil([&] { return calls.Count() == 1; }));
+    EXPECT_EQ(calls.successes, std::vector<std::string>{R"({"id":3,"title":"payee-4711"})"});
+    EXPECT_EQ(logs.Count(platform::LogType::Log, "POST " + Url("/main/post") + " status=200 body=9B"), 1u);
+    EXPECT_EQ(logs.Contains("payee-4711"), !sensitive);
+    EXPECT_EQ(logs.Contains(R"({"ask":1})"), !sensitive);
+  }
+}
+
 }  // namespace
