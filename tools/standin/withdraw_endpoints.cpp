@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -39,6 +40,8 @@ nlohmann::json& User(nlohmann::json& w, const std::string& device) {
   nlohmann::json& user = w["users"][device];
   if (!user.is_object()) user = w["seedUser"];
   if (!user["records"].is_array()) user["records"] = nlohmann::json::array();
+  if (!user["accounts"].is_array()) user["accounts"] = nlohmann::json::array();
+  if (!user["email"].is_string()) user["email"] = "";
   return user;
 }
 
@@ -66,6 +69,16 @@ std::string DecimalText(double value) {
   out.precision(2);
   out << std::fixed << value;
   return out.str();
+}
+
+// The time now in UTC as "yyyy-MM-dd HH:mm:ss".
+std::string NowText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+  return text;
 }
 
 Reply Records(const Request& request, State& state) {
@@ -108,10 +121,87 @@ Reply Records(const Request& request, State& state) {
                     {"symbol", w["symbol"]}});
 }
 
+bool IsText(const nlohmann::json& object, const char* key) {
+  return object.is_object() && object.contains(key) && object[key].is_string();
+}
+
+Reply WithdrawList(const Request&, State& state) {
+  nlohmann::json& w = Withdraw(state);
+  const nlohmann::json& list = w["withdrawList"];
+  return Reply::Ok(list.is_array() ? list : nlohmann::json::array());
+}
+
+Reply Accounts(const Request& request, State& state) {
+  nlohmann::json& w = Withdraw(state);
+  return Reply::Ok(User(w, Device(request))["accounts"]);
+}
+
+Reply Bind(const Request& request, State& state) {
+  const std::optional<nlohmann::json> body = request.Json();
+  if (!body || !body->is_object() || !IsText(*body, "withdrawType") || !body->contains("exts") ||
+      !IsText((*body)["exts"], "payeeAccount") || !IsText((*body)["exts"], "payeeName"))
+    return Reply::Error(1, "body needs exts {payeeAccount, payeeName} and withdrawType");
+  const std::string kind = (*body)["withdrawType"].get<std::string>();
+  if (kind.empty() || (*body)["exts"]["payeeAccount"].get<std::string>().empty())
+    return Reply::Error(1, "empty account");
+  nlohmann::json& w = Withdraw(state);
+  nlohmann::json& accounts = User(w, Device(request))["accounts"];
+  nlohmann::json kept = nlohmann::json::array();
+  for (const nlohmann::json& account : accounts)
+    if (!IsText(account, "withdrawType") || account["withdrawType"].get<std::string>() != kind)
+      kept.push_back(account);
+  kept.push_back(
+      {{"withdrawType", kind},
+       {"exts",
+        {{"payeeName", (*body)["exts"]["payeeName"]}, {"payeeAccount", (*body)["exts"]["payeeAccount"]}}}});
+  accounts = kept;
+  return Reply::Ok();
+}
+
+Reply Apply(const Request& request, State& state) {
+  const std::optional<nlohmann::json> body = request.Json();
+  if (!body || !body->is_object() || !body->contains("amount") || !(*body)["amount"].is_number() ||
+      !IsText(*body, "type") || !body->contains("id") || !(*body)["id"].is_number_integer() ||
+      !IsText(*body, "withdrawType"))
+    return Reply::Error(1, "body needs amount (number), type, id (integer) and withdrawType");
+  const std::optional<int> source = SourceNumber((*body)["type"].get<std::string>());
+  if (!source) return Reply::Error(1, "unknown type");
+  const double amount = (*body)["amount"].get<double>();
+  if (!(amount >= 0)) return Reply::Error(102, "bad amount");
+  nlohmann::json& w = Withdraw(state);
+  nlohmann::json& user = User(w, Device(request));
+  user["records"].push_back({{"amount", DecimalText(amount)},
+                             {"autoCheckStatus", 0},
+                             {"ctime", NowText()},
+                             {"manualCheckStatus", 0},
+                             {"remark", ""},
+                             {"rewardType", *source},
+                             {"transferRemark", ""},
+                             {"transferStatus", 0},
+                             {"transferTime", ""},
+                             {"withdrawType", (*body)["withdrawType"]}});
+  return Reply::Ok();
+}
+
+Reply BindEmail(const Request& request, State& state) {
+  const std::optional<nlohmann::json> body = request.Json();
+  if (!body || !body->is_object() || body->size() != 1 || !IsText(*body, "email") ||
+      (*body)["email"].get<std::string>().find('@') == std::string::npos)
+    return Reply::Error(1, "body needs one e-mail member");
+  nlohmann::json& w = Withdraw(state);
+  User(w, Device(request))["email"] = (*body)["email"];
+  return Reply::Ok();
+}
+
 }  // namespace
 
 void InstallWithdrawEndpoints(Backend& backend) {
+  backend.On("GET", Service::Main, "/withdraw/list", WithdrawList);
+  backend.On("POST", Service::Main, "/withdraw/apply", Apply);
+  backend.On("POST", Service::Payment, "/account/info", Accounts);
+  backend.On("POST", Service::Payment, "/account/bind", Bind);
   backend.On("POST", Service::Payment, "/withdraw/records", Records);
+  backend.On("POST", Service::Account, "/email/bind", BindEmail);
 }
 
 }  // namespace standin

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "platform/data/template.h"
 #include "reward/cashout/qn_withdraw_utils.h"
 #include "reward/core/ports.h"
+
+// The cash-out's screens register themselves in their own sources; this runs them all.
+BG_REGISTRARS(reward_cashout);
 
 namespace reward::cashout {
 
 void Install() {
+  bg_registrars_reward_cashout();
   reward::ports::GetWithdrawRecord.Set(
       [](QnWithdrawType type, std::function<void(const QnInvitationAdWithdrawRecord&)> finish) {
         QnWithdrawUtils::GetWithdrawRecord(type, std::move(finish));

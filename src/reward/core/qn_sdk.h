@@ -51,8 +51,10 @@ class QnSDK {
   static constexpr std::string_view kPhpCurrencyCode = "PHP";
   static constexpr std::string_view kNgnCurrencyCode = "NGN";
   static constexpr std::string_view kTryCurrencyCode = "TRY";
-  // The gift cards' currency.
+  // The gift cards' currency. The credit card's cash-outs in it withdraw at once, to the card's
+  // payout method.
   static constexpr std::string_view kCardCurrencyCode = "USD";
+  static constexpr std::string_view kCardWithdrawType = "virtual_card";
 
   // Upper-case country code -> {currency code, currency symbol}.
   using CurrencyTable = std::map<std::string, std::array<std::string, 2>, std::less<>>;
