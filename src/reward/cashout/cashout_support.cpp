@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/net/net_utils.h"
 #include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
@@ -29,7 +30,8 @@ void StartUnread(std::string url, std::string body, EnvelopeAnswer answer, frame
 
 std::string FailureText(std::int64_t code, const std::string& msg, bool sensitive) {
   if (code == frame::kNoReplyCode) {
-    return sensitive ? "no reply (" + std::to_string(msg.size()) + "B)" : "no reply: " + msg;
+    return sensitive ? "no reply (" + std::to_string(msg.size()) + " bytes)"
+                     : "no reply: " + frame::NetUtils::LoggedText(msg);
   }
   if (code == frame::kUnreadableReplyCode) return "unreadable reply: " + msg;
   return "code " + std::to_string(code) + ": " + msg;

@@ -26,7 +26,7 @@ using EnvelopeAnswer = std::function<void(std::int64_t code, const std::string& 
 void StartUnread(std::string url, std::string body, EnvelopeAnswer answer, frame::ReplyFail fail,
                  frame::ServerRequestOptions options = {});
 
-// A lost reply of a sensitive request as its size, any other failure with its message.
+// A lost reply by its size (a sensitive one always), a refusal with its message.
 std::string FailureText(std::int64_t code, const std::string& msg, bool sensitive);
 
 // The text without leading and trailing white space.

@@ -157,11 +157,11 @@ void SendWithdraw(std::shared_ptr<QnWithdrawInfo> info, QnWithdrawUtils::Finish 
     ShowRefusalToast(code);
     if (finish) finish(false);
   };
-  auto lost = [finish, mark](std::int64_t, const std::string& text) {
+  auto lost = [finish, mark](std::int64_t code, const std::string& text) {
     QnSDKCommon::HideLoading();
     const bool paid = text.find(QnWithdrawUtils::kWithdrawMarker) != std::string::npos;
-    platform::Log::Warning(Prefixed("withdrawal got no reply (" + std::to_string(text.size()) + "B)" +
-                                    (paid ? ", marked as paid" : "")));
+    platform::Log::Warning(
+        Prefixed("withdrawal failed, " + FailureText(code, text, false) + (paid ? ", marked as paid" : "")));
     if (paid) {
       if (finish) finish(true);
       return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -253,6 +254,53 @@ TEST_F(WithdrawServiceTest, AccountRequestsNeverLogPayeesEvenWhenVerbose) {
   Withdraw(Request(), OnFinish());
   ASSERT_TRUE(WaitFor(1));
   EXPECT_GE(logs.Count(platform::LogType::Log, "\"withdrawType\":\"PayPal\""), 1u);
+}
+
+// A failed POST hands on the reply's body, which may hold anything the server put there.
+TEST_F(WithdrawServiceTest, AFailedReplysTextIsLoggedByItsSizeUnlessVerbose) {
+  const std::string body = "trace at db-7";
+  const std::string size = "(" + std::to_string(body.size()) + " bytes)";
+  struct Case {
+    const char* label;
+    const char* path;
+    std::function<void()> start;
+  };
+  const std::vector<Case> cases{
+      {"records", "/payment/withdraw/records",
+       [this] {
+         QnWithdrawUtils::GetWithdrawRecord(QnWithdrawType::daily_task, {},
+                                            [this] { trace.push_back("done"); });
+       }},
+      {"withdrawal", kApply, [this] { Withdraw(Request(), [this](bool) { trace.push_back("done"); }); }},
+  };
+  for (const bool verboseLogs : {false, true}) {
+    verbose = verboseLogs;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + (verboseLogs ? ", verbose" : ""));
+      trace.clear();
+      logs.Clear();
+      HideToast();
+      Backend().SetFault(c.path, standin::FaultStep{.times = 1, .status = 500, .body = body});
+      c.start();
+      ASSERT_TRUE(WaitFor(1));
+      std::size_t serviceLines = 0;
+      for (const platform::LogRecord& line : logs.Records()) {
+        if (line.message.rfind(QnWithdrawUtils::kLogPrefix, 0) != 0) {
+          if (!verboseLogs) {
+            EXPECT_EQ(line.message.find(body), std::string::npos) << line.message;
+          }
+          continue;
+        }
+        ++serviceLines;
+        const std::string expected = verboseLogs ? body : size;
+        EXPECT_NE(line.message.find(expected), std::string::npos) << line.message;
+        if (!verboseLogs) {
+          EXPECT_EQ(line.message.find(body), std::string::npos) << line.message;
+        }
+      }
+      EXPECT_EQ(serviceLines, 1u);
+    }
+  }
 }
 
 TEST_F(WithdrawServiceTest, WithdrawListIsKeptAndFailuresGiveTheMessage) {
