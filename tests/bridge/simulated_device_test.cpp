@@ -146,6 +146,18 @@ TEST_F(SimulatedDeviceTest, OtherOperationsAnswerNeutrally) {
   EXPECT_EQ(logs.Count(platform::LogType::Warning), 0u);
 }
 
+TEST_F(SimulatedDeviceTest, InstalledAppsComeFromTheProfileAndTheWithdrawalPageSucceeds) {
+  Use(dir.Write("p.json", R"({"installedPackages":["com.wallet.one", 7, "com.wallet.two"]})"));
+  EXPECT_TRUE(util->IsInstalled("com.wallet.two"));
+  EXPECT_FALSE(util->IsInstalled("com.wallet"));
+  std::vector<std::string> answers;
+  util->OpenWithdraw("COIN", [&](const std::string& s) { answers.push_back(s); });
+  EXPECT_TRUE(answers.empty());
+  Step(2);
+  EXPECT_EQ(answers, std::vector<std::string>{"success"});
+  EXPECT_FALSE(logs.Contains("not simulated"));
+}
+
 TEST_F(SimulatedDeviceTest, TheClipboardIsTheDesktopsAndTheDebuggerOneLine) {
   Use(std::nullopt);
   platform::Clipboard::UseMemory();

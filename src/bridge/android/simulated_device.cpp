@@ -358,18 +358,36 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
     return platform::JavaValue{};
   });
 
+  // The apps the desktop pretends to have: the profile's "installedPackages" (none by default).
+  side.RegisterOperation(utils, "IsInstalled", [profile](const JavaStaticCall& call) -> JavaOutcome {
+    const std::string package = Arg(call, 1);
+    bool installed = false;
+    auto list = profile->find("installedPackages");
+    if (list != profile->end() && list->is_array()) {
+      for (const auto& name : *list)
+        installed = installed || (name.is_string() && name.get<std::string>() == package);
+    }
+    return platform::JavaValue{installed};
+  });
+  // The device's own withdrawal page: the desktop has none, so it is done at once, a frame later.
+  side.RegisterOperation(utils, "OpenWithdraw", [](const JavaStaticCall& call) -> JavaOutcome {
+    platform::Log::Info("Simulated device: OpenWithdraw " + Arg(call, 1));
+    Answer(IdOf(call), std::string(kSuccessStatus));
+    return platform::JavaValue{};
+  });
+
   // Everything else: one line and a neutral answer; a registered action hears the failure.
   struct Neutral {
     const char* name;
     bool registers;
   };
   const Neutral others[] = {
-      {"OpenLazada", false},    {"ShowNativeAd", false},     {"OpenGame", true},
-      {"OpenWithdraw", true},   {"OpenOKSpin", false},       {"HideBanner", false},
-      {"ShowBanner", false},    {"SendEmail", false},        {"InitApplovinMax", false},
-      {"InitOKSpin", false},    {"IsInstalled", false},      {"GetVersionCode", false},
-      {"IsOKSpinReady", false}, {"SetAdLimitConfig", false}, {"GetFirstAdEcpm", false},
-      {"HideNativeAd", false},  {"GetLazadaMacro", false},   {"Invite", true},
+      {"OpenLazada", false},     {"ShowNativeAd", false},    {"OpenGame", true},
+      {"OpenOKSpin", false},     {"HideBanner", false},      {"ShowBanner", false},
+      {"SendEmail", false},      {"InitApplovinMax", false}, {"InitOKSpin", false},
+      {"GetVersionCode", false}, {"IsOKSpinReady", false},   {"SetAdLimitConfig", false},
+      {"GetFirstAdEcpm", false}, {"HideNativeAd", false},    {"GetLazadaMacro", false},
+      {"Invite", true},
   };
   for (const auto& op : others) {
     const bool registers = op.registers;
