@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/ports.h"
+#include "platform/core/log.h"
 #include "reward/cashout/qn_withdraw_utils.h"
 #include "reward/cashout/qn_withdraw_view.h"
 #include "reward/cashout/qn_withdraw_view_brl.h"
@@ -155,6 +157,8 @@ TEST_F(WithdrawScreensTest, WithoutAPayIconBothIconsStayTransparent) {
 }
 
 TEST_F(WithdrawScreensTest, AnEmailIsBoundOnceThenPaidAndTheNextCashOutStartsOnTheSendPage) {
+  platform::LogCapture logs;
+  frame::ports::VerboseLog.Set([] { return true; });
   Open("MYR");
   platform::GameObject* screen = Screen(SceneCommonType::Withdraw);
   Type(screen, "Content/InputBg/EmailInput", "not an address");
@@ -179,6 +183,10 @@ TEST_F(WithdrawScreensTest, AnEmailIsBoundOnceThenPaidAndTheNextCashOutStartsOnT
             trace.end());
   EXPECT_FALSE(Screen(SceneCommonType::Withdraw));
   EXPECT_FALSE(Overlay());
+  // The binding is logged, but never with the address, even with verbose logs.
+  EXPECT_TRUE(logs.Contains("/email/bind"));
+  EXPECT_FALSE(logs.Contains("ana@example.com"));
+  frame::ports::VerboseLog.Set([] { return false; });
 
   Open("MYR");
   EXPECT_EQ(Pages(SceneCommonType::Withdraw), std::vector<std::string>{"SendBg"});
