@@ -8,7 +8,8 @@
 // feature switch is 0), header (text),
 // adEvents (object: ad type text to an array of event names), adId (text; the no-id text by
 // default), coins (array of coin systems: sysCode, configName, icon, withdrawAble, convertCoin
-// and the starting balance coin; the device answers the coin operations from them).
+// and the starting balance coin; the device answers the coin operations from them),
+// installedPackages (array of package names the installed check answers true for; none by default).
 #include <filesystem>
 #include <optional>
 #include <string>
