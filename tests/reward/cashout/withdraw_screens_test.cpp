@@ -251,6 +251,41 @@ TEST_F(WithdrawScreensTest, HeldAccountsArePaidWithoutBinding) {
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "success"), 3);
 }
 
+// Bound accounts whose payee part or account text is missing: the screens still open, with the
+// empty text as the account.
+TEST_F(WithdrawScreensTest, AccountsWithoutPayeeOrTextCountAsEmpty) {
+  struct Case {
+    const char* currency;
+    SceneCommonType screen;
+    const char* accounts;
+    std::vector<std::string> pages;
+  };
+  const std::vector<Case> cases{
+      {"NGN", SceneCommonType::Withdraw_NGN, R"([{"withdrawType":"ngn_bank"}])", {"InputBg"}},
+      {"RUB",
+       SceneCommonType::Withdraw_RUB,
+       R"([{"withdrawType":"rub_card","exts":{"payeeName":"Ivan"}}])",
+       {"InputBg"}},
+      {"THB",
+       SceneCommonType::Withdraw_THB,
+       R"([{"withdrawType":"thb_promptpay","exts":null}])",
+       {"InputBg"}},
+      // The e-wallet screen takes the first wallet account whatever its text.
+      {"IDR", SceneCommonType::Withdraw_IDR, R"([{"withdrawType":"DANA"}])", {"AccountSendBg"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.currency);
+    backend->WithState([&](standin::State& st) {
+      st["withdraw"]["users"]["screen-1"]["accounts"] = nlohmann::json::parse(c.accounts);
+    });
+    Open(c.currency);
+    ASSERT_TRUE(Screen(c.screen));
+    EXPECT_EQ(Pages(c.screen), c.pages);
+    Manager().DestroyView(c.screen);
+    Settle(2);
+  }
+}
+
 TEST_F(WithdrawScreensTest, TypedAccountsAreCheckedThenBoundWithTheScreensFirstKind) {
   struct Case {
     const char* currency;
