@@ -4,6 +4,7 @@
 
 #include "platform/data/template.h"
 #include "reward/cashout/qn_withdraw_utils.h"
+#include "reward/cashout/withdraw_model.h"
 #include "reward/core/ports.h"
 
 // The cash-out's screens register themselves in their own sources; this runs them all.
@@ -16,6 +17,10 @@ void Install() {
   reward::ports::GetWithdrawRecord.Set(
       [](QnWithdrawType type, std::function<void(const QnInvitationAdWithdrawRecord&)> finish) {
         QnWithdrawUtils::GetWithdrawRecord(type, std::move(finish));
+      });
+  reward::ports::WithdrawModelOpenWithdraw.Set(
+      [](const std::string& sysCode, std::function<void(const std::string&)> done) {
+        WithdrawModel::OpenWithdraw(sysCode, std::move(done));
       });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/net/http.h"
 #include "reward/cashout/cashout_fixture.h"
 #include "reward/cashout/withdraw_model.h"
+#include "reward/core/ports.h"
 
 namespace {
 
@@ -329,6 +330,13 @@ TEST_F(WithdrawServiceTest, TheDevicePageRefreshesBalancesBeforeCallingBack) {
   ASSERT_EQ(device->withdrawAnswers.size(), 1u);
   device->withdrawAnswers[0]("closed");
   EXPECT_EQ(order, (std::vector<std::string>{"balance COIN", "callback closed"}));
+  // The game's facade reaches the same page through the core's hook.
+  order.clear();
+  reward::ports::WithdrawModelOpenWithdraw(
+      "GOLD", [&](const std::string& answer) { order.push_back("callback " + answer); });
+  ASSERT_EQ(device->withdrawAnswers.size(), 2u);
+  device->withdrawAnswers[1]("success");
+  EXPECT_EQ(order, (std::vector<std::string>{"balance COIN", "callback success"}));
 }
 
 }  // namespace
