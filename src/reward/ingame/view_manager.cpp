@@ -18,6 +18,7 @@
 #include "platform/ui/graphic.h"
 #include "reward/ingame/block_card.h"
 #include "reward/ingame/block_double.h"
+#include "reward/ingame/block_miner.h"
 #include "reward/ingame/block_slot.h"
 #include "reward/ingame/game_config.h"
 #include "reward/ingame/ingame_const.h"
@@ -98,6 +99,7 @@ void ViewManager::BindBlocks() {
     game::PanelNode& node = game::PanelManager::GetPanel(std::string(kBlockNodeName), root);
     BlockCard::Bind(node);
     BlockSlot::Bind(node);
+    if (node.Find(kMinerPath).Target()) BlockMiner::Bind(node.Find(kMinerPath));
   }
   frame::NamedMessageBus::Register(game::kBubbleHitMessage, this, &ViewManager::OnBubbleHit);
 }

@@ -115,6 +115,7 @@ class BlocksTest : public testsupport::EngineTest {
     Child(blocks, "SlotFrame")->AddComponent<platform::Image>();
     Child(blocks, "FreeSpinBg1", false);
     Child(blocks, "FreeSpinBg2", false);
+    AddBlocks(blocks);
     Child(screen, std::string(VM::kGoldTargetName))->transform().SetPosition({2, 4, 0});
     goldText = Child(screen, std::string(VM::kGoldTextName))->AddComponent<platform::Text>();
     auto* vm = screen->AddComponent<VM>();
@@ -124,6 +125,9 @@ class BlocksTest : public testsupport::EngineTest {
     Step(2);
     return vm;
   }
+
+  // Further children of the block container, made before the view manager binds the blocks.
+  virtual void AddBlocks(platform::GameObject*) {}
 
   void Pop(bool guideShown = false) {
     frame::NamedMessageBus::Notify(game::kBubbleHitMessage, platform::Vector3{0, 0, 0}, guideShown);
