@@ -5,11 +5,7 @@
 namespace platform {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-  std::uint32_t nextFree = 0;
-};
+using Slot = detail::ObjectSlot;
 
 struct Table {
   std::vector<Slot> slots{Slot{}};  // slot 0 is the absent handle
@@ -20,7 +16,11 @@ struct Table {
 
 // Never destroyed: objects held by other statics (cached templates) release their handles at exit.
 Table& T() {
-  static auto* t = new Table();
+  static auto* t = [] {
+    auto* table = new Table();
+    detail::gObjectSlots = {table->slots.data(), table->slots.size()};
+    return table;
+  }();
   return *t;
 }
 
@@ -35,6 +35,7 @@ Object::Object() : instanceId_(T().nextInstanceId++) {
   } else {
     s = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    detail::gObjectSlots = {t.slots.data(), t.slots.size()};
   }
   t.slots[s].object = this;
   slot_ = s;
@@ -56,14 +57,6 @@ void Object::ReleaseHandle() {
   t.freeHead = slot_;
   slot_ = 0;
   --t.live;
-}
-
-Object* ObjectTable::Resolve(std::uint32_t slot, std::uint32_t generation) {
-  if (slot == 0) return nullptr;
-  const Table& t = T();
-  if (slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[slot];
-  return s.generation == generation ? s.object : nullptr;
 }
 
 std::size_t ObjectTable::LiveCount() {

@@ -5,6 +5,7 @@
 // generation. Destroying an object bumps the generation, so every Ref to it reads as absent from then
 // on, also after the slot (or the memory) is reused by a new object. Instance ids are never reused
 // within a process.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -36,9 +37,29 @@ class Object {
   std::uint32_t generation_ = 0;
 };
 
+namespace detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+  std::uint32_t nextFree = 0;
+};
+// The handle table as the inline lookup reads it: handles are resolved on every frame's hot paths.
+// Empty until the first object is made.
+struct ObjectSlots {
+  const ObjectSlot* data = nullptr;
+  std::size_t size = 0;
+};
+inline ObjectSlots gObjectSlots;
+}  // namespace detail
+
 class ObjectTable {
  public:
-  static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+  static Object* Resolve(std::uint32_t slot, std::uint32_t generation) {
+    const detail::ObjectSlots& t = detail::gObjectSlots;
+    if (slot == 0 || slot >= t.size) return nullptr;
+    const detail::ObjectSlot& s = t.data[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
   static std::size_t LiveCount();
 };
 

@@ -22,12 +22,6 @@ void Task::promise_type::unhandled_exception() {
 
 namespace detail {
 
-TaskRecord& SuspendingRecord(std::coroutine_handle<Task::promise_type> h) {
-  TaskRecord* r = h.promise().record;
-  // A task always runs under the scheduler; a record is set before its first step.
-  return *r;
-}
-
 std::int64_t FrameNow() {
   return Engine::Current().time().frameCount;
 }
@@ -194,8 +188,8 @@ void TaskScheduler::Resume(TaskRecord& r) {
   current_ = &r;
   r.running = true;
   r.wait = WaitKind::None;
-  r.condition = nullptr;
-  r.signal.reset();
+  if (r.condition) r.condition = nullptr;
+  if (r.signal) r.signal.reset();
   r.wakes = false;
   r.waitSeq = nextSeq_++;
   ++passDepth_;
@@ -215,7 +209,22 @@ void TaskScheduler::AfterResume(TaskRecord& r) {
     Kill(r);
     return;
   }
-  if (!r.finished) Park(r);
+  if (r.finished) return;
+  if (r.wait == WaitKind::NextFrame) {
+    ParkPolled(r);  // the usual case, without the general filing
+    return;
+  }
+  Park(r);
+}
+
+// Parked in start order while the frame pass runs; otherwise merged in at the next pass.
+inline void TaskScheduler::ParkPolled(const TaskRecord& r) {
+  if (inFramePass_ && r.id < passLimit_) {
+    if (r.id < cursor_) gOutOfTurn = true;
+    nextPolled_.push_back(Entry{r.id, r.waitSeq, r.slot});
+  } else {
+    polledLate_.push_back(Entry{r.id, r.waitSeq, r.slot});
+  }
 }
 
 void TaskScheduler::Park(TaskRecord& r) {
@@ -224,23 +233,10 @@ void TaskScheduler::Park(TaskRecord& r) {
     case WaitKind::NextFrame:
     case WaitKind::Until:
     case WaitKind::While:
-      // Parked in start order while the frame pass runs; otherwise merged in at the next pass.
-      if (inFramePass_ && r.id < passLimit_) {
-        gOutOfTurn = gOutOfTurn || r.id < cursor_;
-        nextPolled_.push_back(e);
-      } else {
-        polledLate_.push_back(e);
-      }
+      ParkPolled(r);
       break;
     case WaitKind::Signal:
-      if (!r.wakes || (r.signal && *r.signal)) {
-        if (inFramePass_ && r.id < passLimit_) {
-          gOutOfTurn = gOutOfTurn || r.id < cursor_;
-          nextPolled_.push_back(e);
-        } else {
-          polledLate_.push_back(e);
-        }
-      }
+      if (!r.wakes || (r.signal && *r.signal)) ParkPolled(r);
       break;
     case WaitKind::GameSeconds:
       gameTimers_.push_back({r.until, r.id, r.waitSeq, r.slot});
@@ -264,7 +260,8 @@ void TaskScheduler::Park(TaskRecord& r) {
 TaskRecord* TaskScheduler::Live(const Entry& e) const {
   if (e.slot >= slots_.size()) return nullptr;
   TaskRecord* r = slots_[e.slot].get();
-  if (!r || r->id != e.id || r->finished || r->running || r->waitSeq != e.seq) return nullptr;
+  // Suspension numbers are never reused, so a matching one names the same task and wait.
+  if (!r || r->waitSeq != e.seq || r->finished || r->running) return nullptr;
   return r;
 }
 
@@ -299,8 +296,7 @@ void TaskScheduler::CompactTimers(TimerQueue& q) {
   std::make_heap(q.begin(), q.end(), std::greater<>());
 }
 
-bool TaskScheduler::Ready(const TaskRecord& r) const {
-  const TimeState& t = Engine::Current().time();
+bool TaskScheduler::Ready(const TaskRecord& r, const TimeState& t) {
   bool later = t.frameCount > r.frame;
   switch (r.wait) {
     case WaitKind::NextFrame:
@@ -388,7 +384,7 @@ void TaskScheduler::ResumeFrameWaits() {
     }
     bool ready = false;
     try {
-      ready = Ready(*r);
+      ready = r->wait == WaitKind::NextFrame ? t.frameCount > r->frame : Ready(*r, t);
     } catch (const std::exception& ex) {
       Log::Exception(ex);  // a throwing condition ends its task
       Kill(*r);

@@ -44,6 +44,7 @@ namespace platform {
 class Component;
 class TaskScheduler;
 struct TaskRecord;
+struct TimeState;
 
 class Task {
  public:
@@ -174,11 +175,12 @@ class TaskScheduler {
   };
   using TimerQueue = std::vector<Timer>;  // a min-heap by wake time
 
-  bool Ready(const TaskRecord& r) const;
+  static bool Ready(const TaskRecord& r, const TimeState& t);
   void Resume(TaskRecord& r);
   void AfterResume(TaskRecord& r);
   // Files a suspended task where its wait is looked at.
   void Park(TaskRecord& r);
+  void ParkPolled(const TaskRecord& r);
   void Wake(const Entry& e);
   void Candidate(Entry e);
   void Kill(TaskRecord& r);
@@ -215,7 +217,10 @@ class TaskScheduler {
 // ---- awaitables ----
 
 namespace detail {
-TaskRecord& SuspendingRecord(std::coroutine_handle<Task::promise_type> h);
+// A task always runs under the scheduler; a record is set before its first step.
+inline TaskRecord& SuspendingRecord(std::coroutine_handle<Task::promise_type> h) {
+  return *h.promise().record;
+}
 TaskScheduler::Waker WakerFor(TaskRecord& r);
 std::int64_t FrameNow();
 bool InEndOfFramePhase();

@@ -79,6 +79,31 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   return {(world.x - c.x) / v.x + 0.5f, (world.y - c.y) / v.y + 0.5f, z};
 }
 
+Camera::ScreenMapping Camera::WorldToScreenMapping() const {
+  ScreenMapping m;
+  m.origin_ = transform().position();
+  m.pixels_ = pixelRect();
+  m.aspect_ = m.pixels_.height > 0 ? m.pixels_.width / m.pixels_.height : 1.0f;
+  m.orthographic_ = orthographic;
+  if (orthographic) {
+    m.orthoHeight_ = 2.0f * orthographicSize;
+  } else {
+    m.tanHalfFov_ = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  }
+  return m;
+}
+
+// The same steps as WorldToViewportPoint then ViewportToScreenPoint, in the same order.
+Vector3 Camera::ScreenMapping::Apply(Vector3 world) const {
+  const Vector3& c = origin_;
+  float z = world.z - c.z;
+  float h = orthographic_ ? orthoHeight_ : 2.0f * std::max(z, 1e-6f) * tanHalfFov_;
+  Vector2 v{h * aspect_, h};
+  Vector3 vp{(world.x - c.x) / v.x + 0.5f, (world.y - c.y) / v.y + 0.5f, z};
+  const Rect& p = pixels_;
+  return {p.x + vp.x * p.width, p.y + vp.y * p.height, vp.z};
+}
+
 Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
   Vector3 c = transform().position();
   Vector2 v = ViewSize(vp.z);

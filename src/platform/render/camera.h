@@ -42,6 +42,23 @@ class Camera : public Component {
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
+  // WorldToScreenPoint with the camera's placement and the screen read once, for converting many
+  // points while neither changes; gives the same values bit for bit.
+  class ScreenMapping {
+   public:
+    Vector3 Apply(Vector3 world) const;
+
+   private:
+    friend class Camera;
+    Vector3 origin_;
+    Rect pixels_;
+    float aspect_ = 1;
+    bool orthographic_ = true;
+    float orthoHeight_ = 0;
+    float tanHalfFov_ = 0;
+  };
+  ScreenMapping WorldToScreenMapping() const;
+
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,6 +1,8 @@
 #include "platform/render/render.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
@@ -43,16 +45,49 @@ void Mesh::AddRect(Rect r, Color color, Rect uv) {
 }
 
 void RenderQueue::Flush(RenderBackend& backend, Color clear) {
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
-  backend.BeginFrame(clear);
-  for (const DrawItem& item : items_) {
-    if (item.mesh.Empty() || item.alpha <= 0) continue;
-    if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) continue;
+  auto draw = [&backend](const DrawItem& item) {
+    if (item.mesh.Empty() || item.alpha <= 0) return;
+    if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) return;
     backend.Draw(item);
+  };
+  auto byKey = [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; };
+  backend.BeginFrame(clear);
+  // Canvases submit mostly in order; otherwise the order is sorted, not the items themselves.
+  if (std::is_sorted(items_.begin(), items_.end(), byKey)) {
+    for (const DrawItem& item : items_) draw(item);
+  } else {
+    std::vector<std::uint32_t> order(items_.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return items_[a].key < items_[b].key; });
+    for (std::uint32_t i : order) draw(items_[i]);
   }
   backend.EndFrame();
+  Recycle();
+}
+
+void RenderQueue::Clear() {
+  Recycle();
+}
+
+void RenderQueue::Recycle() {
+  for (DrawItem& item : items_) GiveBack(std::move(item.mesh));
   items_.clear();
+}
+
+Mesh RenderQueue::TakeMesh() {
+  if (spare_.empty()) return {};
+  Mesh m = std::move(spare_.back());
+  spare_.pop_back();
+  return m;
+}
+
+void RenderQueue::GiveBack(Mesh&& mesh) {
+  // Enough for a frame like the last one; meshes beyond that are let go.
+  if (mesh.vertices.capacity() == 0 || spare_.size() > items_.size() + 64) return;
+  mesh.vertices.clear();
+  mesh.indices.clear();
+  spare_.push_back(std::move(mesh));
 }
 
 namespace {

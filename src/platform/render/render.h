@@ -124,10 +124,17 @@ class RenderQueue {
   // Sorts by key (stable) and draws everything on `backend`, then empties the queue. Items that
   // cannot show are not handed to the backend: no triangles, alpha <= 0, or an empty clip.
   void Flush(RenderBackend& backend, Color clear);
-  void Clear() { items_.clear(); }
+  void Clear();
+  // An empty mesh that keeps the buffers of one drawn in an earlier frame, so that submitters
+  // building many meshes a frame do not allocate them anew.
+  Mesh TakeMesh();
+  void GiveBack(Mesh&& mesh);
 
  private:
+  void Recycle();
+
   std::vector<DrawItem> items_;
+  std::vector<Mesh> spare_;
 };
 
 // The process-wide renderer: a null backend until one is installed.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/render.h"
@@ -41,20 +43,35 @@ Canvas* ParentCanvas(const Canvas& c) {
 
 UIBehaviour* UIBehaviour::From(Component* c) {
   if (!c) return nullptr;
-  // UIBehaviour is a non-virtual base, so its offset inside each dynamic type is fixed.
+  // UIBehaviour is a non-virtual base, so its offset inside each dynamic type is fixed. The offsets
+  // are kept in an open-addressed table by type, at most half full.
   struct Entry {
-    const std::type_info* type;
-    std::ptrdiff_t offset;  // -1: not a UI behaviour
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = -1;  // -1: not a UI behaviour
   };
-  static std::vector<Entry> cache;
+  static std::vector<Entry> table(64);
+  static std::size_t used = 0;
+  auto slot = [](const std::vector<Entry>& t, const std::type_info* type) {
+    const auto h =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull);
+    std::size_t mask = t.size() - 1, i = (h >> 32) & mask;
+    while (t[i].type && t[i].type != type) i = (i + 1) & mask;
+    return i;
+  };
   const std::type_info* type = &typeid(*c);
-  for (const Entry& e : cache) {
-    if (e.type == type) {
-      return e.offset < 0 ? nullptr : reinterpret_cast<UIBehaviour*>(reinterpret_cast<char*>(c) + e.offset);
-    }
+  std::size_t i = slot(table, type);
+  if (table[i].type) {
+    const std::ptrdiff_t off = table[i].offset;
+    return off < 0 ? nullptr : reinterpret_cast<UIBehaviour*>(reinterpret_cast<char*>(c) + off);
   }
   auto* ui = dynamic_cast<UIBehaviour*>(c);
-  cache.push_back({type, ui ? reinterpret_cast<char*>(ui) - reinterpret_cast<char*>(c) : -1});
+  table[i] = {type, ui ? reinterpret_cast<char*>(ui) - reinterpret_cast<char*>(c) : -1};
+  if (++used * 2 > table.size()) {
+    std::vector<Entry> grown(table.size() * 2);
+    for (const Entry& e : table)
+      if (e.type) grown[slot(grown, e.type)] = e;
+    table = std::move(grown);
+  }
   return ui;
 }
 

@@ -54,8 +54,10 @@ Rect FitAspect(Rect r, Vector2 size) {
 Canvas* Graphic::canvas() const {
   for (GameObject* g = &gameObject(); g; g = g->parent()) {
     for (const auto& comp : g->components()) {
-      auto* cv = dynamic_cast<Canvas*>(comp.get());
-      if (cv && cv->IsAlive() && cv->isActiveAndEnabled()) return cv;
+      UIBehaviour* ui = UIBehaviour::From(comp.get());
+      if (!ui || !(ui->uiKind() & UIBehaviour::kCanvas)) continue;
+      auto* cv = static_cast<Canvas*>(ui);
+      if (cv->IsAlive() && cv->isActiveAndEnabled()) return cv;
     }
   }
   return nullptr;

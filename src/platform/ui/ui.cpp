@@ -44,8 +44,9 @@ std::shared_ptr<const Material> HoleInScreenPixels(const std::shared_ptr<Materia
 
 int SubmitDrawItems(RenderQueue& queue) {
   int count = 0;
-  std::vector<UiGraphicNode> nodes;
-  Mesh local;
+  // The walk's list is kept from frame to frame; a nested call gets a fresh one.
+  static std::vector<UiGraphicNode> spareNodes;
+  std::vector<UiGraphicNode> nodes = std::move(spareNodes);
   int sequence = 0;
   for (Canvas* root : Canvas::Roots()) {
     const Camera* cam = root->eventCamera();
@@ -53,29 +54,33 @@ int SubmitDrawItems(RenderQueue& queue) {
     UiTree::CollectForDrawing(*root, nodes, sequence);
     // A camera draws the canvases on the layers it sees.
     if (cam && (cam->cullingMask & Layers::Mask(root->gameObject().layer())) == 0) continue;
+    const UiTree::ScreenMap toScreen(cam);
+    const Canvas* scaled = nullptr;
+    float scale = 1.0f;
     for (const UiGraphicNode& n : nodes) {
       if (!n.draw || n.alpha <= 0) continue;
       if (n.clip && (n.clip->width <= 0 || n.clip->height <= 0)) continue;
-      local.vertices.clear();
-      local.indices.clear();
-      float scale = n.canvas ? n.canvas->scaleFactor() : 1.0f;
-      n.graphic->PopulateMesh(local, n.rect, scale);
-      if (local.Empty()) continue;
-      for (const auto& c : n.graphic->gameObject().components()) {
-        UIBehaviour* ui = UIBehaviour::From(c.get());
-        if (ui && (ui->uiKind() & UIBehaviour::kMeshEffect) && ui->IsAlive() && ui->enabled()) {
-          static_cast<BaseMeshEffect*>(ui)->ModifyMesh(local);
-        }
+      if (n.canvas != scaled) {
+        scaled = n.canvas;
+        scale = scaled ? scaled->scaleFactor() : 1.0f;
       }
       DrawItem item;
-      item.key = n.key;
-      item.mesh.vertices.reserve(local.vertices.size());
-      for (const Vertex& v : local.vertices) {
-        Vertex s = v;
-        s.position = UiTree::ToScreen(cam, n.world.Apply(v.position));
-        item.mesh.vertices.push_back(s);
+      item.mesh = queue.TakeMesh();
+      Mesh& mesh = item.mesh;
+      n.graphic->PopulateMesh(mesh, n.rect, scale);
+      if (mesh.Empty()) {
+        queue.GiveBack(std::move(mesh));
+        continue;
       }
-      item.mesh.indices = local.indices;
+      if (n.meshEffects) {
+        for (const auto& c : n.graphic->gameObject().components()) {
+          UIBehaviour* ui = UIBehaviour::From(c.get());
+          if (ui && (ui->uiKind() & UIBehaviour::kMeshEffect) && ui->IsAlive() && ui->enabled()) {
+            static_cast<BaseMeshEffect*>(ui)->ModifyMesh(mesh);
+          }
+        }
+      }
+      for (Vertex& v : mesh.vertices) v.position = toScreen(n.world.Apply(v.position));
       item.texture = n.graphic->mainTexture();
       item.material = n.graphic->material;
       if (n.graphic->material && n.graphic->material->shader == ShaderKind::HoleCover) {
@@ -83,10 +88,13 @@ int SubmitDrawItems(RenderQueue& queue) {
       }
       item.clip = n.clip;
       item.alpha = n.alpha;
+      item.key = n.key;
       queue.Submit(std::move(item));
       ++count;
     }
   }
+  nodes.clear();
+  spareNodes = std::move(nodes);
   return count;
 }
 

@@ -23,6 +23,7 @@ struct WalkState {
 
 struct Walker {
   const Camera* cam = nullptr;
+  UiTree::ScreenMap toScreen{nullptr};
   bool hits = false;
   Vector2 screen;
   Vector2 world;  // the screen point in the canvas plane
@@ -34,7 +35,7 @@ struct Walker {
         {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     float x0 = Mathf::Infinity, y0 = Mathf::Infinity, x1 = -Mathf::Infinity, y1 = -Mathf::Infinity;
     for (Vector2 p : pts) {
-      Vector2 s = UiTree::ToScreen(cam, m.Apply(p));
+      Vector2 s = toScreen(m.Apply(p));
       x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
     }
     return Rect{x0, y0, x1 - x0, y1 - y0};
@@ -67,7 +68,7 @@ struct Walker {
     UiMatrix world = isRoot ? local : parentWorld.Then(local);
 
     Graphic* graphic = nullptr;
-    bool mask = false, rectMask = false, showMaskGraphic = true;
+    bool mask = false, rectMask = false, showMaskGraphic = true, meshEffects = false;
     const auto& comps = g.components();
     for (std::size_t i = 1; i < comps.size(); ++i) {
       UIBehaviour* ui = UIBehaviour::From(comps[i].get());
@@ -115,6 +116,7 @@ struct Walker {
       } else if (kind & UIBehaviour::kRectMask) {
         rectMask = true;
       }
+      if (kind & UIBehaviour::kMeshEffect) meshEffects = true;
     }
 
     std::optional<Rect> childClip = st.clip;
@@ -142,6 +144,7 @@ struct Walker {
         n.alpha = st.alpha;
         n.blocksRaycasts = st.blocks;
         n.draw = !(mask && !showMaskGraphic);
+        n.meshEffects = meshEffects;
         n.key = SortKey{st.overlay, st.layerIndex, st.order, depth};
         n.depth = depth;
         out->push_back(n);
@@ -176,6 +179,7 @@ void Run(Canvas& root, std::vector<UiGraphicNode>& out, bool hits, Vector2 scree
   Walker w;
   w.sequence = sequence;
   w.cam = root.eventCamera();
+  w.toScreen = UiTree::ScreenMap(w.cam);
   w.hits = hits;
   w.screen = screen;
   w.out = &out;
@@ -204,6 +208,10 @@ Vector2 ToScreen(const Camera* cam, Vector3 world) {
   if (!cam) return {world.x, world.y};
   Vector3 s = cam->WorldToScreenPoint(world);
   return {s.x, s.y};
+}
+
+ScreenMap::ScreenMap(const Camera* cam) : cam_(cam) {
+  if (cam) mapping_ = cam->WorldToScreenMapping();
 }
 
 void CollectForDrawing(Canvas& root, std::vector<UiGraphicNode>& out, int& sequence) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/render/render.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_util.h"
@@ -22,7 +23,8 @@ struct UiGraphicNode {
   std::optional<Rect> clip;  // screen pixels
   float alpha = 1;           // canvas groups multiplied
   bool blocksRaycasts = true;
-  bool draw = true;  // false for a mask graphic that is not shown
+  bool draw = true;          // false for a mask graphic that is not shown
+  bool meshEffects = false;  // its object has an enabled mesh effect
   SortKey key;
   int depth = 0;
 };
@@ -36,6 +38,21 @@ void CollectForDrawing(Canvas& root, std::vector<UiGraphicNode>& out, int& seque
 void CollectHits(Canvas& root, Vector2 screenPoint, std::vector<UiGraphicNode>& out, int& sequence);
 // World to screen pixels for a node's camera.
 Vector2 ToScreen(const Camera* cam, Vector3 world);
+
+// ToScreen for many points of one canvas: the camera is read once.
+class ScreenMap {
+ public:
+  explicit ScreenMap(const Camera* cam);
+  Vector2 operator()(Vector3 world) const {
+    if (!cam_) return {world.x, world.y};
+    Vector3 s = mapping_.Apply(world);
+    return {s.x, s.y};
+  }
+
+ private:
+  const Camera* cam_;
+  Camera::ScreenMapping mapping_;
+};
 }  // namespace UiTree
 
 }  // namespace platform

@@ -251,3 +251,51 @@ TEST_F(UiDrawTest, HoleCoverReachesTheRendererInScreenPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+class UiDrawReuseTest : public UiTest {};
+
+// One queue across frames, as the renderer keeps it: meshes handed back after a flush are reused,
+// so a frame must not see anything of the meshes drawn before it.
+TEST_F(UiDrawReuseTest, ReusedMeshesCarryNothingOverAndEffectsFollowTheirSwitch) {
+  Image* a = MakeImage("A", {100, 100}, {10, 10});
+  Image* b = MakeImage("B", {300, 100}, {20, 20});
+  auto* shadow = a->gameObject().AddComponent<Shadow>();
+  NullBackend backend;
+  backend.SetKeepItems(true);
+  RenderQueue q;
+  struct Case {
+    bool shadowOn;
+    bool bShown;
+    std::vector<std::size_t> vertices;  // per drawn item, in draw order
+  };
+  const Case cases[] = {
+      {true, true, {8, 4}},  // the shadow doubles the quad
+      {false, true, {4, 4}}, {true, false, {8}}, {false, false, {4}}, {true, true, {8, 4}},
+  };
+  for (const Case& c : cases) {
+    shadow->SetEnabled(c.shadowOn);
+    b->gameObject().SetActive(c.bShown);
+    Ui::SubmitDrawItems(q);
+    q.Flush(backend, Color::black);
+    std::vector<std::size_t> got;
+    for (const DrawItem& item : backend.LastItems()) {
+      got.push_back(item.mesh.vertices.size());
+      EXPECT_EQ(item.mesh.indices.size(), item.mesh.vertices.size() / 4 * 6);
+    }
+    EXPECT_EQ(got, c.vertices) << "shadow " << c.shadowOn << ", B shown " << c.bShown;
+    // The last item is B when shown, else A; its quad lies where it was placed.
+    const DrawItem& last = backend.LastItems().back();
+    const Rect want = c.bShown ? Rect{290, 90, 20, 20} : Rect{95, 95, 10, 10};
+    const std::size_t from = last.mesh.vertices.size() - 4;  // the graphic's own quad comes last
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (std::size_t i = from; i < last.mesh.vertices.size(); ++i) {
+      const Vector2 p = last.mesh.vertices[i].position;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    EXPECT_EQ((Rect{x0, y0, x1 - x0, y1 - y0}), want);
+  }
+}
+
+}  // namespace
