@@ -214,6 +214,47 @@ TEST_F(LifecycleTest, HandlesReadAbsentAfterDestroyAndSlotReuse) {
   EXPECT_NE(fresh[0]->GetInstanceID(), fresh[1]->GetInstanceID());
 }
 
+// Handles are resolved against the table as it is now: one taken before the table grew (and moved)
+// still finds its object, and destroyed ones stay absent whichever way they went.
+TEST_F(LifecycleTest, HandlesResolveAcrossTableGrowthAndDestruction) {
+  enum class Fate { Kept, DestroyedNow, DestroyedAtFrameEnd, ChildOfDestroyed };
+  struct Held {
+    GameObject* object;
+    Ref<GameObject> ref;
+    Ref<Component> probe;
+    Fate fate;
+  };
+  std::vector<Held> held;
+  GameObject* doomedParent = GameObject::Create("doomed");
+  for (int i = 0; i < 400; ++i) {
+    const Fate fate = static_cast<Fate>(i % 4);
+    GameObject* go = GameObject::Create(
+        "h" + std::to_string(i), fate == Fate::ChildOfDestroyed ? &doomedParent->transform() : nullptr);
+    held.push_back({go, Ref<GameObject>(go), Ref<Component>(AddProbe(go, "p")), fate});
+  }
+  for (Held& h : held) {
+    if (h.fate == Fate::DestroyedNow) DestroyImmediate(h.object);
+    if (h.fate == Fate::DestroyedAtFrameEnd) Destroy(h.object);
+  }
+  Destroy(doomedParent);
+  Step();
+  // Enough new objects to reuse every freed slot and move the table several times over.
+  std::vector<Ref<GameObject>> later;
+  for (int i = 0; i < 20000; ++i) later.emplace_back(GameObject::Create("n"));
+  for (const Held& h : held) {
+    if (h.fate == Fate::Kept) {
+      EXPECT_EQ(h.ref.Get(), h.object);
+      ASSERT_NE(h.probe.Get(), nullptr);
+      EXPECT_EQ(&h.probe->gameObject(), h.object);
+    } else {
+      EXPECT_EQ(h.ref.Get(), nullptr) << static_cast<int>(h.fate);
+      EXPECT_EQ(h.probe.Get(), nullptr) << static_cast<int>(h.fate);
+    }
+  }
+  for (const auto& r : later) EXPECT_NE(r.Get(), nullptr);
+  EXPECT_EQ(Ref<GameObject>().Get(), nullptr);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyUsesGameTime) {
   GameObject* go = GameObject::Create("later");
   Ref<GameObject> ref(go);

@@ -83,6 +83,45 @@ TEST_F(WaitQueueTest, TasksWakeInTimeOrderAndInStartOrderOnTies) {
   EXPECT_EQ(engine.tasks().Count(), 0u);
 }
 
+Task Ticker(Log log, std::string name, int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    co_await NextFrame();
+    log->push_back({name, Time::frameCount()});
+  }
+}
+
+// Waits a frame, then on a task of its own (started in the middle of a frame), then ticks.
+Task Joiner(Log log, std::string name) {
+  co_await NextFrame();
+  log->push_back({name + ".wait", Time::frameCount()});
+  co_await Ticker(log, name + ".child", 1);
+  for (int i = 0; i < 2; ++i) {
+    co_await NextFrame();
+    log->push_back({name, Time::frameCount()});
+  }
+}
+
+TEST_F(WaitQueueTest, NextFrameWaitsResumeOncePerFrameInStartOrder) {
+  StartTask(*host, Ticker(log, "a", 4));
+  StartTask(*host, Joiner(log, "j"));
+  StartTask(*host, Ticker(log, "b", 4));
+  TaskHandle c = StartTask(*host, Ticker(log, "c", 4));
+  Step();
+  // A stopped task's place is taken by a new one: the old wait must not resume it.
+  c.Stop();
+  StartTask(*host, Ticker(log, "d", 2));
+  Step(4);
+  std::vector<std::string> got;
+  for (const auto& w : *log) got.push_back(w.name + "@" + std::to_string(w.frame));
+  // The child ends within frame 2 after b, and its parent resumes then, out of turn; from frame 3 on
+  // the parent is back in start order ahead of b.
+  EXPECT_EQ(got, (std::vector<std::string>{"a@1", "j.wait@1", "b@1", "c@1",   //
+                                           "a@2", "b@2", "j.child@2", "d@2",  //
+                                           "a@3", "j@3", "b@3", "d@3",        //
+                                           "a@4", "j@4", "b@4"}));
+  EXPECT_EQ(engine.tasks().Count(), 0u);
+}
+
 TEST_F(WaitQueueTest, PromisesWakeTheirTasksInStartOrder) {
   Promise<int> first, second;
   StartTask(*host, Await(log, "a", second));

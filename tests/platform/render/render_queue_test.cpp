@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,50 @@ TEST_F(RenderQueueTest, FlushDrawsInKeyOrderAndKeepsSubmissionOrderForEqualKeys)
   EXPECT_EQ(order, (std::vector<float>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_TRUE(q.Items().empty());
   EXPECT_EQ(backend.lastClear(), Color::white);
+}
+
+// Frames submitted in order, nearly in order and out of order through one queue, the way the
+// renderer keeps it across frames (so later frames build their items on meshes handed back by
+// earlier ones): each draws in stable key order and shows nothing of the frame before.
+TEST_F(RenderQueueTest, SortedAndUnsortedFramesDrawInStableKeyOrderOnReusedMeshes) {
+  struct Frame {
+    const char* name;
+    std::vector<int> orders;  // sorting order of each item, in submission order
+  };
+  const std::vector<Frame> frames = {
+      {"in order with ties", {-3, 0, 0, 0, 2, 9}},
+      {"one late item", {0, 1, 2, 3, 4, -1}},
+      {"reversed", {5, 4, 3, 2, 1, 0}},
+      {"all equal", {7, 7, 7, 7}},
+      {"in order again, fewer", {1, 2}},
+      {"ties broken apart", {1, 0, 1, 0, 1, 0, 1}},
+  };
+  NullBackend backend;
+  backend.SetKeepItems(true);
+  RenderQueue q;
+  for (const Frame& f : frames) {
+    // The expected draw order: submission indices stably sorted by order.
+    std::vector<int> want(f.orders.size());
+    for (std::size_t i = 0; i < want.size(); ++i) want[i] = static_cast<int>(i);
+    std::stable_sort(want.begin(), want.end(), [&](int a, int b) { return f.orders[a] < f.orders[b]; });
+    for (std::size_t i = 0; i < f.orders.size(); ++i) {
+      DrawItem d;
+      d.mesh = q.TakeMesh();
+      ASSERT_TRUE(d.mesh.vertices.empty() && d.mesh.indices.empty()) << f.name;
+      d.mesh.AddRect({static_cast<float>(i), 0, 1, 1}, Color{static_cast<float>(i), 0, 0, 1});
+      d.key = SortKey{0, 0, f.orders[i], 0};
+      q.Submit(std::move(d));
+    }
+    q.Flush(backend, Color::black);
+    std::vector<int> got;
+    for (const DrawItem& item : backend.LastItems()) {
+      EXPECT_EQ(item.mesh.vertices.size(), 4u) << f.name;
+      EXPECT_EQ(item.mesh.vertices[0].position.x, item.mesh.vertices[0].color.r) << f.name;
+      got.push_back(static_cast<int>(item.mesh.vertices[0].color.r));
+    }
+    EXPECT_EQ(got, want) << f.name;
+    EXPECT_TRUE(q.Items().empty());
+  }
 }
 
 TEST_F(RenderQueueTest, NullBackendCountsWhatWasDrawnAndSkipsInvisibleItems) {

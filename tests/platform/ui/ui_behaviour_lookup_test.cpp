@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "support/engine_fixture.h"
 
 namespace platform {
@@ -49,6 +50,47 @@ TEST_F(UiBehaviourLookupTest, FindsTheUiPartOfEveryTypeAcrossTableGrowth) {
   for (const Made& m : made) ui += m.expected != nullptr;
   EXPECT_EQ(ui, 96);
   EXPECT_EQ(UIBehaviour::From(nullptr), nullptr);
+}
+
+// Types derived from the library's own UI classes are found through their own entry, with the
+// kind of the class they extend; their graphics find a derived canvas as their canvas.
+class FancyImage : public Image {};
+class ShiftedText : public Payload, public Text {};
+class PlainDerived : public PlainProbe<0> {};
+class OwnCanvas : public Canvas {};
+
+TEST_F(UiBehaviourLookupTest, DerivedTypesKeepTheirBaseKindAndOffset) {
+  GameObject* root = GameObject::Create("root", nullptr, true);
+  auto* canvas = root->AddComponent<OwnCanvas>();
+  GameObject* go = GameObject::Create("child", &root->transform(), true);
+  struct Case {
+    const char* name;
+    Component* component;
+    unsigned kind;  // 0 with a null lookup: not a UI behaviour
+  };
+  // The base classes are looked up first, so a derived type cannot borrow their entry.
+  Image* base = go->AddComponent<Image>();
+  EXPECT_EQ(UIBehaviour::From(base), base);
+  GameObject* other = GameObject::Create("other", &root->transform(), true);
+  const Case cases[] = {
+      {"derived image", other->AddComponent<FancyImage>(), UIBehaviour::kGraphic},
+      {"derived text behind another base",
+       GameObject::Create("t", &root->transform(), true)->AddComponent<ShiftedText>(), UIBehaviour::kGraphic},
+      {"derived plain component", go->AddComponent<PlainDerived>(), 0},
+      {"derived canvas", canvas, UIBehaviour::kCanvas},
+      {"transform", &go->transform(), 0},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Case& c : cases) {
+      UIBehaviour* ui = UIBehaviour::From(c.component);
+      EXPECT_EQ(ui, dynamic_cast<UIBehaviour*>(c.component)) << c.name << ", pass " << pass;
+      EXPECT_EQ(ui ? ui->uiKind() : 0u, c.kind) << c.name;
+    }
+  }
+  EXPECT_EQ(static_cast<Graphic*>(static_cast<FancyImage*>(cases[0].component))->canvas(), canvas);
+  EXPECT_EQ(static_cast<Graphic*>(dynamic_cast<ShiftedText*>(cases[1].component))->canvas(), canvas);
+  canvas->SetEnabled(false);
+  EXPECT_EQ(base->canvas(), nullptr);
 }
 
 }  // namespace
