@@ -256,6 +256,16 @@ void Transform::SetPosition(Vector3 p) {
   SetLocalPosition(par ? par->InverseTransformPoint(p) : p);
 }
 
+void Transform::SetPositionBelow(const Transform& parent, Vector3 p) {
+  const Vector3 local = parent.cache_.world.Inverse().Apply(p);
+  if (isRect_) {
+    auto* rt = static_cast<RectTransform*>(this);
+    Vector2 ref = rt->AnchorReferenceIn(parent.isRect() ? parent.cache_.rect : Rect{});
+    rt->anchoredPosition = {local.x - ref.x, local.y - ref.y};
+  }
+  localPosition_ = local;
+}
+
 Vector3 Transform::eulerAngles() const {
   Vector3 e = localEuler_;
   for (const Transform* t = parent(); t; t = t->parent()) e += t->localEuler_;

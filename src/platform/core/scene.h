@@ -183,6 +183,11 @@ class Transform : public Component {
   std::uint64_t WorldStampBelow(const Transform& parent) const {
     return ValidatedBelow(&parent, &parent.cache_).stamp;
   }
+  // World position and world moves on the same terms, for many children of one parent in a row.
+  Vector3 PositionBelow(const Transform& parent) const {
+    return ValidatedBelow(&parent, &parent.cache_).world.Apply(Vector3::zero());
+  }
+  void SetPositionBelow(const Transform& parent, Vector3 p);
 
  protected:
   friend class GameObject;

@@ -678,6 +678,9 @@ void PhysicsWorld::SyncBodies() {
 
 void PhysicsWorld::WriteBack() {
   RefreshLists();
+  // Bodies under one parent (a board's bubbles) read and move through its placement, validated once
+  // for the run: moving a body never changes its own parent.
+  const Transform* parent = nullptr;
   for (auto [id, recp] : bodyList_) {
     BodyRec& rec = *recp;
     if (rec.leaving || !rec.rb || rec.body->GetType() == b2_staticBody) continue;
@@ -691,18 +694,26 @@ void PhysicsWorld::WriteBack() {
     GameObject* go = rec.object.Get();
     if (!go) continue;
     Transform& t = go->transform();
-    Vector3 old = t.position();
+    const Transform* up = t.parent();
+    if (up != parent) {
+      parent = up;
+      if (up) up->WorldStamp();
+    }
     Vector2 wp = FromB2(p);
-    t.SetPosition({wp.x, wp.y, old.z});
+    if (up) {
+      t.SetPositionBelow(*up, {wp.x, wp.y, t.PositionBelow(*up).z});
+    } else {
+      t.SetPosition({wp.x, wp.y, t.position().z});
+    }
     if (a != rec.lastBodyAngle) {
       Vector3 e = t.eulerAngles();
       t.SetEulerAngles({e.x, e.y, a * Mathf::Rad2Deg});
     }
-    rec.lastPos = Vector2(t.position());
+    rec.lastPos = Vector2(up ? t.PositionBelow(*up) : t.position());
     rec.lastAngle = t.eulerAngles().z;
     rec.lastBodyPos = p;
     rec.lastBodyAngle = a;
-    rec.stamp = t.WorldStamp();
+    rec.stamp = up ? t.WorldStampBelow(*up) : t.WorldStamp();
   }
 }
 

@@ -166,4 +166,44 @@ TEST_F(TransformCacheTest, StampChangesOnlyWithThePlacement) {
   EXPECT_EQ(t.leaf->WorldStamp(), leaf);
 }
 
+// Many children of one parent are read and moved through the parent's validated placement: the
+// results are the same, bit for bit, as the ordinary world reads and moves.
+TEST_F(TransformCacheTest, MovesBelowAValidatedParentMatchTheWorldMoves) {
+  struct Case {
+    const char* name;
+    Transform* (*child)(Tree&);
+  } cases[] = {
+      {"rect child of a stretched rect", [](Tree& t) -> Transform* { return t.badge; }},
+      {"plain child of a turned rect", [](Tree& t) -> Transform* { return t.leaf; }},
+      {"rect child of the canvas", [](Tree& t) -> Transform* { return t.side; }},
+      {"rect child of a turned, scaled plain root", [](Tree& t) -> Transform* { return t.canvas; }},
+  };
+  const Vector3 targets[] = {{1, 2, 3}, {-40.5f, 17.25f, 0}, {1e3f, -2e3f, -1}};
+  // Vector equality allows a small difference; these must not differ at all.
+  auto bits = [](Vector3 v) { return std::vector<float>{v.x, v.y, v.z}; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree a = Build(), b = Build();
+    Transform* ca = c.child(a);
+    Transform* cb = c.child(b);
+    const Transform& parent = *cb->parent();
+    for (Vector3 to : targets) {
+      ca->SetPosition(to);
+      parent.WorldStamp();
+      EXPECT_EQ(bits(cb->PositionBelow(parent)), bits(cb->position()));
+      cb->SetPositionBelow(parent, to);
+      EXPECT_EQ(bits(cb->localPosition()), bits(ca->localPosition()));
+      EXPECT_EQ(bits(cb->PositionBelow(parent)), bits(ca->position()));
+      EXPECT_EQ(cb->WorldStampBelow(parent), cb->WorldStamp());
+      if (ca->isRect()) {
+        const Vector2 pa = static_cast<RectTransform*>(ca)->anchoredPosition;
+        const Vector2 pb = static_cast<RectTransform*>(cb)->anchoredPosition;
+        EXPECT_EQ(bits({pb.x, pb.y, 0}), bits({pa.x, pa.y, 0}));
+      }
+    }
+    DestroyImmediate(a.root);
+    DestroyImmediate(b.root);
+  }
+}
+
 }  // namespace
