@@ -1,0 +1,170 @@
+#include "reward/core/qn_guide_view_friend_rebate.h"
+
+#include <string>
+
+#include "frame/locale/language_manager.h"
+#include "platform/data/stored.h"
+#include "platform/data/template.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/selectable.h"
+#include "reward/core/qn_guide_view_demo_friends.h"
+#include "reward/core/qn_scroll_rect_control.h"
+#include "reward/core/sdk_ui_manager.h"
+
+namespace reward {
+
+namespace {
+platform::Stored<std::int32_t>& Done() {
+  static platform::Stored<std::int32_t> value{std::string(QnGuideView_FriendRebate::kDoneKey), 0};
+  return value;
+}
+
+platform::GameObject* ObjectOf(platform::Component* c) {
+  return c ? &c->gameObject() : nullptr;
+}
+
+platform::GameObject* ParentObjectOf(platform::Component* c) {
+  platform::Transform* parent = c ? c->transform().parent() : nullptr;
+  return parent ? &parent->gameObject() : nullptr;
+}
+}  // namespace
+
+void QnGuideView_FriendRebate::Bind(platform::Binding<QnGuideView_FriendRebate>& b) {
+  b.Field("guideHand", &QnGuideView_FriendRebate::guideHand)
+      .Field("guideTextBg", &QnGuideView_FriendRebate::guideTextBg)
+      .Field("guideText", &QnGuideView_FriendRebate::guideText)
+      .Method("OnNextGuideClick", &QnGuideView_FriendRebate::OnNextGuideClick)
+      .Method("CloseView", &QnGuideView_FriendRebate::CloseView)
+      .Method("RefreshLayoutRebuilder", &QnGuideView_FriendRebate::RefreshLayoutRebuilder);
+}
+BG_REGISTER_COMPONENT(QnGuideView_FriendRebate);
+
+QnGuideView_FriendRebate* QnGuideView_FriendRebate::ShowView(QnFriendRebateScreen* rebateView) {
+  QnGuideViewScreen<QnFriendRebateScreen> screen(rebateView);
+  const int order = screen.CanvasOrder();
+  if (!screen.Get() || Done().Get() == 1 || order == 0) return nullptr;
+  platform::GameObject* view =
+      SDKUIManager::Instance().ShowView(SceneCommonType::GuideView_FriendRebate, {}, order + 1);
+  auto* guide = view ? view->GetComponent<QnGuideView_FriendRebate>() : nullptr;
+  if (guide) guide->rebateView = screen;
+  return guide;
+}
+
+void QnGuideView_FriendRebate::Start() {
+  SetText(0);
+  if (platform::GameObject* hand = guideHand.Get()) hand->SetActive(false);
+  AddUser();
+}
+
+void QnGuideView_FriendRebate::AddUser() {
+  QnFriendRebateScreen* screen = rebateView.Get();
+  platform::GameObject* list = screen ? ParentObjectOf(screen->ScrollRectControl.Get()) : nullptr;
+  if (!list) return Abandon();
+  showItem = list;
+  for (const auto& row : QnGuideViewDemoFriends::ForAccount()) {
+    screen->AddFriendItem(QnGuideViewDemoFriends::ToInvited(row));
+    if (!rebateView.Get()) return Abandon();
+  }
+  ShowObject(showItem.Get(), 1);
+}
+
+void QnGuideView_FriendRebate::OnNextGuideClick() {
+  if (isBreakClick) return;
+  QnFriendRebateScreen* screen = rebateView.Get();
+  if (!screen) return Abandon();
+  switch (guideIndex) {
+    case 0:
+      SetText(1);
+      break;
+    case 1: {
+      platform::Transform* itemP = screen->ItemP.Get();
+      platform::GameObject* count = ParentObjectOf(screen->FriendCountTxt.Get());
+      if (!itemP || !count) return Abandon();
+      for (int i = itemP->childCount() - 1; i >= 0; --i) platform::Destroy(itemP->GetChild(i)->gameObject());
+      RemoveCanvasComponent(showItem.Get());
+      SetText(2);
+      showItem = count;
+      ShowObject(count, 1);
+      break;
+    }
+    case 2: {
+      platform::GameObject* today = ObjectOf(screen->TodayTxt.Get());
+      if (!today) return Abandon();
+      RemoveCanvasComponent(showItem.Get());
+      SetText(3);
+      if (platform::RectTransform* bg = guideTextBg.Get()) bg->anchoredPosition = kTextLow;
+      showItem = today;
+      ShowObject(today, 1);
+      break;
+    }
+    case 3: {
+      platform::GameObject* today = ObjectOf(screen->TodayTxt.Get());
+      platform::GameObject* countDown = ObjectOf(screen->CountDown.Get());
+      if (!today || !countDown) return Abandon();
+      RemoveCanvasComponent(showItem.Get());
+      SetText(4);
+      today->SetActive(false);
+      showItem = countDown;
+      ShowObject(countDown, 1);
+      break;
+    }
+    case 4: {
+      platform::GameObject* today = ObjectOf(screen->TodayTxt.Get());
+      platform::GameObject* countDown = ObjectOf(screen->CountDown.Get());
+      platform::Button* invite = screen->InvitedBtn.Get();
+      if (!today || !countDown || !invite) return Abandon();
+      today->SetActive(true);
+      countDown->SetActive(false);
+      RemoveCanvasComponent(showItem.Get());
+      isBreakClick = true;
+      SetText(5);
+      if (platform::RectTransform* bg = guideTextBg.Get()) bg->anchoredPosition = kTextHigh;
+      if (platform::GameObject* hand = guideHand.Get()) {
+        ShowObject(hand, 1);
+        hand->transform().SetPosition(invite->transform().position());
+        PulseHand(hand->transform());
+      }
+      platform::Ref<QnGuideView_FriendRebate> self(this);
+      ShowButton(invite, [self] {
+        QnGuideView_FriendRebate* guide = self.Get();
+        if (!guide) return;
+        if (platform::GameObject* hand = guide->guideHand.Get()) {
+          RemoveCanvasComponent(hand);
+          hand->SetActive(false);
+        }
+        guide->isBreakClick = false;
+        guide->guideIndex += 1;
+        guide->OnNextGuideClick();
+      });
+      return;
+    }
+    default:
+      Done().Set(1);
+      CloseView();
+      break;
+  }
+  RefreshLayoutRebuilder();
+  guideIndex += 1;
+}
+
+void QnGuideView_FriendRebate::CloseView() {
+  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
+}
+
+void QnGuideView_FriendRebate::RefreshLayoutRebuilder() {
+  if (platform::RectTransform* bg = guideTextBg.Get())
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(bg);
+}
+
+void QnGuideView_FriendRebate::SetText(std::size_t key) {
+  if (platform::Text* text = guideText.Get())
+    text->SetText(frame::LanguageManager::Ins().GetTextByKey(kTextKeys[key]));
+}
+
+void QnGuideView_FriendRebate::Abandon() {
+  RemoveCanvasComponent(showItem.Get());
+  CloseView();
+}
+
+}  // namespace reward

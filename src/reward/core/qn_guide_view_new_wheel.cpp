@@ -1,0 +1,101 @@
+#include "reward/core/qn_guide_view_new_wheel.h"
+
+#include <string>
+
+#include "frame/audio/button_custom.h"
+#include "frame/locale/language_manager.h"
+#include "platform/data/stored.h"
+#include "platform/data/template.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
+#include "reward/core/sdk_ui_manager.h"
+#include "reward/core/user_score_info.h"
+
+namespace reward {
+
+namespace {
+platform::Stored<std::int32_t>& Done() {
+  static platform::Stored<std::int32_t> value{std::string(QnGuideView_NewWheel::kDoneKey), 0};
+  return value;
+}
+}  // namespace
+
+void QnGuideView_NewWheel::Bind(platform::Binding<QnGuideView_NewWheel>& b) {
+  b.Field("guideHand", &QnGuideView_NewWheel::guideHand)
+      .Field("guideTextBg", &QnGuideView_NewWheel::guideTextBg)
+      .Field("guideText", &QnGuideView_NewWheel::guideText)
+      .Method("OnNextGuideClick", &QnGuideView_NewWheel::OnNextGuideClick)
+      .Method("CloseView", &QnGuideView_NewWheel::CloseView)
+      .Method("RefreshLayoutRebuilder", &QnGuideView_NewWheel::RefreshLayoutRebuilder);
+}
+BG_REGISTER_COMPONENT(QnGuideView_NewWheel);
+
+bool QnGuideView_NewWheel::ShowView(QnNewWheelScreen* view) {
+  if (UserScoreInfo::coinInfo && UserScoreInfo::coinInfo->coin > 0) return false;
+  QnGuideViewScreen<QnNewWheelScreen> screen(view);
+  const int order = screen.CanvasOrder();
+  if (!screen.Get() || Done().Get() == 1 || order == 0) return false;
+  platform::GameObject* shown =
+      SDKUIManager::Instance().ShowView(SceneCommonType::QnGuideView_NewWheel, {}, order + 1);
+  auto* guide = shown ? shown->GetComponent<QnGuideView_NewWheel>() : nullptr;
+  if (!guide) return false;
+  guide->wheelView = screen;
+  return true;
+}
+
+void QnGuideView_NewWheel::Start() {
+  if (platform::GameObject* hand = guideHand.Get()) hand->SetActive(false);
+  Invoke("RefreshLayoutRebuilder", kRefreshDelaySeconds);
+}
+
+void QnGuideView_NewWheel::OnNextGuideClick() {
+  if (isBreakClick) return;
+  QnNewWheelScreen* screen = wheelView.Get();
+  if (!screen) return Abandon();
+  RemoveCanvasComponent(showItem.Get());
+  if (guideIndex == 0) {
+    frame::ButtonCustom* play = screen->playBtn.Get();
+    if (!play) return Abandon();
+    isBreakClick = true;
+    if (platform::Text* text = guideText.Get())
+      text->SetText(frame::LanguageManager::Ins().GetTextByKey(kStepTextKey));
+    if (platform::RectTransform* bg = guideTextBg.Get()) bg->anchoredPosition = kTextHigh;
+    if (platform::GameObject* hand = guideHand.Get()) {
+      ShowObject(hand, 1);
+      hand->transform().SetPosition(play->transform().position());
+      PulseHand(hand->transform());
+    }
+    platform::Ref<QnGuideView_NewWheel> self(this);
+    ShowButton(play, [self] {
+      QnGuideView_NewWheel* guide = self.Get();
+      if (!guide) return;
+      if (platform::GameObject* hand = guide->guideHand.Get()) hand->SetActive(false);
+      guide->isBreakClick = false;
+      guide->guideIndex += 1;
+      guide->OnNextGuideClick();
+    });
+    RefreshLayoutRebuilder();
+    return;
+  }
+  Done().Set(1);
+  CloseView();
+  RefreshLayoutRebuilder();
+  guideIndex += 1;
+}
+
+void QnGuideView_NewWheel::CloseView() {
+  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
+}
+
+void QnGuideView_NewWheel::RefreshLayoutRebuilder() {
+  if (!wheelView.Get()) return Abandon();
+  if (platform::RectTransform* bg = guideTextBg.Get())
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(bg);
+}
+
+void QnGuideView_NewWheel::Abandon() {
+  RemoveCanvasComponent(showItem.Get());
+  CloseView();
+}
+
+}  // namespace reward

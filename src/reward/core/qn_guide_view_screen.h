@@ -1,0 +1,33 @@
+#pragma once
+// A feature guide's hold on the screen it explains. The screens implement their narrow interface
+// beside their component base; the guide keeps the interface and a handle to the component, so a
+// destroyed screen reads as absent instead of dangling.
+#include "platform/core/scene.h"
+#include "platform/ui/canvas.h"
+
+namespace reward {
+
+template <class Screen>
+class QnGuideViewScreen {
+ public:
+  QnGuideViewScreen() = default;
+  // Absent unless the screen is a live component.
+  explicit QnGuideViewScreen(Screen* screen)
+      : screen_(screen), component_(dynamic_cast<platform::Component*>(screen)) {}
+
+  Screen* Get() const { return component_ ? screen_ : nullptr; }
+  platform::Component* Component() const { return component_.Get(); }
+
+  // The sorting order of the canvas found upwards from the screen; 0 without one.
+  int CanvasOrder() const {
+    platform::Component* c = component_.Get();
+    auto* canvas = c ? c->gameObject().GetComponentInParent<platform::Canvas>() : nullptr;
+    return canvas ? canvas->sortingOrder : 0;
+  }
+
+ private:
+  Screen* screen_ = nullptr;
+  platform::Ref<platform::Component> component_;
+};
+
+}  // namespace reward
