@@ -64,8 +64,9 @@ class RateTest : public viewtest::ViewsTest {
     platform::UrlOpener::ClearRecorded();
 
     SceneRow(reward::SceneType::Loading, "reward/views/Good");
-    assets.Write("reward/views/QnToastView.json",
-                 platform::Files::ReadText(bgtest::SourceDir() / "assets/reward/views/QnToastView.json").value_or(""));
+    assets.Write(
+        "reward/views/QnToastView.json",
+        platform::Files::ReadText(bgtest::SourceDir() / "assets/reward/views/QnToastView.json").value_or(""));
     SceneRow(reward::SceneType::Toast, "reward/views/QnToastView", reward::ShowType::Top);
     assets.Write("reward/common/QnRateView.json", R"({"name": "QnRateView", "rect": true, "layer": "UI",
       "transform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -178,6 +179,12 @@ TEST_F(RateTest, TheServerRecordDecidesWhetherTheDialogOpens) {
     if (View()) Close();
     platform::Settings::Current().DeleteAll();
   }
+
+  // No server at all: the same quiet end, the overlay gone and nothing counted.
+  backend->Stop();
+  EXPECT_FALSE(Ask());
+  EXPECT_EQ(StoredInt(QnRateView::kTotalCountKey), -99);
+  EXPECT_EQ(StoredInt(QnRateView::kDayCountKey), -99);
 }
 
 TEST_F(RateTest, LimitsCountLocalDaysAndAllShowings) {
