@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the stand-in's placeholder pictures (tools/data/cdn/*.png): gift cards, goods and the
-payment method's icon, as plain RGBA PNGs drawn with rounded corners."""
+"""Writes the stand-in's placeholder pictures (tools/data/cdn/*.png): gift cards, goods, the
+online shop's gifts and the payment method's icon, as plain RGBA PNGs drawn with rounded corners."""
 import os
 import struct
 import zlib
@@ -60,6 +60,51 @@ def goods(colour, shape):
     return w, h, pixel
 
 
+def gift(colour, shape):
+    """A gift on a soft round tile: a plain drawing of the thing in its colour."""
+    w = h = 160
+
+    def pixel(x, y):
+        if not inside_round(x, y, w, h, 28):
+            return (0, 0, 0, 0)
+        t = y / (h - 1)
+        base = [int(255 * (1 - t) + 236 * t), int(250 * (1 - t) + 228 * t), int(240 * (1 - t) + 214 * t)]
+        dx, dy = x - 80, y - 80
+        d = (dx * dx + dy * dy) ** 0.5
+        on = False
+        dark = False
+        if shape == "earbuds":
+            for cx in (56, 104):
+                if ((x - cx) ** 2 + (y - 66) ** 2) ** 0.5 <= 18:
+                    on = True
+                if abs(x - cx) <= 6 and 66 <= y <= 116:
+                    on = True
+        elif shape == "watch":
+            on = d <= 40 or (abs(dx) <= 22 and abs(dy) <= 70)
+            dark = d <= 30
+        elif shape == "speaker":
+            on = abs(dx) <= 40 and abs(dy) <= 56
+            dark = ((x - 80) ** 2 + (y - 98) ** 2) ** 0.5 <= 24 or ((x - 80) ** 2 + (y - 50) ** 2) ** 0.5 <= 10
+        elif shape == "tablet":
+            on = abs(dx) <= 46 and abs(dy) <= 60
+            dark = abs(dx) <= 38 and abs(dy) <= 48
+        elif shape == "controller":
+            on = (abs(dx) <= 52 and abs(dy) <= 24) or ((x - 40) ** 2 + (y - 96) ** 2) ** 0.5 <= 22 or \
+                ((x - 120) ** 2 + (y - 96) ** 2) ** 0.5 <= 22
+            dark = (abs(x - 50) <= 12 and abs(y - 80) <= 4) or (abs(x - 50) <= 4 and abs(y - 80) <= 12) or \
+                ((x - 110) ** 2 + (y - 76) ** 2) ** 0.5 <= 6 or ((x - 122) ** 2 + (y - 88) ** 2) ** 0.5 <= 6
+        elif shape == "camera":
+            on = abs(dx) <= 54 and abs(dy + 4) <= 40
+            dark = d <= 24
+            if abs(x - 112) <= 10 and abs(y - 52) <= 6:
+                dark = True
+        if dark and on:
+            return (60, 60, 70, 255)
+        return (*(colour if on else base), 255)
+
+    return w, h, pixel
+
+
 def icon(colour):
     w = h = 64
 
@@ -82,6 +127,12 @@ def main():
         "goods_headphones.png": goods((60, 60, 70), "headphones"),
         "goods_speaker.png": goods((220, 60, 90), "speaker"),
         "paypal.png": icon((30, 110, 200)),
+        "gift_earbuds.png": gift((80, 200, 170), "earbuds"),
+        "gift_watch.png": gift((90, 160, 240), "watch"),
+        "gift_speaker.png": gift((240, 90, 110), "speaker"),
+        "gift_tablet.png": gift((150, 150, 165), "tablet"),
+        "gift_controller.png": gift((120, 90, 220), "controller"),
+        "gift_camera.png": gift((250, 180, 70), "camera"),
     }
     for name, (w, h, pixel) in pictures.items():
         png(os.path.join(OUT, name), w, h, pixel)

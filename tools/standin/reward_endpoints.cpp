@@ -7,6 +7,7 @@
 #include "standin/mall_endpoints.h"
 #include "standin/novice_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
+#include "standin/online_shop_endpoints.h"
 #include "standin/rate_endpoints.h"
 #include "standin/rebate_endpoints.h"
 #include "standin/withdraw_endpoints.h"
@@ -23,6 +24,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallWithdrawEndpoints(backend);
   InstallMallEndpoints(backend);
   InstallNoviceEndpoints(backend);
+  InstallOnlineShopEndpoints(backend);
   InstallCdnEndpoints(backend);
 }
 
