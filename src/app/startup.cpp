@@ -17,6 +17,7 @@
 #include "reward/core/sdk_gaming.h"
 #include "reward/core/sdk_res_config.h"
 #include "reward/extensions/malls/install.h"
+#include "reward/extensions/onlineshop/install.h"
 #include "reward/extensions/tasks/install.h"
 #include "reward/ingame/install.h"
 
@@ -37,6 +38,7 @@ bool StartGame() {
   reward::cashout::Install();
   reward::malls::Install();
   reward::tasks::Install();
+  reward::onlineshop::Install();
   game::Install();
   reward::SDKGaming::Create();
   if (platform::Resources::LoadScene(kGameScene)) return true;
