@@ -1,12 +1,13 @@
 #pragma once
-// The online shop against the in-process stand-in, with handlers of their own for the requests
-// whose endpoints the stand-in does not have yet (task claim, sign-in, address submission): they
-// answer the scripted replies of their path, else code 0 with an empty data object.
+// The online shop against the in-process stand-in (its endpoints and the pictures), with handlers of their
+// own for the requests whose endpoints the stand-in does not have yet (task claim, sign-in, address
+// submission): they answer the scripted replies of their path, else code 0 with an empty data object.
 #include <string>
 #include <string_view>
 
 #include "reward/extensions/extension_fixture.h"
 #include "reward/extensions/onlineshop/online_shop_protocol.h"
+#include "standin/cdn_endpoints.h"
 #include "standin/online_shop_endpoints.h"
 
 namespace shoptest {
@@ -15,7 +16,7 @@ namespace shop = reward::onlineshop;
 
 class OnlineShopTest : public exttest::ExtensionTest {
  protected:
-  OnlineShopTest() : ExtensionTest({standin::InstallOnlineShopEndpoints}) {
+  OnlineShopTest() : ExtensionTest({standin::InstallOnlineShopEndpoints, standin::InstallCdnEndpoints}) {
     for (std::string_view path : {shop::kUpdateTaskPath, shop::kSignInPath, shop::kSaveAddressPath}) {
       backend->On("POST", MainPath(path), [path](const standin::Request&, standin::State& state) {
         nlohmann::json& replies = state["online_shop"]["replies"][std::string(path)];

@@ -1,0 +1,144 @@
+// The online shop in the program on the shipped assets, against the stand-in seeded from
+// tools/data: once the event state arrives the entrance shows on the entrance bar; with
+// nothing chosen the selection screen opens by itself with the seeded gifts; a tapped gift reaches
+// the stand-in, the entrance shows its picture and the event state is fetched again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "frame/ports.h"
+#include "game_session.h"
+#include "platform/media/image_codec.h"
+#include "platform/media/texture.h"
+#include "platform/net/http.h"
+#include "platform/render/render.h"
+#include "platform/ui/graphic.h"
+#include "reward/core/frame_const.h"
+#include "reward/core/sdk_config.h"
+#include "reward/core/sdk_ui_manager.h"
+#include "reward/extensions/onlineshop/online_shop_protocol.h"
+#include "reward/extensions/onlineshop/qn_online_shop_entrance.h"
+#include "reward/extensions/onlineshop/qn_online_shop_gift_selection_view.h"
+#include "standin/backend.h"
+#include "standin/reward_endpoints.h"
+#include "support/standin_fixture.h"
+
+namespace {
+
+class Host : public platform::Component {};
+
+struct Program {
+  Program() {
+    standin::Options options;
+    options.dataDir = bgtest::SourceDir() / "tools" / "data";
+    backend = std::make_unique<standin::Backend>(options);
+    standin::InstallRewardEndpoints(*backend);
+    started = backend->Start(0);
+  }
+  ~Program() {
+    platform::Http::Current().AbandonAll();
+    backend->Stop();
+  }
+  // The stand-in as the servers and a login with the online shop's switch.
+  void UseStandin() {
+    reward::SDKConfig::Instance().loginConfig.customHost = backend->BaseUrl();
+    if (!reward::FrameConst::loginInfo) reward::FrameConst::loginInfo.emplace();
+    reward::FrameConst::loginInfo->configDto.gameScenesMap.online_shop = 1;
+    reward::FrameConst::AdHeader = R"({"deviceId":"desktop","sign":"abc","timestamp":"1"})";
+    if (!frame::ports::RequestHost()) {
+      Host* host = platform::GameObject::Create("RequestHost")->AddComponent<Host>();
+      frame::ports::RequestHost.Set([host]() -> platform::Component* { return host; });
+    }
+  }
+  void Settle() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int quiet = 0;
+    while (quiet < 3 && std::chrono::steady_clock::now() < deadline) {
+      session.engine.Step(1);
+      if (platform::Http::Current().InFlight() > 0) {
+        quiet = 0;
+        platform::Http::Current().Wait(std::chrono::milliseconds(2));
+      } else {
+        ++quiet;
+      }
+    }
+    session.engine.Step(40);  // past the panel's opening
+  }
+  std::size_t Requests(std::string_view path) const {
+    return backend->RequestsTo("/main" + std::string(path)).size();
+  }
+  static void Keep(const char* env) {
+    platform::Texture shot;
+    if (const char* path = std::getenv(env); path && platform::Renderer::Backend().Screenshot(shot)) {
+      platform::SavePng(shot, path);
+    }
+  }
+
+  apptest::GameSession session{540, 960};
+  std::unique_ptr<standin::Backend> backend;
+  bool started = false;
+};
+
+namespace shop = reward::onlineshop;
+using reward::ExtendsSceneType;
+using reward::QnOnlineShopEntrance;
+
+TEST(OnlineShopViews, TheEntranceAndTheGiftSelectionWorkInTheProgram) {
+  Program program;
+  ASSERT_TRUE(program.session.started);
+  ASSERT_TRUE(program.started);
+  platform::Texture before;
+  ASSERT_TRUE(program.session.ReachMain(before));
+  EXPECT_EQ(QnOnlineShopEntrance::instance.Get(), nullptr);
+
+  // Logged in; the entrance bar comes with the game screen.
+  program.UseStandin();
+  ASSERT_TRUE(program.session.PlayFromMain(0, 0));
+  program.Settle();
+  QnOnlineShopEntrance* entrance = QnOnlineShopEntrance::instance.Get();
+  ASSERT_NE(entrance, nullptr) << "the entrance sits on the entrance bar";
+  EXPECT_TRUE(entrance->gameObject().activeSelf());
+  EXPECT_EQ(program.Requests(shop::kShopInfoPath), 1u);
+  EXPECT_EQ(program.Requests(shop::kGoodsListPath), 1u);
+  platform::GameObject* page =
+      reward::SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::OnlineShopGiftSelection);
+  ASSERT_NE(page, nullptr) << "a first start opens the selection by itself";
+  auto* view = page->GetComponent<reward::QnOnlineShopGiftSelectionView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(QnOnlineShopEntrance::OnlineShopGiftSelection(), 1);
+  ASSERT_EQ(view->buttons.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(view->buttons[i]->gameObject().activeInHierarchy());
+    EXPECT_TRUE(view->icons[i]->sprite());
+    EXPECT_TRUE(view->icons[i]->gameObject().activeSelf());
+    EXPECT_FALSE(view->loads[i]->activeSelf());
+    EXPECT_FALSE(view->names[i]->text().empty());
+    EXPECT_EQ(
+        view->scnts[i]->text().rfind(std::to_string(reward::QnOnlineShopGiftSelectionView::nums[i]) + " ", 0),
+        0u);
+  }
+  Program::Keep("BG_ONLINE_SHOP_SELECTION_SHOT");
+
+  view->buttons[1]->onClick.Invoke();
+  program.Settle();
+  const auto choices = program.backend->RequestsTo("/main" + std::string(shop::kChooseGoodsPath));
+  ASSERT_EQ(choices.size(), 1u);
+  EXPECT_EQ(choices[0].body, R"({"param":{"goodsId":12}})");
+  EXPECT_EQ(QnOnlineShopEntrance::OnlineShopGiftSelection(), 12);
+  EXPECT_EQ(reward::SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::OnlineShopGiftSelection),
+            nullptr);
+  // The entrance's refresh and the task model's show.
+  EXPECT_EQ(program.Requests(shop::kShopInfoPath), 3u);
+  EXPECT_TRUE(entrance->gameObject().activeSelf());
+  ASSERT_TRUE(entrance->icon.Get());
+  EXPECT_TRUE(entrance->icon->sprite()) << "the entrance shows the gift's picture";
+  EXPECT_TRUE(
+      program.session.Logs().Contains("SDKUIManager: no extension view row for OnlineShopGiftTaskView"));
+  Program::Keep("BG_ONLINE_SHOP_ENTRANCE_SHOT");
+}
+
+}  // namespace
