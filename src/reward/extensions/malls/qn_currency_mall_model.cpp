@@ -18,6 +18,7 @@
 #include "reward/core/sdk_config.h"
 #include "reward/core/user_score_info.h"
 #include "reward/extensions/malls/mall_constants.h"
+#include "reward/extensions/malls/mall_requests.h"
 
 namespace reward {
 
@@ -60,16 +61,6 @@ double ReadStored(std::string_view key, std::string_view defaultText) {
 
 void WriteStored(std::string_view key, double value) {
   platform::Settings::Current().SetString(key, NumberText(value));
-}
-
-bool Start(platform::Task task) {
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error(std::string(kLogPrefix) + "no request host");
-    return false;
-  }
-  platform::StartTask(*host, std::move(task));
-  return true;
 }
 
 }  // namespace
@@ -175,24 +166,16 @@ void QnCurrencyMallModel::ReqCustomWithdrawInfo(double gameCoin, std::int32_t ga
     platform::Log::Info(std::string(kLogPrefix) + "page failed: " + std::to_string(code) + " " + msg);
     if (finish) finish(std::nullopt);
   };
-  if (!Start(frame::SendServerRequest<QnWithdrawPage>(
-          FrameConst::ServerHost() + std::string(mall::kCurrencyPagePath), RequestBody(gameCoin, gameLevel),
-          onPage, onFail))) {
+  if (!mall::StartRequest(frame::SendServerRequest<QnWithdrawPage>(
+                              FrameConst::ServerHost() + std::string(mall::kCurrencyPagePath),
+                              RequestBody(gameCoin, gameLevel), onPage, onFail),
+                          kLogPrefix)) {
     if (finish) finish(std::nullopt);
   }
 }
 
 void QnCurrencyMallModel::Sign(SignSuccess success) {
-  auto onSign = [success](const RebateSign& sign) {
-    if (success) success(sign.day, sign.signResult);
-  };
-  auto onFail = [](std::int64_t code, const std::string& msg) {
-    platform::Log::Info(std::string(kLogPrefix) + "sign-in failed: " + std::to_string(code) + " " + msg);
-  };
-  frame::ServerRequestOptions get;
-  get.get = true;
-  Start(frame::SendServerRequest<RebateSign>(FrameConst::ServerHost() + std::string(mall::kCurrencySignPath),
-                                             {}, onSign, onFail, get));
+  mall::RequestSign(mall::kCurrencySignPath, kLogPrefix, std::move(success));
 }
 
 const QnWithdrawPage* QnCurrencyMallModel::Page() const {

@@ -17,6 +17,7 @@
 #include "reward/core/sdk_config.h"
 #include "reward/core/user_score_info.h"
 #include "reward/extensions/malls/mall_constants.h"
+#include "reward/extensions/malls/mall_requests.h"
 
 namespace reward {
 
@@ -37,17 +38,6 @@ platform::Stored<std::int32_t>& StoredWithdrawn() {
 
 bool IsFinalTransfer(std::int32_t status) {
   return status == 2 || status == 3 || status == 4;
-}
-
-// Starts a request on the host object; false (logged) when there is none.
-bool Start(platform::Task task) {
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error(std::string(kLogPrefix) + "no request host");
-    return false;
-  }
-  platform::StartTask(*host, std::move(task));
-  return true;
 }
 
 }  // namespace
@@ -98,23 +88,16 @@ void QnPointsMallModel::ReqAdRebateInfo(PageFinish finish) {
   };
   frame::ServerRequestOptions get;
   get.get = true;
-  if (!Start(frame::SendServerRequest<QnWithdrawPage>(
-          FrameConst::ServerHost() + std::string(mall::kPointsPagePath), {}, onPage, onFail, get))) {
+  if (!mall::StartRequest(
+          frame::SendServerRequest<QnWithdrawPage>(
+              FrameConst::ServerHost() + std::string(mall::kPointsPagePath), {}, onPage, onFail, get),
+          kLogPrefix)) {
     if (finish) finish(std::nullopt);
   }
 }
 
 void QnPointsMallModel::Sign(SignSuccess success) {
-  auto onSign = [success](const RebateSign& sign) {
-    if (success) success(sign.day, sign.signResult);
-  };
-  auto onFail = [](std::int64_t code, const std::string& msg) {
-    platform::Log::Info(std::string(kLogPrefix) + "sign-in failed: " + std::to_string(code) + " " + msg);
-  };
-  frame::ServerRequestOptions get;
-  get.get = true;
-  Start(frame::SendServerRequest<RebateSign>(FrameConst::ServerHost() + std::string(mall::kPointsSignPath),
-                                             {}, onSign, onFail, get));
+  mall::RequestSign(mall::kPointsSignPath, kLogPrefix, std::move(success));
 }
 
 const QnWithdrawPage* QnPointsMallModel::Page() const {
