@@ -41,14 +41,8 @@ void QnGuideView_FriendRebate::Bind(platform::Binding<QnGuideView_FriendRebate>&
 BG_REGISTER_COMPONENT(QnGuideView_FriendRebate);
 
 QnGuideView_FriendRebate* QnGuideView_FriendRebate::ShowView(QnFriendRebateScreen* rebateView) {
-  QnGuideViewScreen<QnFriendRebateScreen> screen(rebateView);
-  const int order = screen.CanvasOrder();
-  if (!screen.Get() || Done().Get() == 1 || order == 0) return nullptr;
-  platform::GameObject* view =
-      SDKUIManager::Instance().ShowView(SceneCommonType::GuideView_FriendRebate, {}, order + 1);
-  auto* guide = view ? view->GetComponent<QnGuideView_FriendRebate>() : nullptr;
-  if (guide) guide->rebateView = screen;
-  return guide;
+  return OpenGuideOver(rebateView, SceneCommonType::GuideView_FriendRebate,
+                       &QnGuideView_FriendRebate::rebateView, Done().Get() == 1);
 }
 
 void QnGuideView_FriendRebate::Start() {

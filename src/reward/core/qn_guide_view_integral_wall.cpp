@@ -27,14 +27,8 @@ void QnGuideView_IntegralWall::Bind(platform::Binding<QnGuideView_IntegralWall>&
 BG_REGISTER_COMPONENT(QnGuideView_IntegralWall);
 
 QnGuideView_IntegralWall* QnGuideView_IntegralWall::ShowView(QnIntegralWallScreen* integralWallView) {
-  QnGuideViewScreen<QnIntegralWallScreen> screen(integralWallView);
-  const int order = screen.CanvasOrder();
-  if (!screen.Get() || Done().Get() == 1 || order == 0) return nullptr;
-  platform::GameObject* view =
-      SDKUIManager::Instance().ShowView(SceneCommonType::GuideView_IntegralWall, {}, order + 1);
-  auto* guide = view ? view->GetComponent<QnGuideView_IntegralWall>() : nullptr;
-  if (guide) guide->integralWallView = screen;
-  return guide;
+  return OpenGuideOver(integralWallView, SceneCommonType::GuideView_IntegralWall,
+                       &QnGuideView_IntegralWall::integralWallView, Done().Get() == 1);
 }
 
 void QnGuideView_IntegralWall::Start() {

@@ -32,15 +32,8 @@ BG_REGISTER_COMPONENT(QnGuideView_NewWheel);
 
 bool QnGuideView_NewWheel::ShowView(QnNewWheelScreen* view) {
   if (UserScoreInfo::coinInfo && UserScoreInfo::coinInfo->coin > 0) return false;
-  QnGuideViewScreen<QnNewWheelScreen> screen(view);
-  const int order = screen.CanvasOrder();
-  if (!screen.Get() || Done().Get() == 1 || order == 0) return false;
-  platform::GameObject* shown =
-      SDKUIManager::Instance().ShowView(SceneCommonType::QnGuideView_NewWheel, {}, order + 1);
-  auto* guide = shown ? shown->GetComponent<QnGuideView_NewWheel>() : nullptr;
-  if (!guide) return false;
-  guide->wheelView = screen;
-  return true;
+  return OpenGuideOver(view, SceneCommonType::QnGuideView_NewWheel, &QnGuideView_NewWheel::wheelView,
+                       Done().Get() == 1) != nullptr;
 }
 
 void QnGuideView_NewWheel::Start() {

@@ -41,14 +41,8 @@ void QnGuideView_OldInvited::Bind(platform::Binding<QnGuideView_OldInvited>& b) 
 BG_REGISTER_COMPONENT(QnGuideView_OldInvited);
 
 QnGuideView_OldInvited* QnGuideView_OldInvited::ShowView(QnOldInvitedScreen* rebateView) {
-  QnGuideViewScreen<QnOldInvitedScreen> screen(rebateView);
-  const int order = screen.CanvasOrder();
-  if (!screen.Get() || Done().Get() == 1 || order == 0) return nullptr;
-  platform::GameObject* view =
-      SDKUIManager::Instance().ShowView(SceneCommonType::QnGuideView_OldInvited, {}, order + 1);
-  auto* guide = view ? view->GetComponent<QnGuideView_OldInvited>() : nullptr;
-  if (guide) guide->rebateView = screen;
-  return guide;
+  return OpenGuideOver(rebateView, SceneCommonType::QnGuideView_OldInvited,
+                       &QnGuideView_OldInvited::rebateView, Done().Get() == 1);
 }
 
 void QnGuideView_OldInvited::Start() {

@@ -28,13 +28,9 @@ BG_REGISTER_COMPONENT(QnGuideView_PointsMall);
 
 QnGuideView_PointsMall* QnGuideView_PointsMall::ShowView(QnPointsMallScreen* pointsMallView) {
   QnGuideViewScreen<QnPointsMallScreen> screen(pointsMallView);
-  const int order = screen.CanvasOrder();
-  if (!screen.Get() || Done().Get() == 1 || screen.Get()->GroupItemList.empty() || order == 0) return nullptr;
-  platform::GameObject* view =
-      SDKUIManager::Instance().ShowView(SceneCommonType::GuideView_PointsMall, {}, order + 1);
-  auto* guide = view ? view->GetComponent<QnGuideView_PointsMall>() : nullptr;
-  if (guide) guide->pointsMallView = screen;
-  return guide;
+  if (screen.Get() && screen.Get()->GroupItemList.empty()) return nullptr;
+  return OpenGuideOver(pointsMallView, SceneCommonType::GuideView_PointsMall,
+                       &QnGuideView_PointsMall::pointsMallView, Done().Get() == 1);
 }
 
 void QnGuideView_PointsMall::Start() {

@@ -4,6 +4,8 @@
 // destroyed screen reads as absent instead of dangling.
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
+#include "reward/core/scene_type.h"
+#include "reward/core/sdk_ui_manager.h"
 
 namespace reward {
 
@@ -29,5 +31,19 @@ class QnGuideViewScreen {
   Screen* screen_ = nullptr;
   platform::Ref<platform::Component> component_;
 };
+
+// Opens the guide `G` of `type` one sorting order above `screen`'s canvas and hands it the screen
+// through `held`; nothing when the guide is done, or the screen is not a live component or has no
+// canvas order.
+template <class G, class Screen>
+G* OpenGuideOver(Screen* screen, SceneCommonType type, QnGuideViewScreen<Screen> G::*held, bool done) {
+  QnGuideViewScreen<Screen> hold(screen);
+  const int order = hold.CanvasOrder();
+  if (!hold.Get() || done || order == 0) return nullptr;
+  platform::GameObject* view = SDKUIManager::Instance().ShowView(type, {}, order + 1);
+  G* guide = view ? view->template GetComponent<G>() : nullptr;
+  if (guide) guide->*held = hold;
+  return guide;
+}
 
 }  // namespace reward
