@@ -51,17 +51,21 @@ class PanelBase : public IPanelLifecycle {
   PanelNode* module = nullptr;  // not owned: the node owns this controller
 };
 
-// The first instance of T stays reachable as Instance.
+// The first instance of T stays reachable as Instance(). The base is kept, not a T: while this
+// constructor runs the object is not a T yet, so it is cast only when it is read.
 template <class T>
 class PanelBaseS : public PanelBase {
  public:
   PanelBaseS() {
-    if (Instance == nullptr) Instance = static_cast<T*>(this);
+    if (first_ == nullptr) first_ = this;
   }
   ~PanelBaseS() override {
-    if (Instance == static_cast<T*>(this)) Instance = nullptr;
+    if (first_ == this) first_ = nullptr;
   }
-  static inline T* Instance = nullptr;
+  static T* Instance() { return static_cast<T*>(first_); }
+
+ private:
+  static inline PanelBaseS* first_ = nullptr;
 };
 
 // Which lifecycle operations a controller class overrides, decided at compile time: an operation

@@ -99,7 +99,7 @@ TEST_F(BlocksTest, FirstCardIsClaimedFreeAndFliesToTheCounter) {
   EXPECT_TRUE(ads->plays.empty()) << "no video for the first card";
   EXPECT_FALSE(Shown(PanelCard::kPanelName));
   EXPECT_EQ(Data().GoldA(), 200.0f);
-  PanelCard* controller = PanelCard::Instance;
+  PanelCard* controller = PanelCard::Instance();
   ASSERT_NE(controller, nullptr);
   platform::GameObject* fly = controller->FlyCard();
   ASSERT_NE(fly, nullptr);
