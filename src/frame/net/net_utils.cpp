@@ -183,21 +183,11 @@ platform::Task NetUtils::SendGetRequest(std::string url, std::optional<QueryPair
 }
 
 void NetUtils::PingUrl(std::string fullUrl) {
-  platform::Component* host = ports::RequestHost();
-  if (!host) {
-    platform::Log::Error("ping dropped, no request host: " + platform::text::WithoutQueryValues(fullUrl));
-    return;
-  }
-  platform::StartTask(*host, PingTask(std::move(fullUrl)));
+  const std::string logged = "ping of " + platform::text::WithoutQueryValues(fullUrl) + ": ";
+  StartRequest(PingTask(std::move(fullUrl)), logged);
 }
 
 void NetUtils::GetConfig(std::function<void(const ConfigModel&)> success, TextAction fail) {
-  platform::Component* host = ports::RequestHost();
-  if (!host) {
-    platform::Log::Error("client configuration not requested: no request host");
-    if (fail) fail(std::string(kConfigParseError));
-    return;
-  }
   std::string address = ports::ServerHost() + std::string(kConfigPath);
   ReplySuccess<ConfigData> onData = [success, fail](const ConfigData& data) {
     if (!data.config) return ConfigFailure("no configuration member", fail);
@@ -212,8 +202,11 @@ void NetUtils::GetConfig(std::function<void(const ConfigModel&)> success, TextAc
                         (code == kNoReplyCode ? NetUtils::LoggedText(msg) : msg));
     if (fail) fail(msg);
   };
-  platform::StartTask(*host, SendServerRequest<ConfigData>(address, std::string(kConfigBody),
-                                                           std::move(onData), std::move(onFail)));
+  if (!StartRequest(SendServerRequest<ConfigData>(address, std::string(kConfigBody), std::move(onData),
+                                                  std::move(onFail)),
+                    "client configuration: ")) {
+    if (fail) fail(std::string(kConfigParseError));
+  }
 }
 
 platform::Task NetUtils::Invoke(float delayTime, std::function<void()> action) {

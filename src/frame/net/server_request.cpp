@@ -1,5 +1,22 @@
 #include "frame/net/server_request.h"
 
+#include "frame/ports.h"
+#include "platform/core/log.h"
+
+namespace frame {
+
+bool StartRequest(platform::Task task, std::string_view logPrefix) {
+  platform::Component* host = ports::RequestHost();
+  if (!host) {
+    platform::Log::Error(std::string(logPrefix) + "no request host");
+    return false;
+  }
+  platform::StartTask(*host, std::move(task));
+  return true;
+}
+
+}  // namespace frame
+
 namespace frame::envelope {
 
 platform::Task Send(std::string url, std::string body, const ServerRequestOptions& options, TextAction onText,

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "frame/net/net_utils.h"
@@ -24,6 +25,10 @@ namespace frame {
 template <class T>
 using ReplySuccess = std::function<void(const T&)>;
 using ReplyFail = std::function<void(std::int64_t code, const std::string& msg)>;
+
+// Starts a request task on the request host. Without one the task is dropped, with one error line
+// behind `logPrefix`, and false is returned.
+bool StartRequest(platform::Task task, std::string_view logPrefix);
 
 struct ServerRequestOptions {
   // A GET with these query pairs instead of a POST (the body is then not sent).

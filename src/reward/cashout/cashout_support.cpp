@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/net/net_utils.h"
+#include "frame/net/server_request.h"
 #include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
@@ -14,18 +15,16 @@ namespace reward::cashout {
 
 void StartUnread(std::string url, std::string body, EnvelopeAnswer answer, frame::ReplyFail fail,
                  frame::ServerRequestOptions options) {
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error("cash-out: no request host for " + url);
-    if (fail) fail(frame::kNoReplyCode, "");
-    return;
-  }
   frame::TextAction onText = [answer = std::move(answer)](const std::string& text) {
     const frame::envelope::Parts parts = frame::envelope::Split(text);
     if (answer) answer(parts.code, parts.error.empty() ? parts.msg : parts.error);
   };
-  platform::StartTask(*host, frame::envelope::Send(std::move(url), std::move(body), options,
-                                                   std::move(onText), std::move(fail)));
+  const std::string logPrefix = "cash-out: " + url + ": ";
+  if (!frame::StartRequest(
+          frame::envelope::Send(std::move(url), std::move(body), options, std::move(onText), fail),
+          logPrefix)) {
+    if (fail) fail(frame::kNoReplyCode, "");
+  }
 }
 
 std::string FailureText(std::int64_t code, const std::string& msg, bool sensitive) {

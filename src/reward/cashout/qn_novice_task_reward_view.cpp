@@ -129,10 +129,7 @@ void QnNoviceTaskRewardView::OnNoThanksBtnClick() {
 }
 
 void QnNoviceTaskRewardView::CloseView() {
-  if (isLockView) return;
-  std::string name = gameObject().name();
-  Destroy();
-  AdModel::HideNative(name);
+  if (!isLockView) DestroyWithNative();
 }
 
 }  // namespace reward::cashout

@@ -43,7 +43,7 @@ class QnNoviceTaskRewardView : public QnExtendsView {
   void OnWithdrawClick();
   void OnNoThanksBtnClick();
   void Withdraw();
-  void CloseView();
+  void CloseView() override;
 
   void Start() override;
 };

@@ -105,7 +105,6 @@ void QnRewardView::Bind(platform::Binding<QnRewardView>& b) {
       .Field("moneyContent", &QnRewardView::moneyContent)
       .Field("moneyTxt", &QnRewardView::moneyTxt)
       .Field("debugBtn", &QnRewardView::debugBtn)
-      .Method("CloseView", &QnRewardView::CloseView)
       .Method("DoublesClick", &QnRewardView::DoublesClick)
       .Method("OpenDebug", &QnRewardView::OpenDebug);
 }

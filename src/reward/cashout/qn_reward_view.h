@@ -89,7 +89,7 @@ class QnRewardView : public QnCommonView {
   // Whether the placement's scene is counted by the reward path.
   static bool IsCounted(const std::string& placement);
 
-  void CloseView();
+  void CloseView() override;
   void DoublesClick();
   void OpenDebug();
 

@@ -30,8 +30,7 @@ void QnWithdrawAccountView::Bind(platform::Binding<QnWithdrawAccountView>& b) {
       .Field("emailInput", &QnWithdrawAccountView::emailInput)
       .Method("OnOkClick", &QnWithdrawAccountView::OnOkClick)
       .Method("OnSendClick", &QnWithdrawAccountView::OnSendClick)
-      .Method("OnBackClick", &QnWithdrawAccountView::OnBackClick)
-      .Method("CloseView", &QnWithdrawAccountView::CloseView);
+      .Method("OnBackClick", &QnWithdrawAccountView::OnBackClick);
 }
 BG_REGISTER_COMPONENT(QnWithdrawAccountView);
 
@@ -187,10 +186,7 @@ void QnWithdrawAccountView::OnBackClick() {
 }
 
 void QnWithdrawAccountView::CloseView() {
-  if (isLockView) return;
-  const std::string name = gameObject().name();
-  Destroy();
-  AdModel::HideNative(name);
+  if (!isLockView) DestroyWithNative();
 }
 
 }  // namespace reward::cashout

@@ -63,7 +63,7 @@ class QnWithdrawAccountView : public QnCommonView {
   void OnOkClick();
   void OnSendClick();
   void OnBackClick();
-  void CloseView();
+  void CloseView() override;
 
   void Awake() override;
 

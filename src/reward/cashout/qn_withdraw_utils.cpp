@@ -73,23 +73,15 @@ frame::ServerRequestOptions Sensitive() {
   return options;
 }
 
-platform::Component* Host() {
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) platform::Log::Error(Prefixed("no request host"));
-  return host;
-}
-
 // A request whose reply record is read.
 template <class T>
 void Start(std::string url, std::string body, frame::ReplySuccess<T> success, frame::ReplyFail fail,
            frame::ServerRequestOptions options = {}) {
-  platform::Component* host = Host();
-  if (!host) {
+  if (!frame::StartRequest(frame::SendServerRequest<T>(std::move(url), std::move(body), std::move(success),
+                                                       fail, std::move(options)),
+                           QnWithdrawUtils::kLogPrefix)) {
     if (fail) fail(frame::kNoReplyCode, "");
-    return;
   }
-  platform::StartTask(*host, frame::SendServerRequest<T>(std::move(url), std::move(body), std::move(success),
-                                                         std::move(fail), std::move(options)));
 }
 
 std::string RecordBody(const std::string& source) {
@@ -270,17 +262,15 @@ void QnWithdrawUtils::Withdraw(std::shared_ptr<QnWithdrawInfo> withdrawInfo, Fin
     platform::Log::Warning(Prefixed("this withdrawal is already under way; not sent again"));
     return;
   }
-  platform::Component* host = Host();
-  if (!host) {
+  // The mark lives in the waiting task only, so a request that never starts is not left pending.
+  auto send = [withdrawInfo, finish, mark = std::make_shared<PendingMark>(withdrawInfo.get())] {
+    SendWithdraw(withdrawInfo, finish, mark);
+  };
+  if (!frame::StartRequest(frame::NetUtils::Invoke(1.0f, std::move(send)), QnWithdrawUtils::kLogPrefix)) {
     QnSDKCommon::HideLoading();
     QnToastView::ShowNetworkError();
     if (finish) finish(false);
-    return;
   }
-  auto mark = std::make_shared<PendingMark>(withdrawInfo.get());
-  platform::StartTask(*host, frame::NetUtils::Invoke(1.0f, [withdrawInfo, finish, mark] {
-    SendWithdraw(withdrawInfo, finish, mark);
-  }));
 }
 
 void QnWithdrawUtils::GetWithdrawRecord(QnWithdrawType sysCode, RecordFinish finish, RecordFail fail) {

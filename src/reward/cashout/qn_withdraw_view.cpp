@@ -62,8 +62,7 @@ void QnWithdrawView::Bind(platform::Binding<QnWithdrawView>& b) {
       .Field("emailInput", &QnWithdrawView::emailInput)
       .Method("OnOkClick", &QnWithdrawView::OnOkClick)
       .Method("OnSendClick", &QnWithdrawView::OnSendClick)
-      .Method("OnBackClick", &QnWithdrawView::OnBackClick)
-      .Method("CloseView", &QnWithdrawView::CloseView);
+      .Method("OnBackClick", &QnWithdrawView::OnBackClick);
 }
 BG_REGISTER_COMPONENT(QnWithdrawView);
 
@@ -273,10 +272,7 @@ void QnWithdrawView::OnBackClick() {
 }
 
 void QnWithdrawView::CloseView() {
-  if (isLockView) return;
-  const std::string name = gameObject().name();
-  Destroy();
-  AdModel::HideNative(name);
+  if (!isLockView) DestroyWithNative();
 }
 
 }  // namespace reward::cashout

@@ -72,7 +72,7 @@ class QnWithdrawView : public QnCommonView {
   void OnOkClick();
   void OnSendClick();
   void OnBackClick();
-  void CloseView();
+  void CloseView() override;
 
   void Awake() override;
 

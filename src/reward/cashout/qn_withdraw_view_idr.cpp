@@ -40,8 +40,7 @@ void QnWithdrawView_IDR::Bind(platform::Binding<QnWithdrawView_IDR>& b) {
       .Field("spr_unselect", &QnWithdrawView_IDR::spr_unselect)
       .Method("OnAccountOkClick", &QnWithdrawView_IDR::OnAccountOkClick)
       .Method("OnAccountSendClick", &QnWithdrawView_IDR::OnAccountSendClick)
-      .Method("OnAccountBackClick", &QnWithdrawView_IDR::OnAccountBackClick)
-      .Method("CloseView", &QnWithdrawView_IDR::CloseView);
+      .Method("OnAccountBackClick", &QnWithdrawView_IDR::OnAccountBackClick);
 }
 BG_REGISTER_COMPONENT(QnWithdrawView_IDR);
 
@@ -223,10 +222,7 @@ void QnWithdrawView_IDR::OnCancelClick() {
 }
 
 void QnWithdrawView_IDR::CloseView() {
-  if (isLockView) return;
-  const std::string name = gameObject().name();
-  Destroy();
-  AdModel::HideNative(name);
+  if (!isLockView) DestroyWithNative();
 }
 
 }  // namespace reward::cashout

@@ -81,7 +81,7 @@ class QnWithdrawView_IDR : public QnCommonView {
   void OnOvoClick();
   void OnDanaClick();
   void OnWithdrawTypeChange(const std::string& kind);
-  void CloseView();
+  void CloseView() override;
 
   void Awake() override;
 

@@ -28,13 +28,6 @@ void Post(std::string_view path, std::string body, bool showLoading, std::functi
   auto hide = [showLoading] {
     if (showLoading) QnSDKCommon::HideLoading();
   };
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error("AchievementModel: no request host");
-    hide();
-    fail("");
-    return;
-  }
   frame::ReplySuccess<T> onReply = [onData = std::move(onData), hide](const T& data) {
     onData(data);
     hide();
@@ -48,9 +41,13 @@ void Post(std::string_view path, std::string body, bool showLoading, std::functi
       fail(msg);
     }
   };
-  platform::StartTask(
-      *host, frame::SendServerRequest<T>(FrameConst::ServerHost() + std::string(path), std::move(body),
-                                         std::move(onReply), std::move(onFail)));
+  if (!frame::StartRequest(
+          frame::SendServerRequest<T>(FrameConst::ServerHost() + std::string(path), std::move(body),
+                                      std::move(onReply), std::move(onFail)),
+          "AchievementModel: ")) {
+    hide();
+    fail("");
+  }
 }
 
 AchievementModel::Success OrNothing(AchievementModel::Success success) {

@@ -37,12 +37,6 @@ void Send(std::optional<std::string> body, AdRebateModel::Finish finish) {
   const platform::DateTime start = platform::DateTime::Now();
   auto seconds = [start] { return (platform::DateTime::Now() - start).TotalSeconds(); };
 
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error("AdRebateModel: no request host");
-    finish(AdRebateInfo{});
-    return;
-  }
   frame::ReplySuccess<RebateData> onData = [finish, seconds](const RebateData& data) {
     SDKReport::TrackAdRebate(seconds(), true);
     AdRebateInfo info;
@@ -66,10 +60,12 @@ void Send(std::optional<std::string> body, AdRebateModel::Finish finish) {
   };
   frame::ServerRequestOptions options;
   options.get = !body.has_value();
-  platform::StartTask(*host,
-                      frame::SendServerRequest<RebateData>(
-                          FrameConst::ServerHost() + std::string(AdRebateModel::kRebatePath),
-                          body.value_or(std::string()), std::move(onData), std::move(onFail), options));
+  if (!frame::StartRequest(frame::SendServerRequest<RebateData>(
+                               FrameConst::ServerHost() + std::string(AdRebateModel::kRebatePath),
+                               body.value_or(std::string()), std::move(onData), std::move(onFail), options),
+                           "AdRebateModel: ")) {
+    finish(AdRebateInfo{});
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "frame/net/net_utils.h"
 #include "frame/net/server_reply.h"
+#include "frame/net/server_request.h"
 #include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
@@ -244,14 +245,11 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsFinis
   }
   if (finish) state.materialsFinish.push_back(std::move(finish));
   if (state.isOkSpinLoading) return;
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error(std::string(kMaterialsFailLog) + "no request host");
-    FinishMaterials(std::nullopt);
-    return;
-  }
   state.isOkSpinLoading = true;
-  platform::StartTask(*host, MaterialsTask(MaterialsUrl(), appKey));
+  if (!frame::StartRequest(MaterialsTask(MaterialsUrl(), appKey), kMaterialsFailLog)) {
+    state.isOkSpinLoading = false;
+    FinishMaterials(std::nullopt);
+  }
 }
 
 std::optional<std::vector<std::string>> ConfigManager::GetOkSpinUrls(std::string_view placement) {

@@ -28,12 +28,6 @@ struct CustomCoinData {
 
 void Post(std::string_view path, std::string_view what, frame::ReplySuccess<CustomCoinData> onData,
           CustomCoinModel::Finish finish) {
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error("custom coins: " + std::string(what) + " without a request host");
-    finish(0);
-    return;
-  }
   frame::ReplyFail onFail = [finish, what = std::string(what)](std::int64_t code, const std::string& msg) {
     if (code == frame::kUnreadableReplyCode) {
       platform::Log::Error("custom coins: " + what + " " + msg);
@@ -44,10 +38,13 @@ void Post(std::string_view path, std::string_view what, frame::ReplySuccess<Cust
     }
     finish(0);
   };
-  platform::StartTask(*host,
-                      frame::SendServerRequest<CustomCoinData>(FrameConst::ServerHost() + std::string(path),
-                                                               std::string(CustomCoinModel::kRequestBody),
-                                                               std::move(onData), std::move(onFail)));
+  if (!frame::StartRequest(
+          frame::SendServerRequest<CustomCoinData>(FrameConst::ServerHost() + std::string(path),
+                                                   std::string(CustomCoinModel::kRequestBody),
+                                                   std::move(onData), std::move(onFail)),
+          "custom coins: " + std::string(what) + ": ")) {
+    finish(0);
+  }
 }
 
 }  // namespace

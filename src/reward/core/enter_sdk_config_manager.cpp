@@ -59,19 +59,17 @@ void EnterSDKConfigManager::GetConfig(Finish finish) {
     return;
   }
   if (isLoading) return;
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error(std::string(kFailLog) + "no request host");
-    Finished(std::nullopt);
-    return;
-  }
   isLoading = true;
   // The manager may be reset (tests) while the request is out; the reply then finds a new one.
   auto onConfig = [](const QnEnterSdkConfig& config) { Instance().OnConfig(config); };
   auto onFail = [](std::int64_t code, const std::string& msg) { Instance().OnFailed(code, msg); };
-  platform::StartTask(*host, frame::SendServerRequest<QnEnterSdkConfig>(
-                                 FrameConst::ServerHost() + std::string(kEntryConfigPath),
-                                 std::string(kEntryConfigBody), onConfig, onFail));
+  if (!frame::StartRequest(
+          frame::SendServerRequest<QnEnterSdkConfig>(FrameConst::ServerHost() + std::string(kEntryConfigPath),
+                                                     std::string(kEntryConfigBody), onConfig, onFail),
+          kFailLog)) {
+    isLoading = false;
+    Finished(std::nullopt);
+  }
 }
 
 void EnterSDKConfigManager::OnConfig(QnEnterSdkConfig config) {

@@ -9,13 +9,24 @@ namespace reward {
 void QnCommonView::Bind(platform::Binding<QnCommonView>& b) {
   b.Field("sceneType", &QnCommonView::sceneType)
       .Method("Destroy", &QnCommonView::Destroy)
-      .Method("Hide", &QnCommonView::Hide);
+      .Method("Hide", &QnCommonView::Hide)
+      .Method("CloseView", &QnCommonView::CloseView);
 }
 BG_REGISTER_COMPONENT(QnCommonView);
 
 void QnCommonView::Destroy() {
   isLockView = false;
   SDKUIManager::Instance().DestroyView(sceneType);
+}
+
+void QnCommonView::CloseView() {
+  if (!isLockView) Destroy();
+}
+
+void QnCommonView::DestroyWithNative() {
+  const std::string name = gameObject().name();
+  Destroy();
+  AdModel::HideNative(name);
 }
 
 void QnCommonView::Hide() {

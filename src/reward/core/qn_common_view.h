@@ -2,6 +2,7 @@
 // Base component of the common views (SceneCommonType): listener, type and lock flag as on the
 // scene views. While enabled the view holds the banner hidden, under its type's value name.
 #include <memory>
+#include <string>
 
 #include "platform/core/scene.h"
 #include "reward/core/scene_type.h"
@@ -24,9 +25,15 @@ class QnCommonView : public platform::Component {
 
   void Destroy();
   void Hide();
+  // Closes the view unless it is locked; views with more to do on close override it.
+  virtual void CloseView();
 
   void OnEnable() override;
   void OnDisable() override;
+
+ protected:
+  // Destroys the view, then lets go of the native advertisement shown under its object's name.
+  void DestroyWithNative();
 };
 
 }  // namespace reward

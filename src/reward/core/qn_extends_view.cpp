@@ -11,6 +11,7 @@ void QnExtendsView::Bind(platform::Binding<QnExtendsView>& b) {
   b.Field("sceneType", &QnExtendsView::sceneType)
       .Method("Destroy", &QnExtendsView::Destroy)
       .Method("Hide", &QnExtendsView::Hide)
+      .Method("CloseView", &QnExtendsView::CloseView)
       .Method("ReportEvent_pageQuitClick", &QnExtendsView::ReportEvent_pageQuitClick)
       .Method("ReportEvent_buttomClickCancel", &QnExtendsView::ReportEvent_buttomClickCancel);
 }
@@ -19,6 +20,16 @@ BG_REGISTER_COMPONENT(QnExtendsView);
 void QnExtendsView::Destroy() {
   isLockView = false;
   SDKUIManager::Instance().DestroyView(sceneType);
+}
+
+void QnExtendsView::CloseView() {
+  if (!isLockView) Destroy();
+}
+
+void QnExtendsView::DestroyWithNative() {
+  const std::string name = gameObject().name();
+  Destroy();
+  AdModel::HideNative(name);
 }
 
 void QnExtendsView::Hide() {

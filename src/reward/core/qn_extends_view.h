@@ -3,6 +3,7 @@
 // scene views, the banner held while enabled as on the common views, and the two page reports with
 // the type's value name as page.
 #include <memory>
+#include <string>
 
 #include "platform/core/scene.h"
 #include "reward/core/scene_type.h"
@@ -25,11 +26,18 @@ class QnExtendsView : public platform::Component {
 
   void Destroy();
   void Hide();
+  // Closes the view unless it is locked; views with more to do on close override it.
+  virtual void CloseView();
+
   void ReportEvent_pageQuitClick();
   void ReportEvent_buttomClickCancel();
 
   void OnEnable() override;
   void OnDisable() override;
+
+ protected:
+  // Destroys the view, then lets go of the native advertisement shown under its object's name.
+  void DestroyWithNative();
 };
 
 }  // namespace reward

@@ -7,9 +7,7 @@
 namespace reward {
 
 void QnGuideView::Bind(platform::Binding<QnGuideView>& b) {
-  b.Field("target", &QnGuideView::target)
-      .Field("hand", &QnGuideView::hand)
-      .Method("CloseView", &QnGuideView::CloseView);
+  b.Field("target", &QnGuideView::target).Field("hand", &QnGuideView::hand);
 }
 BG_REGISTER_COMPONENT(QnGuideView);
 
@@ -36,10 +34,6 @@ platform::Task QnGuideView::ShowHand(platform::Vector3 position, int layer) {
     PulseHand(*h);
     AddCanvasComponent(&h->gameObject(), layer + 1);
   }
-}
-
-void QnGuideView::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 }  // namespace reward

@@ -23,7 +23,6 @@ class QnGuideView : public QnGuideBaseView {
   static QnGuideView* ShowView(int sortingOrder);
 
   void ShowButton(platform::Button* btn);
-  void CloseView();
 
  private:
   platform::Task ShowHand(platform::Vector3 position, int layer);

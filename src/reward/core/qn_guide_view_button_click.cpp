@@ -10,8 +10,7 @@ namespace reward {
 void QnGuideView_ButtonClick::Bind(platform::Binding<QnGuideView_ButtonClick>& b) {
   b.Field("guideHand", &QnGuideView_ButtonClick::guideHand)
       .Field("LockMask", &QnGuideView_ButtonClick::LockMask)
-      .Method("OnNextGuideClick", &QnGuideView_ButtonClick::OnNextGuideClick)
-      .Method("CloseView", &QnGuideView_ButtonClick::CloseView);
+      .Method("OnNextGuideClick", &QnGuideView_ButtonClick::OnNextGuideClick);
 }
 BG_REGISTER_COMPONENT(QnGuideView_ButtonClick);
 
@@ -62,10 +61,6 @@ platform::Task QnGuideView_ButtonClick::PointAtButton() {
 
 void QnGuideView_ButtonClick::OnNextGuideClick() {
   CloseView();
-}
-
-void QnGuideView_ButtonClick::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 }  // namespace reward

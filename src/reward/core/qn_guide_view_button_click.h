@@ -29,7 +29,6 @@ class QnGuideView_ButtonClick : public QnGuideBaseView {
   static QnGuideView_ButtonClick* ShowView(platform::Button* guideButton, bool isForce);
 
   void OnNextGuideClick();
-  void CloseView();
 
   void Start() override;
 

@@ -16,8 +16,7 @@ platform::Stored<std::int32_t>& Done() {
 }  // namespace
 
 void QnGuideView_DailyBonus::Bind(platform::Binding<QnGuideView_DailyBonus>& b) {
-  b.Method("OnNextGuideClick", &QnGuideView_DailyBonus::OnNextGuideClick)
-      .Method("CloseView", &QnGuideView_DailyBonus::CloseView);
+  b.Method("OnNextGuideClick", &QnGuideView_DailyBonus::OnNextGuideClick);
 }
 BG_REGISTER_COMPONENT(QnGuideView_DailyBonus);
 
@@ -31,10 +30,6 @@ QnGuideView_DailyBonus* QnGuideView_DailyBonus::ShowView(int sortingOrder) {
 void QnGuideView_DailyBonus::OnNextGuideClick() {
   Done().Set(1);
   CloseView();
-}
-
-void QnGuideView_DailyBonus::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 }  // namespace reward

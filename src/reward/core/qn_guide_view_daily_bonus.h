@@ -21,7 +21,6 @@ class QnGuideView_DailyBonus : public QnGuideBaseView {
   static QnGuideView_DailyBonus* ShowView(int sortingOrder);
 
   void OnNextGuideClick();
-  void CloseView();
 };
 
 }  // namespace reward

@@ -35,7 +35,6 @@ void QnGuideView_FriendRebate::Bind(platform::Binding<QnGuideView_FriendRebate>&
       .Field("guideTextBg", &QnGuideView_FriendRebate::guideTextBg)
       .Field("guideText", &QnGuideView_FriendRebate::guideText)
       .Method("OnNextGuideClick", &QnGuideView_FriendRebate::OnNextGuideClick)
-      .Method("CloseView", &QnGuideView_FriendRebate::CloseView)
       .Method("RefreshLayoutRebuilder", &QnGuideView_FriendRebate::RefreshLayoutRebuilder);
 }
 BG_REGISTER_COMPONENT(QnGuideView_FriendRebate);
@@ -140,10 +139,6 @@ void QnGuideView_FriendRebate::OnNextGuideClick() {
   }
   RefreshLayoutRebuilder();
   guideIndex += 1;
-}
-
-void QnGuideView_FriendRebate::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 void QnGuideView_FriendRebate::RefreshLayoutRebuilder() {

@@ -46,7 +46,6 @@ class QnGuideView_FriendRebate : public QnGuideBaseView {
 
   void Start() override;
   void OnNextGuideClick();
-  void CloseView();
   void RefreshLayoutRebuilder();
 
  private:

@@ -21,8 +21,7 @@ platform::Transform* Child(platform::Transform* t, int index) {
 
 void QnGuideView_IntegralWall::Bind(platform::Binding<QnGuideView_IntegralWall>& b) {
   b.Field("guideHand", &QnGuideView_IntegralWall::guideHand)
-      .Method("OnNextGuideClick", &QnGuideView_IntegralWall::OnNextGuideClick)
-      .Method("CloseView", &QnGuideView_IntegralWall::CloseView);
+      .Method("OnNextGuideClick", &QnGuideView_IntegralWall::OnNextGuideClick);
 }
 BG_REGISTER_COMPONENT(QnGuideView_IntegralWall);
 
@@ -57,10 +56,6 @@ void QnGuideView_IntegralWall::OnNextGuideClick() {
   if (!integralWallView.Get()) return CloseView();
   Done().Set(1);
   CloseView();
-}
-
-void QnGuideView_IntegralWall::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 }  // namespace reward

@@ -37,7 +37,6 @@ class QnGuideView_IntegralWall : public QnGuideBaseView {
 
   void Start() override;
   void OnNextGuideClick();
-  void CloseView();
 
  private:
   platform::Task PointAtOffer();

@@ -25,7 +25,6 @@ void QnGuideView_NewWheel::Bind(platform::Binding<QnGuideView_NewWheel>& b) {
       .Field("guideTextBg", &QnGuideView_NewWheel::guideTextBg)
       .Field("guideText", &QnGuideView_NewWheel::guideText)
       .Method("OnNextGuideClick", &QnGuideView_NewWheel::OnNextGuideClick)
-      .Method("CloseView", &QnGuideView_NewWheel::CloseView)
       .Method("RefreshLayoutRebuilder", &QnGuideView_NewWheel::RefreshLayoutRebuilder);
 }
 BG_REGISTER_COMPONENT(QnGuideView_NewWheel);
@@ -74,10 +73,6 @@ void QnGuideView_NewWheel::OnNextGuideClick() {
   CloseView();
   RefreshLayoutRebuilder();
   guideIndex += 1;
-}
-
-void QnGuideView_NewWheel::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 void QnGuideView_NewWheel::RefreshLayoutRebuilder() {

@@ -41,7 +41,6 @@ class QnGuideView_NewWheel : public QnGuideBaseView {
 
   void Start() override;
   void OnNextGuideClick();
-  void CloseView();
   // Rebuilds the text background's layout; a gone screen closes the guide.
   void RefreshLayoutRebuilder();
 

@@ -34,7 +34,6 @@ void QnGuideView_OldInvited::Bind(platform::Binding<QnGuideView_OldInvited>& b) 
       .Field("guideTextBg", &QnGuideView_OldInvited::guideTextBg)
       .Field("guideText", &QnGuideView_OldInvited::guideText)
       .Method("OnNextGuideClick", &QnGuideView_OldInvited::OnNextGuideClick)
-      .Method("CloseView", &QnGuideView_OldInvited::CloseView)
       .Method("RefreshLayoutRebuilder", &QnGuideView_OldInvited::RefreshLayoutRebuilder)
       .Method("AddUser", &QnGuideView_OldInvited::AddUser);
 }
@@ -108,10 +107,6 @@ void QnGuideView_OldInvited::OnNextGuideClick() {
   }
   RefreshLayoutRebuilder();
   guideIndex += 1;
-}
-
-void QnGuideView_OldInvited::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 void QnGuideView_OldInvited::RefreshLayoutRebuilder() {

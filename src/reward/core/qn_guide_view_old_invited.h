@@ -50,7 +50,6 @@ class QnGuideView_OldInvited : public QnGuideBaseView {
 
   void Start() override;
   void OnNextGuideClick();
-  void CloseView();
   // Rebuilds the text background's layout; a gone screen closes the guide.
   void RefreshLayoutRebuilder();
   // Puts the sample friends into the screen's list.

@@ -21,8 +21,7 @@ void QnGuideView_PointsMall::Bind(platform::Binding<QnGuideView_PointsMall>& b) 
   b.Field("guideHand", &QnGuideView_PointsMall::guideHand)
       .Field("guideTextBg", &QnGuideView_PointsMall::guideTextBg)
       .Field("guideText", &QnGuideView_PointsMall::guideText)
-      .Method("OnNextGuideClick", &QnGuideView_PointsMall::OnNextGuideClick)
-      .Method("CloseView", &QnGuideView_PointsMall::CloseView);
+      .Method("OnNextGuideClick", &QnGuideView_PointsMall::OnNextGuideClick);
 }
 BG_REGISTER_COMPONENT(QnGuideView_PointsMall);
 
@@ -50,10 +49,6 @@ void QnGuideView_PointsMall::OnNextGuideClick() {
   RemoveCanvasComponent(raised_.Get());
   if (pointsMallView.Get()) Done().Set(1);
   CloseView();
-}
-
-void QnGuideView_PointsMall::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 }  // namespace reward

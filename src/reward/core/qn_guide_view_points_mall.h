@@ -37,7 +37,6 @@ class QnGuideView_PointsMall : public QnGuideBaseView {
 
   void Start() override;
   void OnNextGuideClick();
-  void CloseView();
 
  private:
   // The cash balance's parent, raised while the guide is up.

@@ -23,8 +23,7 @@ platform::Stored<std::int32_t>& Done() {
 void QnGuideView_PointsMall_NewUser::Bind(platform::Binding<QnGuideView_PointsMall_NewUser>& b) {
   b.Field("guideHand", &QnGuideView_PointsMall_NewUser::guideHand)
       .Field("guideTextBg", &QnGuideView_PointsMall_NewUser::guideTextBg)
-      .Method("OnNextGuideClick", &QnGuideView_PointsMall_NewUser::OnNextGuideClick)
-      .Method("CloseView", &QnGuideView_PointsMall_NewUser::CloseView);
+      .Method("OnNextGuideClick", &QnGuideView_PointsMall_NewUser::OnNextGuideClick);
 }
 BG_REGISTER_COMPONENT(QnGuideView_PointsMall_NewUser);
 
@@ -78,10 +77,6 @@ platform::Task QnGuideView_PointsMall_NewUser::PointAtConvert() {
 }
 
 void QnGuideView_PointsMall_NewUser::OnNextGuideClick() {}
-
-void QnGuideView_PointsMall_NewUser::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
-}
 
 void QnGuideView_PointsMall_NewUser::Abandon() {
   RemoveCanvasComponent(row_.Get());

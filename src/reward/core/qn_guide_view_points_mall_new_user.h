@@ -38,7 +38,6 @@ class QnGuideView_PointsMall_NewUser : public QnGuideBaseView {
   void Start() override;
   // Cover taps do nothing: the lifted convert button or the close button ends the guide.
   void OnNextGuideClick();
-  void CloseView();
 
  private:
   platform::Task PointAtConvert();

@@ -67,8 +67,7 @@ void QnRateView::Bind(platform::Binding<QnRateView>& b) {
       .Field("titleText", &QnRateView::titleText)
       .Field("contentText", &QnRateView::contentText)
       .Method("OnStartClick", &QnRateView::OnStarTapped)
-      .Method("OnOKClick", &QnRateView::OnOKClick)
-      .Method("CloseView", &QnRateView::CloseView);
+      .Method("OnOKClick", &QnRateView::OnOKClick);
 }
 BG_REGISTER_COMPONENT(QnRateView);
 
@@ -93,20 +92,18 @@ void QnRateView::ShowView() {
     platform::Log::Info(std::string(kLogPrefix) + "already rated");
     return;
   }
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error(std::string(kLogPrefix) + "no request host");
-    return;
-  }
   QnSDKCommon::ShowLoading();
   auto onFail = [](std::int64_t code, const std::string& msg) {
     QnSDKCommon::HideLoading();
     platform::Log::Info(std::string(kLogPrefix) + "request failed: " + std::to_string(code) + " " +
                         (code == frame::kNoReplyCode ? frame::NetUtils::LoggedText(msg) : msg));
   };
-  platform::StartTask(
-      *host, frame::SendServerRequest<QnRateModel>(FrameConst::CommonServerHost() + std::string(kRatePath),
-                                                   std::string(kRateBody), &QnRateView::OnRateModel, onFail));
+  if (!frame::StartRequest(
+          frame::SendServerRequest<QnRateModel>(FrameConst::CommonServerHost() + std::string(kRatePath),
+                                                std::string(kRateBody), &QnRateView::OnRateModel, onFail),
+          kLogPrefix)) {
+    QnSDKCommon::HideLoading();
+  }
 }
 
 void QnRateView::OnRateModel(const QnRateModel& model) {
@@ -187,12 +184,8 @@ void QnRateView::OnOKClick() {
     platform::UrlOpener::Open(std::string(kStoreLinkPrefix) + EscapeStoreId(rateModel->appleId));
   }
   QnToastView::Show(frame::LanguageManager::Ins().GetTextByKey(kToastKey), false, kToastSeconds);
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
+  CloseView();
   Rated().Set(1);
-}
-
-void QnRateView::CloseView() {
-  if (!isLockView) SDKUIManager::Instance().DestroyView(sceneType);
 }
 
 void RateGuideModel::OpenRateGuide() {

@@ -72,7 +72,6 @@ class QnRateView : public QnCommonView {
   // The star buttons' bound call: the star number as text.
   void OnStarTapped(const std::string& num);
   void OnOKClick();
-  void CloseView();
 
   void Awake() override;
   void Start() override;

@@ -11,6 +11,7 @@ void QnView::Bind(platform::Binding<QnView>& b) {
   b.Field("sceneType", &QnView::sceneType)
       .Method("Destroy", &QnView::Destroy)
       .Method("Hide", &QnView::Hide)
+      .Method("CloseView", &QnView::CloseView)
       .Method("ReportEvent_pageQuitClick", &QnView::ReportEvent_pageQuitClick)
       .Method("ReportEvent_buttomClickCancel", &QnView::ReportEvent_buttomClickCancel);
 }
@@ -19,6 +20,10 @@ BG_REGISTER_COMPONENT(QnView);
 void QnView::Destroy() {
   isLockView = false;
   SDKUIManager::Instance().DestroyView(sceneType);
+}
+
+void QnView::CloseView() {
+  if (!isLockView) Destroy();
 }
 
 void QnView::Hide() {

@@ -30,6 +30,8 @@ class QnView : public platform::Component {
   void Destroy();
   // Has the manager hide the view of this type.
   void Hide();
+  // Closes the view unless it is locked; views with more to do on close override it.
+  virtual void CloseView();
   // The page-quit and cancel-button reports, with the scene's report name as page; nothing for a
   // scene without one.
   void ReportEvent_pageQuitClick();

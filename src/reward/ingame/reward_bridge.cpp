@@ -513,18 +513,12 @@ void RewardBridge::ChangeCountryCode() {
     platform::Log::Info("RewardBridge: no account to move to another country");
     return;
   }
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error("RewardBridge: no request host for the country change");
-    return;
-  }
   frame::ServerRequestOptions options;
   options.get = true;
   options.query = frame::QueryPairs{{std::string(kCountrySourceKey), std::string(kCountrySourceValue)},
                                     {std::string(kUserIdKey), std::to_string(userId)},
                                     {std::string(kCountryKey), target}};
-  platform::StartTask(*host,
-                      frame::SendServerRequest<AccountCountry>(
+  frame::StartRequest(frame::SendServerRequest<AccountCountry>(
                           FrameConst::AccountServerHost() + std::string(kAccountServerPath), std::string(),
                           [target](const AccountCountry&) {
                             if (FrameConst::loginInfo) FrameConst::loginInfo->accountDto.countryCode = target;
@@ -539,7 +533,8 @@ void RewardBridge::ChangeCountryCode() {
                             QnSDKCommon::HideLoading();
                             platform::Log::Info("RewardBridge: country change refused: " + msg);
                           },
-                          options));
+                          options),
+                      "RewardBridge: country change: ");
 }
 
 }  // namespace reward

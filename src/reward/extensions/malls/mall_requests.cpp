@@ -11,16 +11,6 @@
 
 namespace reward::mall {
 
-bool StartRequest(platform::Task task, std::string_view logPrefix) {
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error(std::string(logPrefix) + "no request host");
-    return false;
-  }
-  platform::StartTask(*host, std::move(task));
-  return true;
-}
-
 void RequestSign(std::string_view path, std::string_view logPrefix,
                  std::function<void(std::int32_t day, bool signResult)> success) {
   auto onSign = [success = std::move(success)](const RebateSign& sign) {
@@ -31,9 +21,9 @@ void RequestSign(std::string_view path, std::string_view logPrefix,
   };
   frame::ServerRequestOptions get;
   get.get = true;
-  StartRequest(frame::SendServerRequest<RebateSign>(FrameConst::ServerHost() + std::string(path), {}, onSign,
-                                                    onFail, get),
-               logPrefix);
+  frame::StartRequest(frame::SendServerRequest<RebateSign>(FrameConst::ServerHost() + std::string(path), {},
+                                                           onSign, onFail, get),
+                      logPrefix);
 }
 
 }  // namespace reward::mall

@@ -1,16 +1,10 @@
 #pragma once
-// What both malls do the same way with the main server: start a request on the host object, and
-// the daily sign-in.
+// What both malls do the same way with the main server: the daily sign-in.
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
-#include "platform/core/task.h"
-
 namespace reward::mall {
-
-// Starts a request on the host object; false (logged behind `logPrefix`) when there is none.
-bool StartRequest(platform::Task task, std::string_view logPrefix);
 
 // The daily sign-in: a GET of `path` on the main server. `success` hears the day and the result;
 // a failure is only logged.

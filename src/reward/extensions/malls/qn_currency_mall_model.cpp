@@ -166,10 +166,10 @@ void QnCurrencyMallModel::ReqCustomWithdrawInfo(double gameCoin, std::int32_t ga
     platform::Log::Info(std::string(kLogPrefix) + "page failed: " + std::to_string(code) + " " + msg);
     if (finish) finish(std::nullopt);
   };
-  if (!mall::StartRequest(frame::SendServerRequest<QnWithdrawPage>(
-                              FrameConst::ServerHost() + std::string(mall::kCurrencyPagePath),
-                              RequestBody(gameCoin, gameLevel), onPage, onFail),
-                          kLogPrefix)) {
+  if (!frame::StartRequest(frame::SendServerRequest<QnWithdrawPage>(
+                               FrameConst::ServerHost() + std::string(mall::kCurrencyPagePath),
+                               RequestBody(gameCoin, gameLevel), onPage, onFail),
+                           kLogPrefix)) {
     if (finish) finish(std::nullopt);
   }
 }

@@ -88,7 +88,7 @@ void QnPointsMallModel::ReqAdRebateInfo(PageFinish finish) {
   };
   frame::ServerRequestOptions get;
   get.get = true;
-  if (!mall::StartRequest(
+  if (!frame::StartRequest(
           frame::SendServerRequest<QnWithdrawPage>(
               FrameConst::ServerHost() + std::string(mall::kPointsPagePath), {}, onPage, onFail, get),
           kLogPrefix)) {

@@ -34,8 +34,7 @@ void SetChildText(platform::Transform& row, std::string_view child, std::string 
 void QnPointsMallRecordView::Bind(platform::Binding<QnPointsMallRecordView>& b) {
   b.Field("close", &QnPointsMallRecordView::close)
       .Field("RecordItem", &QnPointsMallRecordView::RecordItem)
-      .Field("RecordItemContent", &QnPointsMallRecordView::RecordItemContent)
-      .Method("CloseView", &QnPointsMallRecordView::CloseView);
+      .Field("RecordItemContent", &QnPointsMallRecordView::RecordItemContent);
 }
 BG_REGISTER_COMPONENT(QnPointsMallRecordView);
 
@@ -130,10 +129,6 @@ void QnPointsMallRecordView::RefreshView() {
       status->color = String2Color(look.color);
     }
   }
-}
-
-void QnPointsMallRecordView::CloseView() {
-  if (!isLockView) Destroy();
 }
 
 }  // namespace reward

@@ -64,7 +64,6 @@ class QnPointsMallRecordView : public QnExtendsView {
 
   void Start() override;
   void RefreshView();
-  void CloseView();
 };
 
 }  // namespace reward

@@ -8,7 +8,7 @@
 namespace reward {
 
 void QnPointsMallRuleView::Bind(platform::Binding<QnPointsMallRuleView>& b) {
-  b.Field("close", &QnPointsMallRuleView::close).Method("CloseView", &QnPointsMallRuleView::CloseView);
+  b.Field("close", &QnPointsMallRuleView::close);
 }
 BG_REGISTER_COMPONENT(QnPointsMallRuleView);
 
@@ -20,10 +20,6 @@ void QnPointsMallRuleView::Start() {
       if (self) self->CloseView();
     });
   }
-}
-
-void QnPointsMallRuleView::CloseView() {
-  if (!isLockView) Destroy();
 }
 
 }  // namespace reward

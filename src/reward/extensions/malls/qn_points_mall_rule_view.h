@@ -18,7 +18,6 @@ class QnPointsMallRuleView : public QnExtendsView {
   platform::Ref<platform::Button> close;
 
   void Start() override;
-  void CloseView();
 };
 
 }  // namespace reward

@@ -30,20 +30,17 @@ void Refused(const std::string& msg, Refusal refusal, const Fail& fail) {
 }
 
 void Start(std::string url, std::string body, bool get, frame::TextAction onText, const Fail& fail) {
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error("OnlineShop: no request host");
-    if (fail) fail("no request host");
-    return;
-  }
   frame::ServerRequestOptions options;
   options.get = get;
   frame::ReplyFail onNoReply = [fail](std::int64_t, const std::string& msg) {
     platform::Log::Info("OnlineShop: no reply: " + msg);
     if (fail) fail(msg);
   };
-  platform::StartTask(*host, frame::envelope::Send(std::move(url), std::move(body), options,
-                                                   std::move(onText), std::move(onNoReply)));
+  if (!frame::StartRequest(frame::envelope::Send(std::move(url), std::move(body), options, std::move(onText),
+                                                 std::move(onNoReply)),
+                           "OnlineShop: ")) {
+    if (fail) fail("no request host");
+  }
 }
 
 // A request whose reply data maps onto T.

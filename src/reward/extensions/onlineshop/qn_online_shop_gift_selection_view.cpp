@@ -32,8 +32,7 @@ void QnOnlineShopGiftSelectionView::Bind(platform::Binding<QnOnlineShopGiftSelec
       .Field("scnts", &QnOnlineShopGiftSelectionView::scnts)
       .Field("names", &QnOnlineShopGiftSelectionView::names)
       .Field("loads", &QnOnlineShopGiftSelectionView::loads)
-      .Field("closeBtn", &QnOnlineShopGiftSelectionView::closeBtn)
-      .Method("CloseView", &QnOnlineShopGiftSelectionView::CloseView);
+      .Field("closeBtn", &QnOnlineShopGiftSelectionView::closeBtn);
 }
 BG_REGISTER_COMPONENT(QnOnlineShopGiftSelectionView);
 

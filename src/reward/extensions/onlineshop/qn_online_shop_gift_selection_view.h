@@ -41,7 +41,7 @@ class QnOnlineShopGiftSelectionView : public QnExtendsView {
   void Start() override;
   // Sends the choice of `gift`; an accepted one runs to the gift-task screen.
   void Choose(const OnlineShopGoods& gift);
-  void CloseView();
+  void CloseView() override;
 };
 
 }  // namespace reward

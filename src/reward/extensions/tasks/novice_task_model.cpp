@@ -49,12 +49,6 @@ void NoviceTaskModel::ReqNewUserEnvelope(EnvelopeSuccess success, EnvelopeFail f
   auto failWith = [fail](std::int32_t code, const std::string& msg) {
     if (fail) fail(code, msg);
   };
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error(std::string(kLogPrefix) + "no request host");
-    failWith(kNoReplyCode, "no request host");
-    return;
-  }
   auto onData = [success, failWith](const platform::json::Value& data) {
     std::optional<double> cash;
     if (data.is_object()) {
@@ -84,9 +78,12 @@ void NoviceTaskModel::ReqNewUserEnvelope(EnvelopeSuccess success, EnvelopeFail f
       failWith(static_cast<std::int32_t>(code), msg);
     }
   };
-  platform::StartTask(*host, frame::SendServerRequest<platform::json::Value>(
-                                 FrameConst::ServerHost() + std::string(kEnvelopePath),
-                                 std::string(kRequestBody), std::move(onData), std::move(onFail)));
+  if (!frame::StartRequest(frame::SendServerRequest<platform::json::Value>(
+                               FrameConst::ServerHost() + std::string(kEnvelopePath),
+                               std::string(kRequestBody), std::move(onData), std::move(onFail)),
+                           kLogPrefix)) {
+    failWith(kNoReplyCode, "no request host");
+  }
 }
 
 }  // namespace reward
