@@ -122,6 +122,9 @@ PlatformServices::~PlatformServices() {
   Http::Current().AbandonAll();
   // The SDL mixer must go before SDL shuts down.
   if (sdlAudio_) SetCurrentAudio(nullptr);
+  // The store lives in the data folder these services chose: closed here, it is flushed before
+  // the folder may go, and the next services open their own.
+  Settings::SetCurrent(nullptr);
 }
 
 }  // namespace platform
