@@ -9,77 +9,26 @@
 #include <memory>
 #include <string>
 
-#include "frame/ports.h"
-#include "game_session.h"
-#include "platform/media/image_codec.h"
 #include "platform/media/texture.h"
-#include "platform/net/http.h"
-#include "platform/render/render.h"
 #include "platform/ui/graphic.h"
 #include "reward/core/frame_const.h"
-#include "reward/core/sdk_config.h"
 #include "reward/core/sdk_ui_manager.h"
 #include "reward/extensions/onlineshop/online_shop_protocol.h"
 #include "reward/extensions/onlineshop/qn_online_shop_entrance.h"
 #include "reward/extensions/onlineshop/qn_online_shop_gift_selection_view.h"
-#include "standin/backend.h"
-#include "standin/reward_endpoints.h"
-#include "support/standin_fixture.h"
+#include "standin_program.h"
 
 namespace {
 
-class Host : public platform::Component {};
-
-struct Program {
-  Program() {
-    standin::Options options;
-    options.dataDir = bgtest::SourceDir() / "tools" / "data";
-    backend = std::make_unique<standin::Backend>(options);
-    standin::InstallRewardEndpoints(*backend);
-    started = backend->Start(0);
-  }
-  ~Program() {
-    platform::Http::Current().AbandonAll();
-    backend->Stop();
-  }
+struct Program : apptest::StandinProgram {
   // The stand-in as the servers and a login with the online shop's switch.
   void UseStandin() {
-    reward::SDKConfig::Instance().loginConfig.customHost = backend->BaseUrl();
-    if (!reward::FrameConst::loginInfo) reward::FrameConst::loginInfo.emplace();
+    StandinProgram::UseStandin();
     reward::FrameConst::loginInfo->configDto.gameScenesMap.online_shop = 1;
-    reward::FrameConst::AdHeader = R"({"deviceId":"desktop","sign":"abc","timestamp":"1"})";
-    if (!frame::ports::RequestHost()) {
-      Host* host = platform::GameObject::Create("RequestHost")->AddComponent<Host>();
-      frame::ports::RequestHost.Set([host]() -> platform::Component* { return host; });
-    }
-  }
-  void Settle() {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int quiet = 0;
-    while (quiet < 3 && std::chrono::steady_clock::now() < deadline) {
-      session.engine.Step(1);
-      if (platform::Http::Current().InFlight() > 0) {
-        quiet = 0;
-        platform::Http::Current().Wait(std::chrono::milliseconds(2));
-      } else {
-        ++quiet;
-      }
-    }
-    session.engine.Step(40);  // past the panel's opening
-  }
-  std::size_t Requests(std::string_view path) const {
-    return backend->RequestsTo("/main" + std::string(path)).size();
   }
   static void Keep(const char* env) {
-    platform::Texture shot;
-    if (const char* path = std::getenv(env); path && platform::Renderer::Backend().Screenshot(shot)) {
-      platform::SavePng(shot, path);
-    }
+    if (std::getenv(env)) Shot(env);
   }
-
-  apptest::GameSession session{540, 960};
-  std::unique_ptr<standin::Backend> backend;
-  bool started = false;
 };
 
 namespace shop = reward::onlineshop;

@@ -9,77 +9,35 @@
 #include <string>
 #include <vector>
 
-#include "frame/ports.h"
-#include "game_session.h"
-#include "platform/media/image_codec.h"
 #include "platform/media/texture.h"
-#include "platform/net/http.h"
-#include "platform/render/render.h"
 #include "platform/system/open_url.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/qn_guide_view.h"
 #include "reward/core/qn_rate_view.h"
-#include "reward/core/sdk_config.h"
 #include "reward/core/sdk_ui_manager.h"
-#include "standin/backend.h"
-#include "standin/reward_endpoints.h"
-#include "support/standin_fixture.h"
+#include "standin_program.h"
 
 namespace {
 
 constexpr const char* kRatePath = "/common/app/rate/config";
 
-class Host : public platform::Component {};
-
-struct Program {
+struct Program : apptest::StandinProgram {
   Program() {
-    standin::Options options;
-    options.dataDir = bgtest::SourceDir() / "tools" / "data";
-    backend = std::make_unique<standin::Backend>(options);
-    standin::InstallRewardEndpoints(*backend);
-    started = backend->Start(0);
-    reward::SDKConfig::Instance().loginConfig.customHost = backend->BaseUrl();
-    reward::FrameConst::loginInfo.emplace();
-    reward::FrameConst::AdHeader = R"({"sign":"abc","ts":1})";
-    if (!frame::ports::RequestHost()) {
-      Host* host = platform::GameObject::Create("RequestHost")->AddComponent<Host>();
-      frame::ports::RequestHost.Set([host]() -> platform::Component* { return host; });
-    }
+    UseStandin(R"({"sign":"abc","ts":1})");
     platform::UrlOpener::SetRecording(true);
     platform::UrlOpener::ClearRecorded();
   }
-  ~Program() {
-    platform::UrlOpener::SetRecording(false);
-    platform::Http::Current().AbandonAll();
-    backend->Stop();
-  }
-  // Steps while a request is out, then a few frames more.
-  void Settle() {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    session.engine.Step(1);
-    while (platform::Http::Current().InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
-      platform::Http::Current().Wait(std::chrono::milliseconds(2));
-      session.engine.Step(1);
-    }
-    session.engine.Step(40);  // past the panel's opening
-  }
+  ~Program() { platform::UrlOpener::SetRecording(false); }
   static reward::QnRateView* Dialog() {
     platform::GameObject* go =
         reward::SDKUIManager::Instance().GetCommonView(reward::SceneCommonType::RateView);
     return go ? go->GetComponent<reward::QnRateView>() : nullptr;
   }
   static void Keep(const char* env) {
-    platform::Texture shot;
-    if (const char* path = std::getenv(env); path && platform::Renderer::Backend().Screenshot(shot)) {
-      platform::SavePng(shot, path);
-    }
+    if (std::getenv(env)) Shot(env);
   }
-
-  apptest::GameSession session{540, 960};
-  std::unique_ptr<standin::Backend> backend;
-  bool started = false;
 };
 
 using apptest::Brightness;
