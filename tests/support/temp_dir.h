@@ -1,8 +1,11 @@
 #pragma once
-// A fresh folder under the system temp folder, removed with everything in it at scope end.
+// A fresh folder under the system temp folder, removed with everything in it at scope end, or at
+// process exit when the scope never ends (a death test's child leaves by std::exit).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,10 +20,12 @@ class ScopedTempDir {
     std::error_code ec;
     path_ = made ? std::filesystem::canonical(made, ec) : std::filesystem::path();
     if (ec) path_ = made;
+    if (made) Live().Add(path_);
   }
   ~ScopedTempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+    Live().Remove(path_);
   }
   ScopedTempDir(const ScopedTempDir&) = delete;
   ScopedTempDir& operator=(const ScopedTempDir&) = delete;
@@ -37,6 +42,31 @@ class ScopedTempDir {
   }
 
  private:
+  // The folders not yet removed; what is left when static objects are destroyed goes then.
+  class LiveSet {
+   public:
+    ~LiveSet() {
+      std::error_code ec;
+      for (const auto& p : paths_) std::filesystem::remove_all(p, ec);
+    }
+    void Add(const std::filesystem::path& p) {
+      std::lock_guard lock(mutex_);
+      paths_.insert(p);
+    }
+    void Remove(const std::filesystem::path& p) {
+      std::lock_guard lock(mutex_);
+      paths_.erase(p);
+    }
+
+   private:
+    std::mutex mutex_;
+    std::set<std::filesystem::path> paths_;
+  };
+  static LiveSet& Live() {
+    static LiveSet live;
+    return live;
+  }
+
   std::filesystem::path path_;
 };
 
