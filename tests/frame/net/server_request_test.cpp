@@ -187,4 +187,29 @@ TEST_F(ServerRequestTest, ASensitiveRequestLogsSizesOnlyWhateverTheSwitches) {
   }
 }
 
+TEST_F(ServerRequestTest, ARequestStartsOnTheHostOrIsDroppedWithOneLine) {
+  Serve(Reply::Ok(nlohmann::json{{"id", 5}, {"title", "hat"}}));
+  auto start = [&](Calls& calls) {
+    return frame::StartRequest(
+        frame::SendServerRequest<Prize>(
+            Url("/main/post"), "{}",
+            [&calls](const Prize& record) { calls.successes.push_back(platform::json::Write(record)); },
+            [&calls](std::int64_t code, const std::string& msg) { calls.fails.emplace_back(code, msg); }),
+        "prizes: ");
+  };
+  Calls hosted;
+  EXPECT_TRUE(start(hosted));
+  ASSERT_TRUE(PumpUntil([&] { return hosted.Count() == 1; }));
+  EXPECT_EQ(hosted.successes, std::vector<std::string>{R"({"id":5,"title":"hat"})"});
+
+  host = nullptr;
+  const std::size_t before = sent.size();
+  Calls dropped;
+  EXPECT_FALSE(start(dropped));
+  PumpFrames(3);
+  EXPECT_EQ(dropped.Count(), 0u);
+  EXPECT_EQ(sent.size(), before);
+  EXPECT_EQ(logs.Count(platform::LogType::Error, "prizes: no request host"), 1u);
+}
+
 }  // namespace
