@@ -5,6 +5,7 @@
 #include "frame/ports.h"
 #include "game/board/game_manager.h"
 #include "game/board/state_event.h"
+#include "game/screens/player_data.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ void Install() {
   });
   frame::ports::AddEvent.Set(
       [](float time, std::function<void()> action) { StateEvent::AddEvent(time, std::move(action)); });
+  // Offline countdowns keep their period starts in the player data.
+  PlayerData::InstallOfflineStore();
 }
 
 }  // namespace game

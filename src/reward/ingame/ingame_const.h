@@ -21,7 +21,7 @@ inline constexpr std::string_view kDefaultCountryCode = "US";
 inline constexpr std::string_view kWholeMoneyLanguage = "id";
 
 // The game's own redeem panel.
-inline constexpr std::string_view kRedeemPanelName = "PanelRedeem";
+inline constexpr std::string_view kRedeemPanelName = "redeem";
 
 // Views opened with a guide listener; the listener compares these names.
 inline constexpr std::string_view kNewWheelViewName = "QnNewLuckyWheelView";
