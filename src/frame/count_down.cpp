@@ -167,6 +167,12 @@ void CountDown::SetTxt(platform::Text* pTxt) {
   Refresh(idle ? full : remaining);
 }
 
+void CountDown::SetFill(platform::Image* pFill) {
+  fill_ = pFill;
+  bool idle = !running_ || (remaining < 1 && !finishPending_);
+  RedrawFill(idle ? full : remaining);
+}
+
 void CountDown::SetFinish(Callback pOnFinish) {
   if (offline_) {
     platform::Log::Warning("countdown " + name_ + " is offline; its finish callback stays");

@@ -55,6 +55,8 @@ class CountDown {
   void SetFillAsc(bool p) { fillAscending_ = p; }
   void SetDelayFinish(bool p) { delayFinish_ = p; }
   void SetTxt(platform::Text* pTxt);
+  // Points the countdown at another fill image (a rebuilt screen's), keeping its time.
+  void SetFill(platform::Image* pFill);
   void SetFinish(Callback pOnFinish);
   float GetElapse() const { return static_cast<float>(full - remaining) / 10.0f; }
   bool IsRunning() const { return running_ && (remaining >= 1 || finishPending_); }
