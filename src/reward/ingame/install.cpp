@@ -18,6 +18,7 @@
 #include "platform/data/template.h"
 #include "reward/core/ad_model.h"
 #include "reward/ingame/ad_helper.h"
+#include "reward/ingame/block_collect.h"
 #include "reward/ingame/game_config.h"
 #include "reward/ingame/game_util.h"
 #include "reward/ingame/reward_bridge.h"
@@ -96,6 +97,8 @@ void InstallManager() {
     if (!go.GetComponent<ViewManager>()) go.AddComponent<ViewManager>();
     if (SDKManager* m = SDKManager::Instance()) m->OnInitDiamond(screen);
   });
+  // Asked without making the block: a screen without it never waits.
+  game::ports::Collecting.Set([] { return BlockCollect::CollectingNow(); });
   game::ports::GameConfigInit.Set([] { GameConfig::Init(); });
   game::ports::GetWinMoney.Set([](std::int32_t level) { return GameConfig::GetWinMoney(level); });
   game::ports::InitViews.Set([] {

@@ -16,9 +16,12 @@
 #include "platform/core/process_wide.h"
 #include "platform/data/template.h"
 #include "platform/ui/graphic.h"
+#include "reward/ingame/block_bank.h"
 #include "reward/ingame/block_card.h"
+#include "reward/ingame/block_collect.h"
 #include "reward/ingame/block_double.h"
 #include "reward/ingame/block_miner.h"
+#include "reward/ingame/block_scatter.h"
 #include "reward/ingame/block_slot.h"
 #include "reward/ingame/game_config.h"
 #include "reward/ingame/ingame_const.h"
@@ -100,6 +103,9 @@ void ViewManager::BindBlocks() {
     BlockCard::Bind(node);
     BlockSlot::Bind(node);
     if (node.Find(kMinerPath).Target()) BlockMiner::Bind(node.Find(kMinerPath));
+    if (node.Find(kBankPath).Target()) BlockBank::Bind(node.Find(kBankPath));
+    if (node.Find(kScatterPath).Target()) BlockScatter::Bind(node.Find(kScatterPath));
+    if (node.Find(kCollectPath).Target()) BlockCollect::Bind(node.Find(kCollectPath));
   }
   frame::NamedMessageBus::Register(game::kBubbleHitMessage, this, &ViewManager::OnBubbleHit);
 }
