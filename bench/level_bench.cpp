@@ -296,8 +296,8 @@ void BM_LevelLogicFrameAtRest(benchmark::State& state) {
 BENCHMARK(BM_LevelLogicFrameAtRest)->Unit(benchmark::kMillisecond);
 
 // The logic frame (null backend) of a 150-bubble game screen with its reward blocks bound and a paying
-// pop every 10 frames: the coin flight, the money label and the counter's roll. The pop counter is
-// held below the cycle's special pops, so every pop is a plain one.
+// pop every 10 frames: the blocks' steps, the coin flight, the money label and the counter's roll. The pop
+// counter is held below the cycle's special pops, so every pop is a plain one.
 void BM_LevelLogicFramePayingPops(benchmark::State& state) {
   Level level;
   if (!level.ok || !level.EnterLevel() || !level.GrowHeapTo(150) || !reward::ViewManager::Instance()) {
@@ -311,6 +311,10 @@ void BM_LevelLogicFramePayingPops(benchmark::State& state) {
     auto t0 = Clock::now();
     if (++frames % 10 == 0) {
       data.SetGoldIdx(200);
+      // The whole hit sequence: the collect, miner and bank blocks' steps before the pay-out.
+      frame::NamedMessageBus::Notify(game::kCollectPopMessage);
+      frame::NamedMessageBus::Notify(game::kMinerPopMessage);
+      frame::NamedMessageBus::Notify(game::kBankPopMessage);
       frame::NamedMessageBus::Notify(game::kBubbleHitMessage, platform::Vector3{0, 0, 0}, false);
     }
     level.engine.Step();
