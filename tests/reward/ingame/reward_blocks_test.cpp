@@ -12,10 +12,12 @@
 
 #include "blocks_fixture.h"
 #include "frame/count_down.h"
+#include "frame/game_clock.h"
 #include "frame/lattix/message_bus.h"
 #include "game/board/bubble_types.h"
 #include "game/ports.h"
 #include "platform/core/process_state.h"
+#include "platform/data/date_time.h"
 #include "platform/data/settings.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -24,10 +26,12 @@
 #include "reward/ingame/block_collect.h"
 #include "reward/ingame/block_scatter.h"
 #include "reward/ingame/collection_album.h"
+#include "reward/ingame/daily_counter.h"
 #include "reward/ingame/ingame_const.h"
 #include "reward/ingame/panel_collection.h"
 #include "reward/ingame/panel_scatter.h"
 #include "reward/ingame/view_manager.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -172,6 +176,25 @@ TEST_F(RewardBlocksTest, TheCooldownDrawsOnARebuiltScreen) {
   EXPECT_LT(fill->fillAmount, 1.0f);
 }
 
+// The day's claims come from the store, counted on the game clock's UTC+8 day.
+TEST_F(RewardBlocksTest, AFifthClaimStoredTodayKeepsTheBankAwayUntilTheNextDay) {
+  testsupport::ScopedTz tz{"EST5EDT"};
+  double realtime = 0;
+  frame::GameClock::SetRealtimeCounter([&realtime] { return realtime; });
+  const platform::DateTime evening(2026, 3, 1, 15, 59, 0, 0, platform::DateTimeKind::Utc);
+  frame::GameClock::SetServerTime(evening.ToUnixMilliseconds());
+  reward::DailyCounter(std::string(BlockBank::kBankPopup)).Set(5);
+  MakeScreen();
+  EXPECT_FALSE(BlockShown(reward::ViewManager::kBankPath));
+  Notify(game::kBankPopMessage);
+  EXPECT_EQ(Data().MyGold(), 400) << "a hidden bank still fills";
+  realtime = 61;  // past 16:00 UTC: a new day at UTC+8
+  MakeScreen();
+  EXPECT_TRUE(BlockShown(reward::ViewManager::kBankPath));
+  EXPECT_EQ(BlockBank::Instance().ClaimsToday(), 0);
+  frame::GameClock::SetRealtimeCounter(nullptr);
+}
+
 // --- scatter ---
 
 TEST_F(RewardBlocksTest, ScatterShowsAtEveryThirdLevelFromFourOncePerLevel) {
@@ -199,6 +222,19 @@ TEST_F(RewardBlocksTest, ScatterShowsAtEveryThirdLevelFromFourOncePerLevel) {
   EXPECT_FALSE(BlockShown(reward::ViewManager::kScatterPath));
   Data().SetCurLevel(7);
   EXPECT_TRUE(BlockShown(reward::ViewManager::kScatterPath));
+}
+
+TEST_F(RewardBlocksTest, TheScatterGuideTakesTheMarkerOfAVisibleBlockOnly) {
+  Data().SetCurLevel(4);
+  MakeScreen();
+  platform::GameObject* marker = BlockScatter::Instance().Node()->Find(BlockScatter::kMarker).Target();
+  ASSERT_TRUE(marker->activeSelf());
+  frame::NamedMessageBus::Notify(reward::ingame::kScatterGuideMessage);
+  EXPECT_FALSE(marker->activeSelf());
+  marker->SetActive(true);
+  Click(BlockObj(reward::ViewManager::kScatterPath));
+  frame::NamedMessageBus::Notify(reward::ingame::kScatterGuideMessage);
+  EXPECT_TRUE(marker->activeSelf()) << "a hidden block ignores the guide";
 }
 
 TEST_F(RewardBlocksTest, ThreeKeysThenAVideoForThreeMoreAndTheWinIsPaidOnce) {
