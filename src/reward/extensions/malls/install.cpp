@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/template.h"
+#include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
 #include "reward/extensions/malls/qn_currency_mall_model.h"
 #include "reward/extensions/malls/qn_points_mall_model.h"
@@ -26,6 +27,9 @@ void Install() {
       .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
         QnCurrencyMallModel::Instance().Show(std::move(listener));
       });
+  cashout::ports::PointsMallShow.Set(
+      [] { QnPointsMallModel::Instance().Show(std::shared_ptr<SDKViewLifeListener>{}); });
+  cashout::ports::ClearNewUserAmount.Set([] { QnPointsMallModel::Instance().newUserAmount.reset(); });
   ports::PointsMallNewUserWithdrawItems.Set([]() -> std::optional<std::vector<WithdrawItems>> {
     return QnPointsMallModel::Instance().newUserWithdrawItems;
   });

@@ -1,7 +1,10 @@
 #include "reward/extensions/tasks/install.h"
 
+#include <any>
+#include <optional>
 #include <utility>
 
+#include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
 #include "reward/extensions/tasks/novice_task_model.h"
 
@@ -11,6 +14,11 @@ void Install() {
   ports::ReqNewUserEnvelope.Set([](std::function<void(const QnNewUserAmount&)> success,
                                    std::function<void(std::int32_t, const std::string&)> fail) {
     NoviceTaskModel::ReqNewUserEnvelope(std::move(success), std::move(fail));
+  });
+  cashout::ports::NoviceTaskCommonData.Set([]() -> std::optional<QnNewUserAmount> {
+    const auto* offer = std::any_cast<QnNewUserAmount>(&NoviceTaskModel::Instance().commonData);
+    if (!offer) return std::nullopt;
+    return *offer;
   });
 }
 

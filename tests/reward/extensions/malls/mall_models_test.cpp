@@ -8,6 +8,7 @@
 
 #include "platform/data/settings.h"
 #include "platform/text/culture.h"
+#include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
 #include "reward/core/user_score_info.h"
 #include "reward/extensions/malls/mall_fixture.h"
@@ -194,6 +195,19 @@ TEST_F(PointsMallTest, TheGateAndAnOpenScreenRefuseWithoutARequest) {
   Settle();
   EXPECT_EQ(Calls(), viewtest::Trace({"again OnFail "}));
   EXPECT_EQ(Requests(kPagePath), 1u);
+}
+
+TEST_F(PointsMallTest, TheCashOutOpensTheMallAndForgetsTheCashedEnvelopeThroughItsHooks) {
+  platform::Settings::Current().SetInt(QnPointsMallModel::kNewUserWithdrawnKey, 1);
+  reward::cashout::ports::PointsMallShow();
+  Settle();
+  EXPECT_EQ(Requests(kPagePath), 1u);
+  EXPECT_TRUE(QnPointsMallModel::ViewIsShow(ExtendsSceneType::PointsMall));
+
+  Model().newUserAmount.emplace();
+  Model().newUserAmount->cash = 5000;
+  reward::cashout::ports::ClearNewUserAmount();
+  EXPECT_FALSE(Model().newUserAmount.has_value());
 }
 
 TEST_F(PointsMallTest, ThePageSetsTheBalanceEvenToZeroBeforeTheScreenOpens) {

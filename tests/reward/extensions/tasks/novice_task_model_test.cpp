@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
+#include "reward/core/user_score_info.h"
 #include "reward/extensions/extension_fixture.h"
 #include "reward/extensions/tasks/install.h"
 #include "standin/novice_endpoints.h"
@@ -146,6 +150,182 @@ TEST_F(NoviceTaskTest, ShowRefusesWithTheCommonText) {
   NoviceTaskModel::Instance().Show(std::make_shared<viewtest::RecordingListener>(seen, "l"));
   Settle();
   EXPECT_EQ(seen, viewtest::Trace({"l OnFail "}));
+  EXPECT_EQ(Requests(kPath), 0u);
+}
+
+TEST_F(NoviceTaskTest, TheCashOutReadsTheModelsLastOfferOrNone) {
+  NoviceTaskModel::Instance().commonData.reset();
+  EXPECT_FALSE(reward::cashout::ports::NoviceTaskCommonData().has_value());
+
+  QnNewUserAmount offer;
+  offer.cash = 5000;
+  offer.rewardType = 1;
+  NoviceTaskModel::Instance().commonData = offer;
+  const std::optional<QnNewUserAmount> read = reward::cashout::ports::NoviceTaskCommonData();
+  ASSERT_TRUE(read.has_value());
+  EXPECT_DOUBLE_EQ(read->cash, 5000);
+  EXPECT_EQ(read->rewardType, 1);
+}
+
+// The envelope's opening: the switch, the eCPM bands, the coin credit, then the reward view.
+class NoviceShowTest : public NoviceTaskTest {
+ protected:
+  class EcpmDevice : public viewtest::FakeDevice {
+   public:
+    using FakeDevice::FakeDevice;
+    float GetFirstAdEcpm() override { return ecpm; }
+    float ecpm = 0;
+  };
+  NoviceShowTest() {
+    bridge::PlatformUtil::SetInstance(ecpmDevice);
+    ExtendsRow(reward::ExtendsSceneType::NoviceTaskReward);
+    Switches({&reward::GameScenesMap::new_user_envelope});
+    NoviceTaskModel::Instance().commonData.reset();
+  }
+  void Offer(const nlohmann::json& offer) {
+    SetState("novice", {{"offer", offer}, {"replies", nlohmann::json::array()}, {"balance", 100}});
+  }
+  // Opens the envelope with a listener "l" and a success / failure action of the request.
+  void Open() {
+    NoviceTaskModel::Instance().Show(std::make_shared<viewtest::RecordingListener>(trace, "l"));
+    Settle();
+  }
+  bool ViewOpen() { return Manager().IsShow(reward::ExtendsSceneType::NoviceTaskReward); }
+  std::vector<std::string> FailReports() const {
+    std::vector<std::string> found;
+    for (const std::string& t : trace)
+      if (t.rfind("report novice_task_page_show_fail ", 0) == 0) found.push_back(t.substr(34));
+    return found;
+  }
+  std::optional<QnNewUserAmount> Shown() {
+    const auto* offer = std::any_cast<QnNewUserAmount>(&NoviceTaskModel::Instance().commonData);
+    return offer ? std::optional<QnNewUserAmount>(*offer) : std::nullopt;
+  }
+  std::shared_ptr<EcpmDevice> ecpmDevice = std::make_shared<EcpmDevice>(trace);
+  std::vector<double> balances;
+  platform::ScopedConnection balanceSeen =
+      reward::UserScoreInfo::balanceListener.Connect([this](double b, double) { balances.push_back(b); });
+};
+
+TEST_F(NoviceShowTest, ACashOfferOpensTheViewWithoutACoinCreditAndACoinOfferAfterIt) {
+  Offer({{"cash", 5000}, {"rewardType", 1}});
+  Open();
+  EXPECT_TRUE(ViewOpen());
+  ASSERT_TRUE(Shown());
+  EXPECT_DOUBLE_EQ(Shown()->cash, 5000);
+  EXPECT_EQ(Requests("/main/newUser/coin"), 0u);
+  EXPECT_FALSE(LoadingShown());
+  Manager().DestroyView(reward::ExtendsSceneType::NoviceTaskReward);
+  Step();
+
+  for (int type : {0, 2}) {
+    SCOPED_TRACE(type);
+    backend->ClearRequests();
+    balances.clear();
+    NoviceTaskModel::Instance().commonData.reset();
+    Offer({{"cash", 120}, {"rewardType", type}, {"video", 1}});
+    Open();
+    EXPECT_EQ(Requests("/main/newUser/coin"), 1u);
+    EXPECT_TRUE(ViewOpen());
+    ASSERT_TRUE(Shown());
+    EXPECT_DOUBLE_EQ(Shown()->cash, 120);
+    EXPECT_EQ(balances, std::vector<double>{220});
+    EXPECT_FALSE(LoadingShown());
+    Manager().DestroyView(reward::ExtendsSceneType::NoviceTaskReward);
+    Step();
+  }
+}
+
+TEST_F(NoviceShowTest, TheFirstRefusingBandThatHoldsTheEcpmWithholdsTheOffer) {
+  struct Case {
+    float ecpm;
+    nlohmann::json bands;
+    bool withheld;
+  };
+  const nlohmann::json none;
+  const std::vector<Case> cases = {
+      {0, {{{"minECPM", 0}, {"maxECPM", -1}, {"canTake", 0}}}, false},
+      {3, none, false},
+      {3, nlohmann::json::array(), false},
+      {2, {{{"minECPM", 2}, {"maxECPM", 5}, {"canTake", 0}}}, true},
+      {5, {{{"minECPM", 2}, {"maxECPM", 5}, {"canTake", 0}}}, false},
+      {900, {{{"minECPM", 2}, {"maxECPM", -1}, {"canTake", 0}}}, true},
+      {3,
+       {{{"minECPM", 0}, {"maxECPM", 5}, {"canTake", 1}}, {{"minECPM", 2}, {"maxECPM", 10}, {"canTake", 0}}},
+       true},
+      {3, {{{"minECPM", 0}, {"maxECPM", 5}, {"canTake", 1}}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ecpm) + " " + c.bands.dump());
+    trace.clear();
+    backend->ClearRequests();
+    NoviceTaskModel::Instance().commonData.reset();
+    ecpmDevice->ecpm = c.ecpm;
+    nlohmann::json offer = {{"cash", 5000}, {"rewardType", 1}};
+    if (!c.bands.is_null()) offer["ecpmItems"] = c.bands;
+    Offer(offer);
+    Open();
+    EXPECT_EQ(ViewOpen(), !c.withheld);
+    EXPECT_EQ(Shown().has_value(), !c.withheld);
+    EXPECT_EQ(Calls() == viewtest::Trace({"l OnFail "}), c.withheld);
+    Manager().DestroyView(reward::ExtendsSceneType::NoviceTaskReward);
+    Step();
+  }
+}
+
+TEST_F(NoviceShowTest, AFailedCoinCreditReportsAndFailsWithoutAView) {
+  struct Case {
+    const char* name;
+    std::optional<nlohmann::json> reply;
+    std::vector<std::string> reports;
+  };
+  const std::vector<Case> cases = {
+      {"nothing credited",
+       nlohmann::json{{"code", 0}, {"data", {{"addCoin", "0"}, {"coin", "100"}}}},
+       {R"({"code":"no_coin","msg":"the coin envelope credited nothing"})"}},
+      {"refused",
+       nlohmann::json{{"code", 9}, {"msg", "gone"}},
+       {R"({"code":"9","msg":"gone"})", R"({"code":"no_coin","msg":"the coin envelope credited nothing"})"}},
+      {"transport", std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trace.clear();
+    backend->ClearFaults();
+    balances.clear();
+    Offer({{"cash", 120}, {"rewardType", 0}});
+    if (c.reply) {
+      backend->WithState(
+          [&](standin::State& s) { s["novice"]["coinReplies"] = nlohmann::json::array({*c.reply}); });
+    } else {
+      standin::FaultStep down;
+      down.status = 500;
+      backend->SetFault("/main/newUser/coin", down);
+    }
+    Open();
+    EXPECT_FALSE(ViewOpen());
+    EXPECT_EQ(Calls(), viewtest::Trace({"l OnFail "}));
+    EXPECT_TRUE(balances.empty());
+    EXPECT_FALSE(LoadingShown());
+    const std::vector<std::string> reports = FailReports();
+    if (c.reply) {
+      EXPECT_EQ(reports, c.reports);
+    } else {
+      ASSERT_EQ(reports.size(), 2u);
+      EXPECT_EQ(reports[0].rfind(R"({"code":"no_reply")", 0), 0u) << reports[0];
+      EXPECT_EQ(reports[1], R"({"code":"no_coin","msg":"the coin envelope credited nothing"})");
+    }
+  }
+}
+
+TEST_F(NoviceShowTest, AnOpenRewardViewRefusesWithoutARequest) {
+  Offer({{"cash", 5000}, {"rewardType", 1}});
+  Open();
+  ASSERT_TRUE(ViewOpen());
+  trace.clear();
+  backend->ClearRequests();
+  Open();
+  EXPECT_EQ(Calls(), viewtest::Trace({"l OnFail "}));
   EXPECT_EQ(Requests(kPath), 0u);
 }
 
