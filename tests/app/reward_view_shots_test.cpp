@@ -1,5 +1,6 @@
-// The reward pop-up and the novice reward pop-up in the program on the shipped assets: each opens
-// over the main screen with its amounts laid out. BG_REWARD_SHOT_<VIEW> keeps a picture.
+// The reward pop-up, the novice reward pop-up and the settlement in the program on the shipped
+// assets: each opens over the main screen with its amounts laid out. BG_REWARD_SHOT_<VIEW> keeps a
+// picture.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "game/ports.h"
 #include "platform/media/texture.h"
 #include "platform/ui/graphic.h"
 #include "reward/cashout/qn_novice_task_reward_view.h"
 #include "reward/cashout/qn_reward_view.h"
+#include "reward/cashout/settlement_model.h"
 #include "reward/core/double_extensions.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/sdk_ui_manager.h"
@@ -63,6 +66,32 @@ TEST(RewardViewShots, TheRewardAndNoviceRewardPopupsOpenOverTheMainScreen) {
   EXPECT_EQ(text->text(), "$" + money(0.5));
   program.Shot("BG_REWARD_SHOT_NOVICE");
   EXPECT_FALSE(program.session.Logs().Contains("SDKUIManager: cannot open"));
+}
+
+TEST(RewardViewShots, TheAchievementClaimOpensTheSettlementWithItsDoubleOffer) {
+  Program program;
+  ASSERT_TRUE(program.session.started);
+  ASSERT_TRUE(program.started);
+  platform::Texture main;
+  ASSERT_TRUE(program.session.ReachMain(main));
+  const auto money = [](double v) { return reward::DoubleExtensions::ToCurrencyString(v, true); };
+
+  // As the game screen's achievement counter asks when a step is reached.
+  int answered = 0;
+  game::ShowAchieveReward([&answered] { ++answered; });
+  program.Settle();
+  EXPECT_EQ(answered, 1);
+  platform::GameObject* view = reward::SDKUIManager::Instance().GetView(reward::SceneType::Settlement);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(reward::cashout::SettlementModel::sceneType, reward::SceneType::Achievement);
+  const auto textAt = [view](const std::string& path) { return apptest::StandinProgram::TextOf(view, path); };
+  EXPECT_EQ(textAt("root/awardLayout/awardTxt"), money(5));
+  EXPECT_EQ(textAt("root/closeBtn/Label"), "No thanks");
+  EXPECT_EQ(textAt("root/getBtn/getLayout/doubleIcon"), "x2");
+  const platform::Texture settlement = program.Shot("BG_REWARD_SHOT_SETTLEMENT");
+  EXPECT_LT(apptest::Brightness(settlement, 30, 60), apptest::Brightness(main, 30, 60));
+  EXPECT_FALSE(program.session.Logs().Contains("SDKUIManager: cannot open"));
+  EXPECT_EQ(program.session.Logs().Count(platform::LogType::Warning, "QnSettlementView"), 0u);
 }
 
 }  // namespace

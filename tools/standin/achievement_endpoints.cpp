@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "standin/settlement_endpoints.h"
+
 namespace standin {
 
 namespace {
@@ -61,6 +63,9 @@ void InstallAchievementEndpoints(Backend& backend) {
     user["balance"] = user["balance"].get<double>() + a["stepAmount"].get<double>();
     user["steps"] = user["steps"].get<std::int64_t>() + 1;
     user["claimed"] = true;
+    RecordPaidAward(state, device, "Achievement", a["sysCode"].get<std::string>(),
+                    a["stepAmount"].get<double>(),
+                    (nlohmann::json::json_pointer("/achievement/users") / device / "balance").to_string());
     return Reply::Ok(Record(a, user, device));
   });
   backend.On("POST", Service::Main, "/achievement/double", [](const Request& request, State& state) {

@@ -10,6 +10,7 @@
 #include "standin/online_shop_endpoints.h"
 #include "standin/rate_endpoints.h"
 #include "standin/rebate_endpoints.h"
+#include "standin/settlement_endpoints.h"
 #include "standin/withdraw_endpoints.h"
 
 namespace standin {
@@ -20,6 +21,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallOfferWallEndpoints(backend);
   InstallRebateEndpoints(backend);
   InstallAchievementEndpoints(backend);
+  InstallSettlementEndpoints(backend);
   InstallRateEndpoints(backend);
   InstallWithdrawEndpoints(backend);
   InstallMallEndpoints(backend);

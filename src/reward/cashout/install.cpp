@@ -1,9 +1,11 @@
 #include "reward/cashout/install.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/data/template.h"
 #include "reward/cashout/qn_withdraw_utils.h"
+#include "reward/cashout/settlement_model.h"
 #include "reward/cashout/withdraw_model.h"
 #include "reward/core/ports.h"
 
@@ -21,6 +23,10 @@ void Install() {
   reward::ports::WithdrawModelOpenWithdraw.Set(
       [](const std::string& sysCode, std::function<void(const std::string&)> done) {
         WithdrawModel::OpenWithdraw(sysCode, std::move(done));
+      });
+  reward::ports::SettlementModelShow.Set(
+      [](std::shared_ptr<OvData_Achievement> data, SceneType scene, reward::ports::ViewListener listener) {
+        SettlementModel::Show(std::move(data), scene, std::move(listener));
       });
 }
 

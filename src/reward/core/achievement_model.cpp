@@ -75,7 +75,7 @@ void AchievementModel::ReachReward(bool showLoading, Success success, Fail fail)
   Post<OvData_Achievement>(
       kClaimPath, std::string(LoginConfig::kCommonDefault), showLoading,
       [success](const OvData_Achievement& data) {
-        ScoreInfoSys::UpdateScore(data.userCoin.sysCode, data.userCoin.coin);
+        if (data.userCoin) ScoreInfoSys::UpdateScore(data.userCoin->sysCode, data.userCoin->coin);
         success(std::make_shared<OvData_Achievement>(data));
       },
       std::move(fail));
@@ -92,11 +92,17 @@ void AchievementModel::DoubleReward(bool showLoading, std::shared_ptr<OvData_Ach
   success = OrNothing(std::move(success));
   Post<OvDataDouble>(
       kDoublePath, std::string(kDoubleBody), showLoading,
-      [data, success](const OvDataDouble& doubled) {
-        data->award.amount += doubled.award.amount;
-        data->award.doubles = 0;
+      [data, success, fail](const OvDataDouble& doubled) {
+        // Without both there is nothing to add to or to show.
+        if (!doubled.award || !doubled.userCoin || !data->award) {
+          platform::Log::Warning("AchievementModel: double reply without award or balance");
+          fail("");
+          return;
+        }
+        data->award->amount += doubled.award->amount;
+        data->award->doubles = 0;
         data->userCoin = doubled.userCoin;
-        ScoreInfoSys::UpdateScore(data->userCoin.sysCode, data->userCoin.coin);
+        ScoreInfoSys::UpdateScore(data->userCoin->sysCode, data->userCoin->coin);
         success(data);
       },
       std::move(fail));

@@ -1,7 +1,8 @@
 #pragma once
 // The reward reply records: the server's answer to a played game or a doubled award, read from the
-// reply's `data` by field name.
+// reply's `data` by field name. The award and the balance are absent when the reply lacks them.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/data/json.h"
@@ -42,15 +43,15 @@ struct OvAds {
 };
 
 struct OvDataCommon {
-  OvAward award;
-  OvUserCoin userCoin;
+  std::optional<OvAward> award;
+  std::optional<OvUserCoin> userCoin;
   OvAds ads;
   BG_RECORD(OvDataCommon, award, userCoin, ads)
 };
 
 struct OvDataDouble {
-  OvAward award;
-  OvUserCoin userCoin;
+  std::optional<OvAward> award;
+  std::optional<OvUserCoin> userCoin;
   BG_RECORD(OvDataDouble, award, userCoin)
 };
 

@@ -88,8 +88,9 @@ TEST_F(AchievementTest, StateClaimAndDoubleReachTheCallerWithTheOverlayAroundThe
   EXPECT_EQ(trace, (std::vector<std::string>{"score COIN 5", "success overlay on"}));
   EXPECT_EQ(Overlay(), "off");
   ASSERT_TRUE(last);
-  EXPECT_EQ(last->award.amount, 5);
-  EXPECT_EQ(last->award.doubles, 1);
+  ASSERT_TRUE(last->award);
+  EXPECT_EQ(last->award->amount, 5);
+  EXPECT_EQ(last->award->doubles, 1);
   EXPECT_EQ(last->ads.currentLevel, 1);
 
   // The double comes back in the caller's own record: 5 on 5, no more doubles, the new balance.
@@ -101,9 +102,10 @@ TEST_F(AchievementTest, StateClaimAndDoubleReachTheCallerWithTheOverlayAroundThe
   ASSERT_TRUE(Wait());
   EXPECT_EQ(trace, (std::vector<std::string>{"score COIN 10", "success overlay off"}));
   EXPECT_EQ(last, claimed);
-  EXPECT_EQ(claimed->award.amount, 10);
-  EXPECT_EQ(claimed->award.doubles, 0);
-  EXPECT_EQ(claimed->userCoin.coin, 10);
+  ASSERT_TRUE(claimed->award && claimed->userCoin);
+  EXPECT_EQ(claimed->award->amount, 10);
+  EXPECT_EQ(claimed->award->doubles, 0);
+  EXPECT_EQ(claimed->userCoin->coin, 10);
 
   // Nothing left to double: the server's message.
   trace.clear();
