@@ -244,6 +244,54 @@ TEST_F(RewardViewTest, ACashPopupStartsItsCashOutOnceWhenClosedAndACoinPopupNone
   EXPECT_EQ(QnRewardView::adPlacement, "Turntable");
 }
 
+TEST_F(RewardViewTest, TheChristmasRewardAsksItsOwnRebateAndAlwaysFinishesAfterAWatchedAdvertisement) {
+  struct Case {
+    std::vector<const char*> events;
+    double addCoin;
+    bool asks;  // the rebate goes out, and rewardFinish runs after it
+    bool paid;  // pop-up without a double and report
+  };
+  const std::vector<Case> cases{
+      {{"rewardFinish", "close"}, 25, true, true},
+      {{"playFinish", "close"}, 0, true, false},
+      {{"close"}, 25, false, false},
+      {{"loadFail"}, 25, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.addCoin) + " " + c.events.front());
+    trace.clear();
+    ads->answers.clear();
+    const double coins = c.addCoin;
+    backend->WithState([coins](standin::State& s) { s["rebate"]["addCoin"] = coins; });
+    const std::size_t before = Sent(kRebate).size();
+    int finished = 0;
+    QnRewardView::ShowChristmasReward([&finished] { ++finished; });
+    ASSERT_EQ(ads->answers.size(), 1u);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "play ChristmasReward"), trace.end());
+    for (const char* e : c.events) ads->answers.at(0)(e);
+    Settle();
+
+    const std::vector<standin::Request> sent = Sent(kRebate);
+    ASSERT_EQ(sent.size() - before, c.asks ? 1u : 0u);
+    if (c.asks) {
+      EXPECT_EQ(sent.back().method, "POST");
+      EXPECT_NE(sent.back().body.find(R"("christmas_tree")"), std::string::npos) << sent.back().body;
+    }
+    EXPECT_EQ(finished, c.asks ? 1 : 0);
+    EXPECT_FALSE(Overlay());
+    EXPECT_EQ(Popup() != nullptr, c.paid);
+    if (c.paid) {
+      EXPECT_EQ(Shown(), (std::vector<std::string>{"balanceContent", "claimBtn"}));
+      EXPECT_EQ(ReportsOf("reward_get"), std::vector<std::string>{R"({"placement":"ChristmasReward"})"});
+      TapAt(Popup(), "Panel/claimBtn");
+      Settle(3);
+    } else {
+      EXPECT_TRUE(ReportsOf("reward_get").empty());
+    }
+    EXPECT_FALSE(Popup());
+  }
+}
+
 TEST_F(RewardViewTest, EightQuickDebugTapsOpenTheLogPanel) {
   struct Case {
     std::vector<int> gaps;  // milliseconds before each tap after the first
