@@ -13,6 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "reward/cashout/qn_novice_task_reward_view.h"
 #include "reward/cashout/qn_reward_view.h"
+#include "reward/cashout/qn_settlement_view.h"
 #include "reward/cashout/settlement_model.h"
 #include "reward/core/double_extensions.h"
 #include "reward/core/frame_const.h"
@@ -92,6 +93,14 @@ TEST(RewardViewShots, TheAchievementClaimOpensTheSettlementWithItsDoubleOffer) {
   EXPECT_LT(apptest::Brightness(settlement, 30, 60), apptest::Brightness(main, 30, 60));
   EXPECT_FALSE(program.session.Logs().Contains("SDKUIManager: cannot open"));
   EXPECT_EQ(program.session.Logs().Count(platform::LogType::Warning, "QnSettlementView"), 0u);
+
+  // The claim plays the simulated advertisement, and the stand-in pays the double.
+  view->GetComponent<reward::cashout::QnSettlementView>()->GetAward();
+  for (int i = 0; i < 20 && textAt("root/awardLayout/awardTxt") != money(10); ++i) program.Settle();
+  EXPECT_EQ(textAt("root/awardLayout/awardTxt"), money(10));
+  EXPECT_EQ(textAt("root/balanceLayout/balanceTxt"), money(10));
+  EXPECT_EQ(textAt("root/closeBtn/Label"), "");
+  program.Shot("BG_REWARD_SHOT_SETTLED");
 }
 
 }  // namespace
