@@ -208,6 +208,18 @@ TEST_F(RewardViewTest, ADoubleAddsTheSecondRebateAndLeavesOnlyTheClaim) {
   EXPECT_EQ(models[SceneType::PopupBox]->currentLevel(), count);
 }
 
+TEST_F(RewardViewTest, OneTapOnTheDoubleButtonStartsOneAdvertisement) {
+  QnRewardView::ShowView("PopupBox", true, true);
+  Answer(0, {"rewardFinish", "close"});
+  Settle();
+  ASSERT_TRUE(Popup());
+  TapAt(Popup(), "Panel/doubleBtn");
+  EXPECT_EQ(ads->answers.size(), 2u);
+  TapAt(Popup(), "Panel/closeBtn");
+  Settle(3);
+  EXPECT_FALSE(Popup());
+}
+
 TEST_F(RewardViewTest, ADoubleAnsweredAfterThePopupClosedStillPaysAndReports) {
   QnRewardView::ShowView("FloatBox", true, true);
   Answer(0, {"rewardFinish", "close"});
