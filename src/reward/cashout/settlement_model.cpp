@@ -5,10 +5,8 @@
 
 #include "frame/net/server_reply.h"
 #include "frame/net/server_request.h"
-#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/process_state.h"
-#include "platform/core/task.h"
 #include "platform/data/json.h"
 #include "reward/core/double_extensions.h"
 #include "reward/core/frame_const.h"
@@ -92,12 +90,6 @@ void SettlementModel::ReqDouble(Action success, Fail fail) {
   if (!data) return;
   if (!success) success = [] {};
   if (!fail) fail = [](const std::string&) {};
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    platform::Log::Error(std::string(kLogPrefix) + "no request host");
-    fail("");
-    return;
-  }
   // The reply lands on the settlement that asked; a later Show has replaced it by then.
   std::shared_ptr<OvDataCommon> asked = data;
   frame::ReplySuccess<OvDataDouble> onReply = [asked, success, fail](const OvDataDouble& doubled) {
@@ -126,9 +118,12 @@ void SettlementModel::ReqDouble(Action success, Fail fail) {
       fail(msg);
     }
   };
-  platform::StartTask(*host, frame::SendServerRequest<OvDataDouble>(
-                                 FrameConst::ServerHost() + std::string(kDoublePath), DoubleBody(gameCode),
-                                 std::move(onReply), std::move(onFail)));
+  if (!frame::StartRequest(
+          frame::SendServerRequest<OvDataDouble>(FrameConst::ServerHost() + std::string(kDoublePath),
+                                                 DoubleBody(gameCode), std::move(onReply), onFail),
+          kLogPrefix)) {
+    fail("");
+  }
 }
 
 void SettlementModel::ReportEvent_rewardReceive(bool isDouble) {

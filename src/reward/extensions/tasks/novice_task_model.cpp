@@ -144,11 +144,6 @@ void NoviceTaskModel::ReqCoin(CoinFinish finish) {
     ReportFailure(code, msg);
     finish(-1);
   };
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) {
-    failed(std::string(kNoReplyMarker), "no request host");
-    return;
-  }
   auto onData = [finish, loading, failed](const platform::json::Value& data) {
     const std::optional<double> added = MemberNumber(data, novice::kAddedKey);
     const std::optional<double> balance = MemberNumber(data, novice::kBalanceKey);
@@ -169,9 +164,12 @@ void NoviceTaskModel::ReqCoin(CoinFinish finish) {
       failed(std::to_string(code), msg);
     }
   };
-  platform::StartTask(*host, frame::SendServerRequest<platform::json::Value>(
-                                 FrameConst::ServerHost() + std::string(kCoinPath), std::string(kRequestBody),
-                                 std::move(onData), std::move(onFail)));
+  if (!frame::StartRequest(frame::SendServerRequest<platform::json::Value>(
+                               FrameConst::ServerHost() + std::string(kCoinPath), std::string(kRequestBody),
+                               std::move(onData), std::move(onFail)),
+                           kLogPrefix)) {
+    failed(std::string(kNoReplyMarker), "no request host");
+  }
 }
 
 void NoviceTaskModel::ReqNewUserEnvelope(EnvelopeSuccess success, EnvelopeFail fail) {
