@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "platform/data/template.h"
+#include "reward/cashout/bubble_model.h"
+#include "reward/cashout/float_model.h"
+#include "reward/cashout/offline_box_model.h"
+#include "reward/cashout/popup_box_model.h"
 #include "reward/cashout/qn_withdraw_utils.h"
 #include "reward/cashout/settlement_model.h"
 #include "reward/cashout/withdraw_model.h"
@@ -16,6 +20,10 @@ namespace reward::cashout {
 
 void Install() {
   bg_registrars_reward_cashout();
+  OfflineBoxModel::Install();
+  PopupBoxModel::Install();
+  BubbleModel::Install();
+  FloatModel::Install();
   reward::ports::GetWithdrawRecord.Set(
       [](QnWithdrawType type, std::function<void(const QnInvitationAdWithdrawRecord&)> finish) {
         QnWithdrawUtils::GetWithdrawRecord(type, std::move(finish));
