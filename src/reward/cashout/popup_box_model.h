@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "reward/cashout/box_model.h"
+#include "reward/cashout/ov_data_box.h"
 
 namespace reward::cashout {
 
