@@ -52,7 +52,6 @@ bool OfflineBoxModel::MayOpen() {
 
 void OfflineBoxModel::Install() {
   Register();
-  reward::ports::OfflineBoxAutoShow.Set([] { Instance().AutoShow(nullptr); });
   reward::ports::OfflineBoxModelAutoShow.Set(
       [](std::shared_ptr<SDKViewLifeListener> listener) { Instance().AutoShow(std::move(listener)); });
 }

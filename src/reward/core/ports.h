@@ -35,8 +35,8 @@ class GameObject;
 namespace reward::ports {
 
 // --- The login ---
-// The automatic openings, without a listener.
-inline platform::Hook<void()> OfflineBoxAutoShow{"QnSDK: offline box"};
+// The sign-in's automatic opening, without a listener; the offline box's is
+// OfflineBoxModelAutoShow below, with no listener.
 inline platform::Hook<void()> SignInAutoShow{"QnSDK: sign-in"};
 // The scrolling-notice model's ReqCallBack.
 inline platform::Hook<void(const QnSDK::Marquee&)> NoticeReqCallBack{"QnSDK: scrolling notice"};

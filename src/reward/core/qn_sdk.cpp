@@ -119,7 +119,7 @@ struct LoginAction {
     if (isAutoInitScoreInfo) UserScoreInfo::InitUserScoreInfo();
     const SceneConfig& sceneCfg = SDKConfig::Instance().sceneCfg;
     if (QnSDK::SceneEntrance(SceneType::OfflineBox) && sceneCfg.isAutoPopOfflineBox)
-      ports::OfflineBoxAutoShow();
+      ports::OfflineBoxModelAutoShow(nullptr);
     if (QnSDK::SceneEntrance(SceneType::SignIn) && sceneCfg.isAutoPopSignIn) ports::SignInAutoShow();
     if (FrameConst::loginInfo->configDto.gameScenesMap.client_json == 1)
       ConfigManager::Instance().GetConfig(nullptr, nullptr);

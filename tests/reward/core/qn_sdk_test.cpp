@@ -105,7 +105,7 @@ class QnSDKTest : public configtest::ConfigTest {
   // the configuration requests; the entry configuration comes from the stand-in back-end.
   void LinkEverything() {
     auto note = [this](const char* name) { return [this, name] { trace.push_back(name); }; };
-    reward::ports::OfflineBoxAutoShow.Set(note("offlineBox"));
+    reward::ports::OfflineBoxModelAutoShow.Set([this](const auto&) { trace.push_back("offlineBox"); });
     reward::ports::SignInAutoShow.Set(note("signIn"));
     dailyReset = reward::ports::DailyReset.Connect(note("daily reset"));
     reward::ports::NoticeReqCallBack.Set([this](const QnSDK::Marquee& m) {
@@ -421,7 +421,7 @@ TEST_F(QnSDKTest, UnlinkedStepsAreSkippedWithOneLineEach) {
     Answer(Reply(LoginJson(kServerMs + i * 86'400'000LL)));
   }
   EXPECT_EQ(successes.size(), 2u);
-  EXPECT_EQ(logs.Count(platform::LogType::Log, "offline box not linked"), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "OfflineBoxModel: AutoShow not linked"), 1u);
   EXPECT_EQ(logs.Count(platform::LogType::Log, "scrolling notice not linked"), 0u) << "no marquee served";
 }
 
