@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,9 @@ namespace apptest {
 
 class StandinProgram {
  public:
-  StandinProgram() {
+  // `dataDir`: the program's data folder, a fresh temporary one when empty (a second program over
+  // the same folder is the next start).
+  explicit StandinProgram(const std::filesystem::path& dataDir = {}) : session(540, 960, 7, dataDir) {
     standin::Options options;
     options.dataDir = bgtest::SourceDir() / "tools" / "data";
     backend = std::make_unique<standin::Backend>(options);
@@ -90,7 +93,7 @@ class StandinProgram {
     return backend->RequestsTo("/main" + std::string(path)).size();
   }
 
-  GameSession session{540, 960};
+  GameSession session;
   std::unique_ptr<standin::Backend> backend;
   bool started = false;
 

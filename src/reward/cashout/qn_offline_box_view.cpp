@@ -100,6 +100,10 @@ void QnOfflineBoxView::OpenSettle() {
   CloseView(false);
 }
 
+void QnOfflineBoxView::CloseView() {
+  CloseView(false);
+}
+
 void QnOfflineBoxView::CloseView(bool isClickQuit) {
   if (isLockView) return;
   const std::string name = gameObject().name();

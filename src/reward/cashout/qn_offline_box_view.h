@@ -37,6 +37,8 @@ class QnOfflineBoxView : public QnView {
   void PlayMoveAni(GiftItem& item);
   void OpenSettle();
   void CloseView(bool isClickQuit);
+  // The base's close: as a close without the no-thanks button.
+  void CloseView() override;
 
   void Awake() override;
   void Start() override;

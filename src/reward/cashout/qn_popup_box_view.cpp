@@ -88,6 +88,10 @@ void QnPopupBoxView::PlayScaleAni() {
   bounce.OnComplete(handOver).SetTarget(this);
 }
 
+void QnPopupBoxView::CloseView() {
+  CloseView(false);
+}
+
 void QnPopupBoxView::CloseView(bool isClickQuit) {
   if (isLockView) return;
   if (platform::Button* b = boxBtn.Get()) platform::DOKill(b->transform());

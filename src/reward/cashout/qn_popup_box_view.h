@@ -35,6 +35,8 @@ class QnPopupBoxView : public QnView {
   void OpenBox();
   void PlayScaleAni();
   void CloseView(bool isClickQuit);
+  // The base's close: as a close without the no-thanks button.
+  void CloseView() override;
 
   void Awake() override;
   void Start() override;
