@@ -1,7 +1,8 @@
 // The online shop in the program on the shipped assets, against the stand-in seeded from
 // tools/data: once the event state arrives the entrance shows on the entrance bar; with
 // nothing chosen the selection screen opens by itself with the seeded gifts; a tapped gift reaches
-// the stand-in, the entrance shows its picture and the event state is fetched again.
+// the stand-in, the entrance shows its picture, the event state is fetched again and the gift-task
+// screen opens.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,8 +86,8 @@ TEST(OnlineShopViews, TheEntranceAndTheGiftSelectionWorkInTheProgram) {
   EXPECT_TRUE(entrance->gameObject().activeSelf());
   ASSERT_TRUE(entrance->icon.Get());
   EXPECT_TRUE(entrance->icon->sprite()) << "the entrance shows the gift's picture";
-  EXPECT_TRUE(
-      program.session.Logs().Contains("SDKUIManager: no extension view row for OnlineShopGiftTaskView"));
+  EXPECT_TRUE(reward::SDKUIManager::Instance().IsShow(ExtendsSceneType::OnlineShopGiftTaskView))
+      << "the gift-task screen follows the choice";
   Program::Keep("BG_ONLINE_SHOP_ENTRANCE_SHOT");
 }
 

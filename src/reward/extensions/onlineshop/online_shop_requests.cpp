@@ -120,6 +120,28 @@ void OnlineShopRequests::ReqSaveAddress(const std::string& address, const std::s
   SendUnread(shop::kSaveAddressPath, FramedBody(fields), std::move(success), std::move(fail));
 }
 
+void OnlineShopRequests::ReqSaveAddress(const std::string& address, const std::string& name,
+                                        const std::string& phone, Action success,
+                                        std::function<void(const SubmitFailure&)> fail) {
+  platform::json::Value fields = platform::json::Value::object();
+  fields[std::string(shop::kAddressKey)] = address;
+  fields[std::string(shop::kNameKey)] = name;
+  fields[std::string(shop::kPhoneKey)] = phone;
+  frame::TextAction onText = [success = std::move(success), fail](const std::string& text) {
+    frame::envelope::Parts parts = frame::envelope::Split(text);
+    if (parts.error.empty() && parts.code == 0) {
+      if (success) success();
+      return;
+    }
+    const std::string msg = parts.error.empty() ? parts.msg : std::string(LoginConfig::kCommonDefault);
+    Refused(msg, Refusal::Logged, {});
+    if (fail) fail(SubmitFailure{false, msg});
+  };
+  Fail noReply;
+  if (fail) noReply = [fail](const std::string& msg) { fail(SubmitFailure{true, msg}); };
+  Start(Url(shop::kSaveAddressPath), FramedBody(fields), false, std::move(onText), noReply);
+}
+
 void OnlineShopRequests::ReqAddressInfo(Success<AddressInfo> success, Fail fail) {
   Send<AddressInfo>(shop::kAddressInfoPath, {}, true, Refusal::Logged, std::move(success), std::move(fail));
 }

@@ -38,6 +38,15 @@ class OnlineShopRequests {
   // Framed {address, name, phone}.
   static void ReqSaveAddress(const std::string& address, const std::string& name, const std::string& phone,
                              Action success, Fail fail = {});
+  // Why a submission of the address did not go through.
+  struct SubmitFailure {
+    // True: no reply came; false: the server refused (or answered with no usable envelope).
+    bool noReply = false;
+    std::string msg;
+  };
+  // The same, reporting a refusal as well as a missing reply: this submission claims the gift.
+  static void ReqSaveAddress(const std::string& address, const std::string& name, const std::string& phone,
+                             Action success, std::function<void(const SubmitFailure&)> fail);
   // GET, no query.
   static void ReqAddressInfo(Success<AddressInfo> success, Fail fail = {});
 

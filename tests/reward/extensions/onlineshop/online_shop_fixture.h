@@ -1,7 +1,6 @@
 #pragma once
-// The online shop against the in-process stand-in (its endpoints and the pictures), with handlers of their
-// own for the requests whose endpoints the stand-in does not have yet (task claim, sign-in, address
-// submission): they answer the scripted replies of their path, else code 0 with an empty data object.
+// The online shop against the in-process stand-in: its endpoints, seeded from tools/data, and the
+// pictures.
 #include <string>
 #include <string_view>
 
@@ -16,17 +15,7 @@ namespace shop = reward::onlineshop;
 
 class OnlineShopTest : public exttest::ExtensionTest {
  protected:
-  OnlineShopTest() : ExtensionTest({standin::InstallOnlineShopEndpoints, standin::InstallCdnEndpoints}) {
-    for (std::string_view path : {shop::kUpdateTaskPath, shop::kSignInPath, shop::kSaveAddressPath}) {
-      backend->On("POST", MainPath(path), [path](const standin::Request&, standin::State& state) {
-        nlohmann::json& replies = state["online_shop"]["replies"][std::string(path)];
-        if (!replies.is_array() || replies.empty()) return standin::Reply::Ok();
-        nlohmann::json reply = replies.front();
-        replies.erase(replies.begin());
-        return standin::Reply::Json(200, reply);
-      });
-    }
-  }
+  OnlineShopTest() : ExtensionTest({standin::InstallOnlineShopEndpoints, standin::InstallCdnEndpoints}) {}
 
   static std::string MainPath(std::string_view path) { return "/main" + std::string(path); }
   // The next reply of a path.

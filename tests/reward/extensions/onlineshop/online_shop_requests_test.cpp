@@ -44,8 +44,8 @@ std::vector<Kind> Kinds() {
        }},
       {"event state", shoptest::shop::kShopInfoPath, R"({"param":{"gameLevel":7}})", true,
        [=](Heard& h) { OnlineShopRequests::ReqShopInfo(7, seen(h), fail(h)); }},
-      {"task claim", shoptest::shop::kUpdateTaskPath, R"({"param":{"taskId":103}})", false,
-       [=](Heard& h) { OnlineShopRequests::ReqUpdateTask(103, seen(h), fail(h)); }},
+      {"task claim", shoptest::shop::kUpdateTaskPath, R"({"param":{"taskId":104}})", false,
+       [=](Heard& h) { OnlineShopRequests::ReqUpdateTask(104, seen(h), fail(h)); }},
       {"sign-in", shoptest::shop::kSignInPath, "", false,
        [=](Heard& h) { OnlineShopRequests::ReqSignIn(seen(h), fail(h)); }},
       {"address submission", shoptest::shop::kSaveAddressPath,
@@ -62,7 +62,8 @@ std::vector<Kind> Kinds() {
 class OnlineShopRequestsTest : public shoptest::OnlineShopTest {
  protected:
   OnlineShopRequestsTest() {
-    // A chosen gift and a saved address, so that every stand-in endpoint answers code 0.
+    // A chosen gift and a saved address, so that every stand-in endpoint answers code 0 (the
+    // seeded first video task is done).
     backend->WithState([](standin::State& state) {
       state["online_shop"]["users"]["dev-1"] = {
           {"choice", 12}, {"address", {{"name", "Ann"}, {"phone", "555-0100"}, {"address", "1 Elm St"}}}};
@@ -195,7 +196,10 @@ TEST_F(OnlineShopRequestsTest, TheStandInKeepsTheChoiceAndAnswersTheEventStateOf
   EXPECT_EQ(after->goods->title, "Tablet");
 
   // The event is over once its end has passed.
-  backend->WithState([](standin::State& state) { state["online_shop"]["endTime"] = 1000; });
+  backend->WithState([](standin::State& state) {
+    state["online_shop"]["endTime"] = 1000;
+    state["online_shop"]["cycleDays"] = 0;
+  });
   OnlineShopRequests::ReqShopInfo(4, [&](const reward::QnOnlineShop& s) { after = s; });
   Settle();
   EXPECT_EQ(after->leftTime, 0);
