@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stand-in's placeholder pictures (tools/data/cdn/*.png): gift cards, goods, the
-online shop's gifts and the payment method's icon, as plain RGBA PNGs drawn with rounded corners."""
+online shop's gifts, the pop-up advertisement's two promoted apps, the we-media poster and the
+payment method's icon, as plain RGBA PNGs drawn with rounded corners."""
 import os
 import struct
 import zlib
@@ -105,6 +106,60 @@ def gift(colour, shape):
     return w, h, pixel
 
 
+def promo(top, bottom, accent, shape):
+    """A promoted app's poster: a gradient card with the app's round icon and three stars."""
+    w, h = 480, 640
+
+    def pixel(x, y):
+        if not inside_round(x, y, w, h, 40):
+            return (0, 0, 0, 0)
+        t = y / (h - 1)
+        c = [int(top[i] * (1 - t) + bottom[i] * t) for i in range(3)]
+        if inside_round(x - 120, y - 150, 240, 240, 56) and 120 <= x < 360 and 150 <= y < 390:
+            c = [255, 255, 255]
+            dx, dy = x - 240, y - 270
+            d = (dx * dx + dy * dy) ** 0.5
+            if shape == "bubble":
+                for cx, cy, r in ((210, 300, 48), (280, 240, 36), (270, 320, 24)):
+                    if ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 <= r:
+                        c = list(accent)
+            elif shape == "block":
+                if abs(dx) <= 70 and abs(dy) <= 70 and (abs(dx) > 6 and abs(dy) > 6):
+                    c = list(accent)
+            if d <= 8:
+                c = [255, 255, 255]
+        for sx in (160, 240, 320):
+            dx, dy = abs(x - sx), y - 470
+            if dy >= -22 and dy <= 18 and dx <= (dy + 22) * 0.55:
+                c = [255, 214, 64]
+        if 540 <= y <= 600 and 100 <= x <= 380 and inside_round(x - 100, y - 540, 281, 61, 30):
+            c = [255, 255, 255]
+        return (*c, 255)
+
+    return w, h, pixel
+
+
+def media(colour):
+    """The we-media channel's poster: a play button on its colour."""
+    w, h = 480, 480
+
+    def pixel(x, y):
+        if not inside_round(x, y, w, h, 40):
+            return (0, 0, 0, 0)
+        t = y / (h - 1)
+        c = [int(colour[i] * (1 - 0.35 * t)) for i in range(3)]
+        dx, dy = x - 240, y - 220
+        if inside_round(x - 100, y - 120, 280, 200, 48) and 100 <= x < 380 and 120 <= y < 320:
+            c = [255, 255, 255]
+            if 0 <= dx + 40 <= 100 and abs(dy) <= (100 - (dx + 40)) * 0.6:
+                c = list(colour)
+        if 370 <= y <= 400 and 120 <= x <= 360:
+            c = [255, 255, 255]
+        return (*c, 255)
+
+    return w, h, pixel
+
+
 def icon(colour):
     w = h = 64
 
@@ -133,6 +188,9 @@ def main():
         "gift_tablet.png": gift((150, 150, 165), "tablet"),
         "gift_controller.png": gift((120, 90, 220), "controller"),
         "gift_camera.png": gift((250, 180, 70), "camera"),
+        "popup_bubble.png": promo((120, 200, 255), (40, 90, 220), (240, 90, 110), "bubble"),
+        "popup_block.png": promo((255, 190, 110), (235, 90, 60), (120, 90, 220), "block"),
+        "wemedia.png": media((230, 50, 60)),
     }
     for name, (w, h, pixel) in pictures.items():
         png(os.path.join(OUT, name), w, h, pixel)

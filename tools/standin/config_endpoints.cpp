@@ -7,13 +7,28 @@ nlohmann::json MemberOr(const State& state, const char* key) {
   auto it = state.find(key);
   return it != state.end() && it->is_object() ? *it : nlohmann::json::object();
 }
+
+// A picture named by a path of this host ("cdn/x.png") as this host's address.
+void Address(nlohmann::json& holder, const char* key, const Request& request) {
+  if (!holder.is_object() || !holder.contains(key) || !holder[key].is_string()) return;
+  const std::string path = holder[key].get<std::string>();
+  if (path.empty() || path.rfind("http", 0) == 0) return;
+  holder[key] = "http://" + request.HeaderValue("Host").value_or("127.0.0.1") + "/" + path;
+}
 }  // namespace
 
 void InstallConfigEndpoints(Backend& backend) {
-  backend.On("POST", Service::Main, "/sdk/enter/config",
-             [](const Request&, State& state) { return Reply::Ok(MemberOr(state, "enter_config")); });
-  backend.On("POST", Service::Main, "/client/config", [](const Request&, State& state) {
-    return Reply::Ok(nlohmann::json{{"config", MemberOr(state, "client_config").dump()}});
+  backend.On("POST", Service::Main, "/sdk/enter/config", [](const Request& request, State& state) {
+    nlohmann::json config = MemberOr(state, "enter_config");
+    if (config.contains("popUpAdVOList") && config["popUpAdVOList"].is_array()) {
+      for (nlohmann::json& row : config["popUpAdVOList"]) Address(row, "image", request);
+    }
+    return Reply::Ok(config);
+  });
+  backend.On("POST", Service::Main, "/client/config", [](const Request& request, State& state) {
+    nlohmann::json config = MemberOr(state, "client_config");
+    if (config.contains("WeMedia")) Address(config["WeMedia"], "ShowURL", request);
+    return Reply::Ok(nlohmann::json{{"config", config.dump()}});
   });
 }
 

@@ -11,6 +11,8 @@
 #include "reward/core/ports.h"
 #include "reward/extensions/malls/qn_currency_mall_model.h"
 #include "reward/extensions/malls/qn_points_mall_model.h"
+#include "reward/extensions/malls/qn_pop_up_ad_model.h"
+#include "reward/extensions/malls/qn_we_media_ad_model.h"
 
 // The malls' view components register themselves in their own sources; this runs them all.
 BG_REGISTRARS(reward_extensions_malls);
@@ -30,6 +32,13 @@ void Install() {
   cashout::ports::PointsMallShow.Set(
       [] { QnPointsMallModel::Instance().Show(std::shared_ptr<SDKViewLifeListener>{}); });
   cashout::ports::ClearNewUserAmount.Set([] { QnPointsMallModel::Instance().newUserAmount.reset(); });
+  ports::ExtendsModelShow(ExtendsSceneType::PopUpAd).Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+    QnPopUpAdModel::Instance().Show(std::move(listener));
+  });
+  // The game screen's we-media opening reaches the model through this.
+  ports::ExtendsModelShow(ExtendsSceneType::WeMedia).Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+    QnWeMediaAdModel::Instance().Show(std::move(listener));
+  });
   ports::PointsMallNewUserWithdrawItems.Set([]() -> std::optional<std::vector<WithdrawItems>> {
     return QnPointsMallModel::Instance().newUserWithdrawItems;
   });
