@@ -32,71 +32,34 @@
 #include "reward/extensions/onlineshop/qn_online_shop_gift_task_view.h"
 #include "standin/backend.h"
 #include "standin/reward_endpoints.h"
+#include "standin_program.h"
 #include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-class Host : public platform::Component {};
-
-struct Program {
-  explicit Program(const std::filesystem::path& dataDir = {}) : session(540, 960, 7, dataDir) {
-    standin::Options options;
-    options.dataDir = bgtest::SourceDir() / "tools" / "data";
-    backend = std::make_unique<standin::Backend>(options);
-    standin::InstallRewardEndpoints(*backend);
-    started = backend->Start(0);
+struct Program : apptest::StandinProgram {
+  explicit Program(const std::filesystem::path& dataDir = {}) : StandinProgram(dataDir) {
     platform::UrlOpener::SetRecording(true);
   }
-  ~Program() {
-    platform::UrlOpener::SetRecording(false);
-    platform::Http::Current().AbandonAll();
-    backend->Stop();
-  }
+  ~Program() { platform::UrlOpener::SetRecording(false); }
   // The stand-in as the servers and a login with the switches of these screens.
   void UseStandin() {
-    reward::SDKConfig::Instance().loginConfig.customHost = backend->BaseUrl();
-    if (!reward::FrameConst::loginInfo) reward::FrameConst::loginInfo.emplace();
+    StandinProgram::UseStandin();
     auto& switches = reward::FrameConst::loginInfo->configDto.gameScenesMap;
     switches.online_shop = 1;
     switches.Balance = 1;
     switches.pop_up_ad = 1;
-    reward::FrameConst::AdHeader = R"({"deviceId":"desktop","sign":"abc","timestamp":"1"})";
-    if (!frame::ports::RequestHost()) {
-      Host* host = platform::GameObject::Create("RequestHost")->AddComponent<Host>();
-      frame::ports::RequestHost.Set([host]() -> platform::Component* { return host; });
-    }
-  }
-  void Settle(int after = 40) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int quiet = 0;
-    while (quiet < 3 && std::chrono::steady_clock::now() < deadline) {
-      session.engine.Step(1);
-      if (platform::Http::Current().InFlight() > 0) {
-        quiet = 0;
-        platform::Http::Current().Wait(std::chrono::milliseconds(2));
-      } else {
-        ++quiet;
-      }
-    }
-    session.engine.Step(after);
   }
   std::size_t Requests(std::string_view path) const { return backend->RequestsTo(path).size(); }
   static void Keep(const char* env) {
-    platform::Texture shot;
-    if (const char* path = std::getenv(env); path && platform::Renderer::Backend().Screenshot(shot)) {
-      platform::SavePng(shot, path);
-    }
+    if (std::getenv(env)) Shot(env);
   }
   template <class T>
   static T* View(reward::ExtendsSceneType type) {
     platform::GameObject* go = reward::SDKUIManager::Instance().GetExtendsView(type);
     return go && go->activeInHierarchy() ? go->GetComponent<T>() : nullptr;
   }
-
-  apptest::GameSession session;
-  std::unique_ptr<standin::Backend> backend;
-  bool started = false;
 };
 
 namespace shop = reward::onlineshop;

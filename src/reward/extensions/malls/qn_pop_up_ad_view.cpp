@@ -86,7 +86,7 @@ void QnPopUpAdView::Start() {
 }
 
 void QnPopUpAdView::OnClose() {
-  if (!isLockView) Destroy();
+  CloseView();
 }
 
 void QnPopUpAdView::OnOpenClick() {

@@ -46,7 +46,7 @@ void QnWeMediaAdView::Start() {
 }
 
 void QnWeMediaAdView::OnClose() {
-  if (!isLockView) Destroy();
+  CloseView();
 }
 
 void QnWeMediaAdView::OnOpenClick() {

@@ -108,8 +108,7 @@ void QnOnlineShopGiftTaskView::Bind(platform::Binding<QnOnlineShopGiftTaskView>&
       .Field("rewardPhone", &V::rewardPhone)
       .Field("rewardAddress", &V::rewardAddress)
       .Field("green", &V::green)
-      .Field("tragetTime", &V::tragetTime)
-      .Method("CloseView", &V::CloseView);
+      .Field("tragetTime", &V::tragetTime);
 }
 BG_REGISTER_COMPONENT(QnOnlineShopGiftTaskView);
 

@@ -138,7 +138,8 @@ class QnOnlineShopGiftTaskView : public QnExtendsView {
   void OnRuleClick();
   void OnRuleOk();
   void OnRewardClose();
-  void CloseView();
+  // Clears the event state, then closes unless locked.
+  void CloseView() override;
   void OnCloseClick();
 
   // The placement of the sign-in advertisement.
