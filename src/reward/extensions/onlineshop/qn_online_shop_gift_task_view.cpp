@@ -22,6 +22,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
+#include "reward/cashout/settlement_model.h"
 #include "reward/core/ad_model.h"
 #include "reward/core/ports.h"
 #include "reward/core/qn_toast_view.h"
@@ -113,7 +114,7 @@ void QnOnlineShopGiftTaskView::Bind(platform::Binding<QnOnlineShopGiftTaskView>&
 BG_REGISTER_COMPONENT(QnOnlineShopGiftTaskView);
 
 std::string QnOnlineShopGiftTaskView::SignInPlacement() {
-  return ValueName(SceneType::None);
+  return ValueName(cashout::SettlementModel::sceneType);
 }
 
 std::string QnOnlineShopGiftTaskView::GiftId() const {
