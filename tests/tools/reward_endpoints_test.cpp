@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "reward/extensions/malls/mall_constants.h"
+#include "standin/card_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
 #include "support/standin_fixture.h"
 
@@ -149,3 +150,30 @@ TEST_F(RewardEndpointsTest, MallPagesAnswerTheSeedAndTheCurrencyPageRefusesOther
 }
 
 }  // namespace
+
+// The card of each device comes from the seed; a device without one is refused, as is a body that
+// is not an object.
+TEST_F(RewardEndpointsTest, TheCardAnswersTheDevicesCard) {
+  struct Case {
+    const char* name;
+    const char* device;
+    const char* body;
+    int code;
+  };
+  for (const Case& c :
+       {Case{"seeded", "desktop-card", "{}", 0}, Case{"no card", "someone-else", "{}", standin::kNoCardCode},
+        Case{"no header", nullptr, "{}", standin::kNoCardCode}, Case{"bad body", "desktop-card", "[]", 1}}) {
+    SCOPED_TRACE(c.name);
+    httplib::Client client("127.0.0.1", Backend().Port());
+    httplib::Headers headers;
+    if (c.device) headers.emplace("X-Ad-Header", json{{"deviceId", c.device}}.dump());
+    auto res = client.Post("/payment/card/info", headers, c.body, "application/json");
+    ASSERT_TRUE(res);
+    json reply = json::parse(res->body, nullptr, false);
+    EXPECT_EQ(reply["code"], c.code);
+    if (c.code == 0) {
+      for (const char* key : {"amount", "cardNumber", "cvc", "expiry", "ppCardId"})
+        EXPECT_TRUE(reply["data"][key].is_string()) << key;
+    }
+  }
+}

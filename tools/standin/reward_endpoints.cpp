@@ -1,6 +1,7 @@
 #include "standin/reward_endpoints.h"
 
 #include "standin/achievement_endpoints.h"
+#include "standin/card_endpoints.h"
 #include "standin/cdn_endpoints.h"
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
@@ -24,6 +25,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallSettlementEndpoints(backend);
   InstallRateEndpoints(backend);
   InstallWithdrawEndpoints(backend);
+  InstallCardEndpoints(backend);
   InstallMallEndpoints(backend);
   InstallNoviceEndpoints(backend);
   InstallOnlineShopEndpoints(backend);
