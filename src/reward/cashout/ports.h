@@ -1,6 +1,7 @@
 #pragma once
-// What the cash-out reaches above itself: the new-user envelope's model and the points mall. Each
-// library fills its hooks from its Install(); unset, a hook skips its step with one log line.
+// What the cash-out reaches above itself: the new-user envelope's model, the points mall and the
+// question screen. Each library fills its hooks from its Install(); unset, a hook skips its step
+// with one log line.
 #include <optional>
 
 #include "platform/core/hook.h"
@@ -15,5 +16,7 @@ inline platform::Hook<std::optional<QnNewUserAmount>()> NoviceTaskCommonData{"ca
 inline platform::Hook<void()> ClearNewUserAmount{"cash-out: points-mall new-user amount"};
 // The points mall model's Show without a listener.
 inline platform::Hook<void()> PointsMallShow{"cash-out: points mall"};
+// The question screen's model Show without a listener (the card's contact button).
+inline platform::Hook<void()> QuestionViewShow{"cash-out: question screen"};
 
 }  // namespace reward::cashout::ports
