@@ -307,17 +307,18 @@ void QnCreditCardView::ShowGuideView() {
   SetActive(guideView, true);
   const platform::Canvas* own = gameObject().GetComponent<platform::Canvas>();
   const int order = own ? own->sortingOrder : 0;
-  if (platform::Canvas* c = guideCanvas.Get()) {
-    c->overrideSorting = true;
-    c->sortingOrder = order + 1;
-  }
+  // The guide's canvases draw in the view's own sorting layer, above the view.
+  auto raise = [own](platform::Canvas& canvas, int above) {
+    canvas.overrideSorting = true;
+    if (own) canvas.sortingLayerName = own->sortingLayerName;
+    canvas.sortingOrder = above;
+  };
+  if (platform::Canvas* c = guideCanvas.Get()) raise(*c, order + 1);
   platform::GameObject* card = cardObj.Get();
   if (card) {
     platform::Canvas* canvas = card->GetComponent<platform::Canvas>();
     if (!canvas) canvas = card->AddComponent<platform::Canvas>();
-    canvas->overrideSorting = true;
-    if (own) canvas->sortingLayerName = own->sortingLayerName;
-    canvas->sortingOrder = order + 2;
+    raise(*canvas, order + 2);
     if (!card->GetComponent<platform::GraphicRaycaster>()) card->AddComponent<platform::GraphicRaycaster>();
     platform::Button* button = card->GetComponent<platform::Button>();
     if (!button) button = card->AddComponent<platform::Button>();
@@ -327,8 +328,7 @@ void QnCreditCardView::ShowGuideView() {
     });
   }
   if (platform::Canvas* hand = handCanvas.Get()) {
-    hand->overrideSorting = true;
-    hand->sortingOrder = order + 3;
+    raise(*hand, order + 3);
     if (card) hand->transform().SetPosition(card->transform().position());
   }
 }
