@@ -320,12 +320,12 @@ void QnCreditCardView::ShowGuideView() {
     if (!canvas) canvas = card->AddComponent<platform::Canvas>();
     raise(*canvas, order + 2);
     if (!card->GetComponent<platform::GraphicRaycaster>()) card->AddComponent<platform::GraphicRaycaster>();
-    platform::Button* button = card->GetComponent<platform::Button>();
-    if (!button) button = card->AddComponent<platform::Button>();
-    platform::Ref<QnCreditCardView> self(this);
-    button->onClick.AddListener([self] {
-      if (QnCreditCardView* view = self.Get()) view->GetNewUserEnvelope();
-    });
+    if (!card->GetComponent<platform::Button>()) {
+      platform::Ref<QnCreditCardView> self(this);
+      card->AddComponent<platform::Button>()->onClick.AddListener([self] {
+        if (QnCreditCardView* view = self.Get()) view->GetNewUserEnvelope();
+      });
+    }
   }
   if (platform::Canvas* hand = handCanvas.Get()) {
     raise(*hand, order + 3);
@@ -337,10 +337,10 @@ void QnCreditCardView::HideGuideView() {
   SetActive(guideView, false);
   platform::GameObject* card = cardObj.Get();
   if (!card) return;
-  if (auto* raycaster = card->GetComponent<platform::GraphicRaycaster>())
-    platform::DestroyImmediate(raycaster);
-  if (auto* button = card->GetComponent<platform::Button>()) platform::DestroyImmediate(button);
-  if (auto* canvas = card->GetComponent<platform::Canvas>()) platform::DestroyImmediate(canvas);
+  // Deferred: the card's own click may be what hides the guide.
+  if (auto* raycaster = card->GetComponent<platform::GraphicRaycaster>()) platform::Destroy(raycaster);
+  if (auto* button = card->GetComponent<platform::Button>()) platform::Destroy(button);
+  if (auto* canvas = card->GetComponent<platform::Canvas>()) platform::Destroy(canvas);
 }
 
 void QnCreditCardView::GetNewUserEnvelope() {
