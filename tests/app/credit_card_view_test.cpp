@@ -26,6 +26,7 @@
 #include "platform/ui/selectable.h"
 #include "reward/cashout/qn_credit_card_entrance.h"
 #include "reward/cashout/qn_credit_card_gift_view.h"
+#include "reward/cashout/qn_credit_card_mask_view.h"
 #include "reward/cashout/qn_credit_card_view.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/qn_sdk.h"
@@ -183,6 +184,17 @@ TEST_F(CardProgram, ANewCardPlayerBindsAnEmailAndSeesTheCardWithItsBills) {
   EXPECT_EQ(Backend().RequestsTo("/main/withdraw/apply").size(), 1u);
   EXPECT_EQ(card->billList[0].withdrawType, reward::QnSDK::kCardWithdrawType);
   EXPECT_FALSE(card->guideView->activeSelf());
+  card->btn_close->onClick.Invoke();
+  Settle();
+
+  // The claim pop-up's template, with its lines played out (no control opens it).
+  reward::cashout::QnCreditCardMaskView::Init(false, std::nullopt);
+  reward::SDKUIManager::Instance().ShowView(SceneCommonType::CreditCardMask, {}, -1);
+  engine.Step(200);
+  auto* mask = CommonView<reward::cashout::QnCreditCardMaskView>(SceneCommonType::CreditCardMask);
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->btn_close->gameObject().activeInHierarchy());
+  Shot("card_mask.png");
 }
 
 }  // namespace
