@@ -2,26 +2,16 @@
 // card profile logs in over the simulated device against the stand-in seeded from tools/data; the
 // card entrance shows on the game screen's entrance bar, the gift view binds an e-mail, and the card
 // view shows the seeded card with its bills, or the guide when there is no bill yet. Screenshots go
-// to BG_CARD_SHOTS when it names a folder.
+// where BG_CARD_GIFT_SHOT, BG_CARD_EMAIL_SHOT, BG_CARD_BILLS_SHOT, BG_CARD_GUIDE_SHOT and
+// BG_CARD_MASK_SHOT say.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <thread>
 
-#include "app/startup.h"
-#include "bridge/android/simulated_device.h"
-#include "bridge/platform_util.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/data/settings.h"
-#include "platform/media/image_codec.h"
-#include "platform/media/texture.h"
-#include "platform/net/http.h"
-#include "platform/platform.h"
-#include "platform/render/render.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/qn_credit_card_entrance.h"
@@ -30,106 +20,43 @@
 #include "reward/cashout/qn_credit_card_view.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/qn_sdk.h"
-#include "reward/core/sdk_config.h"
 #include "reward/core/sdk_ui_manager.h"
-#include "standin/reward_endpoints.h"
-#include "support/engine_fixture.h"
-#include "support/standin_fixture.h"
-#include "support/temp_dir.h"
+#include "standin_program.h"
 
 namespace {
 
 using reward::SceneCommonType;
 using reward::cashout::QnCreditCardEntrance;
 using reward::cashout::QnCreditCardGiftView;
+using reward::cashout::QnCreditCardMaskView;
 using reward::cashout::QnCreditCardView;
 
-class CardProgram : public bgtest::StandinTest {
- protected:
-  void Start() {
-    const char* source = std::getenv("BG_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    platform::Log::SetEchoToStderr(false);
-    standin::InstallRewardEndpoints(Backend());
-    platform::PlatformOptions options;
-    options.headless = true;
-    options.assets = std::filesystem::path(source) / "assets";
-    options.dataDir = data.path();
-    options.seed = 7;
-    options.screenWidth = 540;
-    options.screenHeight = 960;
-    services = std::make_unique<platform::PlatformServices>(engine, options);
-    bridge::PlatformUtil::SetInstance(nullptr);
-    platform::Settings::Current().SetString(bridge::kDesktopProfileSettingKey,
-                                            (options.assets / "desktop" / "profile_card.json").string());
-    ASSERT_TRUE(app::StartGame());
-    reward::SDKConfig::Instance().loginConfig.customHost = Backend().BaseUrl();
-  }
-  void TearDown() override {
-    platform::Http::Current().AbandonAll();
-    services.reset();
-    bridge::PlatformUtil::SetInstance(nullptr);
-    platform::Log::SetEchoToStderr(true);
-    bgtest::StandinTest::TearDown();
-  }
-  bool StepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      engine.Step(1);
-      if (platform::Http::Current().InFlight() > 0)
-        platform::Http::Current().Wait(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
-  // Until no request is in flight for a few frames, then past the views' openings.
-  void Settle() {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int quiet = 0;
-    while (quiet < 3 && std::chrono::steady_clock::now() < deadline) {
-      engine.Step(1);
-      if (platform::Http::Current().InFlight() > 0) {
-        quiet = 0;
-        platform::Http::Current().Wait(std::chrono::milliseconds(2));
-      } else {
-        ++quiet;
-      }
-    }
-    engine.Step(40);
-  }
-  static platform::Button* ButtonAt(std::string_view path) {
-    platform::GameObject* go = platform::GameObject::Find(path);
-    return go && go->activeInHierarchy() ? go->GetComponent<platform::Button>() : nullptr;
-  }
-  void Shot(const char* name) {
-    platform::Texture shot;
-    ASSERT_TRUE(platform::Renderer::Backend().Screenshot(shot));
-    EXPECT_GT(shot.Width(), 0);
-    const char* folder = std::getenv("BG_CARD_SHOTS");
-    platform::SavePng(shot, (folder ? std::filesystem::path(folder) : data.path()) / name);
-  }
-  template <class T>
-  static T* CommonView(SceneCommonType type) {
-    platform::GameObject* go = reward::SDKUIManager::Instance().GetCommonView(type);
-    return go && go->activeInHierarchy() ? go->GetComponent<T>() : nullptr;
-  }
+constexpr const char* kCardHeader = R"({"deviceId":"desktop-card","packageName":"bubblegame.desktop"})";
 
-  testsupport::FreshProcessState fresh;
-  testsupport::ScopedTempDir data;
-  platform::Engine engine;
-  std::unique_ptr<platform::PlatformServices> services;
-};
+template <class T>
+T* CommonView(SceneCommonType type) {
+  platform::GameObject* go = reward::SDKUIManager::Instance().GetCommonView(type);
+  return go && go->activeInHierarchy() ? go->GetComponent<T>() : nullptr;
+}
 
-TEST_F(CardProgram, ANewCardPlayerBindsAnEmailAndSeesTheCardWithItsBills) {
-  Start();
-  ASSERT_TRUE(StepUntil([] { return ButtonAt("Canvas/UIRoot/UIMain(Clone)/Play") != nullptr; }, 900));
+void Tap(platform::GameObject& object) {
+  object.GetComponent<platform::Button>()->onClick.Invoke();
+}
+
+TEST(CreditCardViews, ANewCardPlayerBindsAnEmailAndSeesTheCardWithItsBills) {
+  apptest::StandinProgram program({}, bgtest::SourceDir() / "assets" / "desktop" / "profile_card.json");
+  ASSERT_TRUE(program.session.started);
+  ASSERT_TRUE(program.started);
+  program.UseStandin(kCardHeader);
+  platform::Texture main;
+  ASSERT_TRUE(program.session.ReachMain(main));
   ASSERT_TRUE(reward::FrameConst::loginInfo.has_value());
-  EXPECT_EQ(reward::FrameConst::loginInfo->accountDto.currency, "USD");
-  engine.Step(2);
-  ButtonAt("Canvas/UIRoot/UIMain(Clone)/Play")->onClick.Invoke();
-  Settle();
+  EXPECT_EQ(reward::FrameConst::loginInfo->accountDto.currency, "USD") << "logged in with the card profile";
+  ASSERT_TRUE(program.session.PlayFromMain(0, 0));
+  program.Settle();
 
   QnCreditCardEntrance* entrance = nullptr;
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(program.session.StepUntil(
       [&] {
         auto found = platform::FindObjectsOfType<QnCreditCardEntrance>();
         entrance = found.empty() ? nullptr : found.front();
@@ -139,62 +66,67 @@ TEST_F(CardProgram, ANewCardPlayerBindsAnEmailAndSeesTheCardWithItsBills) {
       << "the card entrance shows on the entrance bar";
 
   // A first level opens the gift by itself; a tap on the entrance opens it too.
-  if (!CommonView<QnCreditCardGiftView>(SceneCommonType::CreditCardGiftView))
-    entrance->gameObject().GetComponent<platform::Button>()->onClick.Invoke();
-  Settle();
+  if (!CommonView<QnCreditCardGiftView>(SceneCommonType::CreditCardGiftView)) Tap(entrance->gameObject());
+  program.Settle();
   auto* gift = CommonView<QnCreditCardGiftView>(SceneCommonType::CreditCardGiftView);
   ASSERT_NE(gift, nullptr);
-  Shot("card_gift.png");
+  apptest::StandinProgram::Shot("BG_CARD_GIFT_SHOT");
   gift->btnClaim->onClick.Invoke();
   gift->emailInput->SetText("new.player@example.com");
-  engine.Step(10);
-  Shot("card_gift_email.png");
+  program.session.engine.Step(10);
+  apptest::StandinProgram::Shot("BG_CARD_EMAIL_SHOT");
   gift->btnBind->onClick.Invoke();
-  Settle();
+  program.Settle();
   EXPECT_EQ(CommonView<QnCreditCardGiftView>(SceneCommonType::CreditCardGiftView), nullptr);
   EXPECT_EQ(reward::FrameConst::loginInfo->accountDto.email, "new.player@example.com");
-  EXPECT_EQ(Backend().RequestsTo("/account/email/bind").size(), 1u);
+  EXPECT_EQ(program.backend->RequestsTo("/account/email/bind").size(), 1u);
 
-  entrance->gameObject().GetComponent<platform::Button>()->onClick.Invoke();
-  Settle();
+  Tap(entrance->gameObject());
+  program.Settle();
   auto* card = CommonView<QnCreditCardView>(SceneCommonType::CreditCard);
   ASSERT_NE(card, nullptr) << "the bound player goes straight to the card";
   EXPECT_EQ(card->labCardNumber->text(), "4000 1234 5678 9010");
   EXPECT_EQ(card->labDeadLine->text(), "03/27");
   EXPECT_EQ(card->billList.size(), 4u) << "the seeded card bills";
   EXPECT_FALSE(card->guideView->activeSelf());
-  Shot("card_bills.png");
+  apptest::StandinProgram::Shot("BG_CARD_BILLS_SHOT");
   card->btn_close->onClick.Invoke();
-  Settle();
+  program.Settle();
 
   // A player without a bill yet gets the guide over the card.
-  Backend().WithState(
+  program.backend->WithState(
       [](standin::State& s) { s["withdraw"]["users"]["desktop-card"]["records"] = nlohmann::json::array(); });
-  entrance->gameObject().GetComponent<platform::Button>()->onClick.Invoke();
-  Settle();
+  Tap(entrance->gameObject());
+  program.Settle();
   card = CommonView<QnCreditCardView>(SceneCommonType::CreditCard);
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->billList.empty());
   EXPECT_TRUE(card->guideView->activeSelf());
-  Shot("card_guide.png");
+  apptest::StandinProgram::Shot("BG_CARD_GUIDE_SHOT");
 
   // The card's tap claims the new-user envelope straight to the card: it comes back as the first bill.
-  card->cardObj->GetComponent<platform::Button>()->onClick.Invoke();
-  ASSERT_TRUE(StepUntil([card] { return !card->billList.empty(); }, 600));
-  EXPECT_EQ(Backend().RequestsTo("/main/withdraw/apply").size(), 1u);
+  Tap(*card->cardObj.Get());
+  ASSERT_TRUE(program.session.StepUntil(
+      [&] {
+        if (platform::Http::Current().InFlight() > 0)
+          platform::Http::Current().Wait(std::chrono::milliseconds(2));
+        return !card->billList.empty();
+      },
+      600));
+  EXPECT_EQ(program.Requests("/withdraw/apply"), 1u);
   EXPECT_EQ(card->billList[0].withdrawType, reward::QnSDK::kCardWithdrawType);
   EXPECT_FALSE(card->guideView->activeSelf());
   card->btn_close->onClick.Invoke();
-  Settle();
+  program.Settle();
 
   // The claim pop-up's template, with its lines played out (no control opens it).
-  reward::cashout::QnCreditCardMaskView::Init(false, std::nullopt);
+  QnCreditCardMaskView::Init(false, std::nullopt);
   reward::SDKUIManager::Instance().ShowView(SceneCommonType::CreditCardMask, {}, -1);
-  engine.Step(200);
-  auto* mask = CommonView<reward::cashout::QnCreditCardMaskView>(SceneCommonType::CreditCardMask);
+  program.session.engine.Step(200);
+  auto* mask = CommonView<QnCreditCardMaskView>(SceneCommonType::CreditCardMask);
   ASSERT_NE(mask, nullptr);
   EXPECT_TRUE(mask->btn_close->gameObject().activeInHierarchy());
-  Shot("card_mask.png");
+  apptest::StandinProgram::Shot("BG_CARD_MASK_SHOT");
 }
 
 }  // namespace

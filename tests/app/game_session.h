@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "bridge/android/simulated_device.h"
 #include "bridge/platform_util.h"
 #include "game/board/bubble.h"
 #include "game/board/game_manager.h"
 #include "game/board/ui_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/data/settings.h"
 #include "platform/platform.h"
 #include "platform/render/render.h"
 #include "platform/ui/selectable.h"
@@ -31,9 +33,11 @@ namespace apptest {
 
 class GameSession {
  public:
-  // `dataDir`: the persistent data folder, a fresh temporary one when empty.
+  // `dataDir`: the persistent data folder, a fresh temporary one when empty. `desktopProfile`: the
+  // simulated device's profile, named in the settings before start-up (the assets' one when none).
   explicit GameSession(int width = 1080, int height = 1920, std::uint64_t seed = 7,
-                       const std::filesystem::path& dataDir = {}) {
+                       const std::filesystem::path& dataDir = {},
+                       const std::optional<std::filesystem::path>& desktopProfile = std::nullopt) {
     const char* source = std::getenv("BG_SOURCE_DIR");
     if (!source) ADD_FAILURE() << "BG_SOURCE_DIR is not set";
     platform::Log::SetEchoToStderr(false);
@@ -49,6 +53,8 @@ class GameSession {
     options.screenHeight = height;
     services_ = std::make_unique<platform::PlatformServices>(engine, options);
     bridge::PlatformUtil::SetInstance(nullptr);
+    if (desktopProfile)
+      platform::Settings::Current().SetString(bridge::kDesktopProfileSettingKey, desktopProfile->string());
     started = app::StartGame();
     // The servers are a loopback port that refuses: the desktop stand-in is not running here.
     reward::SDKConfig::Instance().loginConfig.customHost = servers_.Url("");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,11 @@ namespace apptest {
 class StandinProgram {
  public:
   // `dataDir`: the program's data folder, a fresh temporary one when empty (a second program over
-  // the same folder is the next start).
-  explicit StandinProgram(const std::filesystem::path& dataDir = {}) : session(540, 960, 7, dataDir) {
+  // the same folder is the next start). `desktopProfile`: the simulated device's profile (the
+  // assets' one when none).
+  explicit StandinProgram(const std::filesystem::path& dataDir = {},
+                          const std::optional<std::filesystem::path>& desktopProfile = std::nullopt)
+      : session(540, 960, 7, dataDir, desktopProfile) {
     standin::Options options;
     options.dataDir = bgtest::SourceDir() / "tools" / "data";
     backend = std::make_unique<standin::Backend>(options);

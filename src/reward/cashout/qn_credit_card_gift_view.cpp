@@ -24,8 +24,7 @@ void QnCreditCardGiftView::Bind(platform::Binding<QnCreditCardGiftView>& b) {
       .Field("btnBind", &QnCreditCardGiftView::btnBind)
       .Field("btnClose", &QnCreditCardGiftView::btnClose)
       .Method("OnClaimClick", &QnCreditCardGiftView::OnClaimClick)
-      .Method("BindEmail", &QnCreditCardGiftView::BindEmail)
-      .Method("CloseView", &QnCreditCardGiftView::CloseView);
+      .Method("BindEmail", &QnCreditCardGiftView::BindEmail);
 }
 BG_REGISTER_COMPONENT(QnCreditCardGiftView);
 
@@ -42,7 +41,7 @@ void QnCreditCardGiftView::Awake() {
   };
   wire(btnClaim, &QnCreditCardGiftView::OnClaimClick);
   wire(btnBind, &QnCreditCardGiftView::BindEmail);
-  wire(btnClose, &QnCreditCardGiftView::CloseView);
+  wire(btnClose, &QnCommonView::CloseView);
 }
 
 void QnCreditCardGiftView::OnClaimClick() {
@@ -70,7 +69,7 @@ void QnCreditCardGiftView::BindEmail() {
     if (FrameConst::loginInfo) FrameConst::loginInfo->accountDto.email = email;
     SDKExtendsReport::Report(SDKExtendsReportEvent::email_send,
                              bridge::TextMap{{std::string(SDKReport::kPageKey), std::string(kReportPage)}});
-    if (QnCreditCardGiftView* view = self.Get(); view && !view->isLockView) view->Destroy();
+    if (QnCreditCardGiftView* view = self.Get()) view->CloseView();
     QnToastView::Show(std::string(kBoundToast), false, QnToastView::kShortSeconds);
   };
   auto lost = [](std::int64_t code, const std::string& text) {
@@ -83,11 +82,6 @@ void QnCreditCardGiftView::BindEmail() {
   options.sensitive = true;
   StartUnread(FrameConst::AccountServerHost() + std::string(QnWithdrawView::kEmailBindPath),
               QnWithdrawView::EmailBody(email), std::move(answer), std::move(lost), options);
-}
-
-void QnCreditCardGiftView::CloseView() {
-  if (isLockView) return;
-  Destroy();
 }
 
 }  // namespace reward::cashout

@@ -37,7 +37,6 @@ class QnCreditCardGiftView : public QnCommonView {
 
   void OnClaimClick();
   void BindEmail();
-  void CloseView();
 
   void Awake() override;
 };

@@ -37,7 +37,6 @@ void QnCreditCardMaskView::Bind(platform::Binding<QnCreditCardMaskView>& b) {
       .Field("btn_claim", &QnCreditCardMaskView::btn_claim)
       .Field("btn_close_mask", &QnCreditCardMaskView::btn_close_mask)
       .Field("txts", &QnCreditCardMaskView::txts)
-      .Method("CloseView", &QnCreditCardMaskView::CloseView)
       .Method("ClaimBtnEvent", &QnCreditCardMaskView::ClaimBtnEvent);
 }
 BG_REGISTER_COMPONENT(QnCreditCardMaskView);

@@ -35,7 +35,8 @@ class QnCreditCardMaskView : public QnCommonView {
   float _time = 0;
   int timeIndex = 0;
 
-  void CloseView();
+  // Also stores that the guide was offered.
+  void CloseView() override;
   void ClaimBtnEvent();
 
   void Awake() override;

@@ -5,10 +5,8 @@
 
 #include "frame/net/net_utils.h"
 #include "frame/net/server_request.h"
-#include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/process_state.h"
-#include "platform/core/task.h"
 #include "platform/data/date_time.h"
 #include "platform/data/stored.h"
 #include "platform/data/template.h"
@@ -114,8 +112,7 @@ void QnCreditCardView::Bind(platform::Binding<QnCreditCardView>& b) {
       .Field("handCanvas", &QnCreditCardView::handCanvas)
       .Field("cardObj", &QnCreditCardView::cardObj)
       .Method("OnCardNumberClick", &QnCreditCardView::OnCardNumberClick)
-      .Method("OnSendEmail", &QnCreditCardView::OnSendEmail)
-      .Method("CloseView", &QnCreditCardView::CloseView);
+      .Method("OnSendEmail", &QnCreditCardView::OnSendEmail);
 }
 BG_REGISTER_COMPONENT(QnCreditCardView);
 
@@ -149,13 +146,7 @@ std::string QnCreditCardView::ExpiryText(std::string_view expiry) {
 
 void QnCreditCardView::GetCreditCardInfo(CardFinish finish) {
   QnSDKCommon::ShowLoading();
-  platform::Component* host = frame::ports::RequestHost();
   const std::string url = FrameConst::PayServerHost() + std::string(kCardPath);
-  if (!host) {
-    QnSDKCommon::HideLoading();
-    platform::Log::Error(std::string(kLogPrefix) + "no request host for " + url);
-    return;
-  }
   frame::TextAction onText = [finish](const std::string& text) {
     QnSDKCommon::HideLoading();
     frame::envelope::Parts parts = frame::envelope::Split(text);
@@ -180,8 +171,9 @@ void QnCreditCardView::GetCreditCardInfo(CardFinish finish) {
   };
   frame::ServerRequestOptions options;
   options.sensitive = true;
-  platform::StartTask(
-      *host, frame::envelope::Send(url, std::string(kCardBody), options, std::move(onText), std::move(lost)));
+  if (!frame::StartRequest(
+          frame::envelope::Send(url, std::string(kCardBody), options, std::move(onText), lost), kLogPrefix))
+    QnSDKCommon::HideLoading();
 }
 
 void QnCreditCardView::ShowView() {
@@ -220,7 +212,7 @@ void QnCreditCardView::Awake() {
       });
     }
   };
-  wire(btn_close, &QnCreditCardView::CloseView);
+  wire(btn_close, &QnCommonView::CloseView);
   wire(btn_card_number, &QnCreditCardView::OnCardNumberClick);
   wire(btn_kf, &QnCreditCardView::OnSendEmail);
   if (platform::Transform* content = BillItemContent.Get()) {
@@ -387,11 +379,6 @@ void QnCreditCardView::Withdraw(const QnNewUserAmount& amount) {
     }
     if (video == 1) AdModel::Play(std::string(kAdPlacement), AdType::reward, BannerType::size_smart, {});
   });
-}
-
-void QnCreditCardView::CloseView() {
-  if (isLockView) return;
-  Destroy();
 }
 
 }  // namespace reward::cashout

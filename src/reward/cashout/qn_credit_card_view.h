@@ -109,7 +109,6 @@ class QnCreditCardView : public QnCommonView {
   void HideGuideView();
   void GetNewUserEnvelope();
   void Withdraw(const QnNewUserAmount& amount);
-  void CloseView();
 
   void Awake() override;
 
