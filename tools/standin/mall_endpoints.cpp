@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "reward/extensions/malls/mall_constants.h"
@@ -11,6 +12,10 @@ namespace standin {
 namespace {
 
 namespace mall = reward::mall;
+
+// The withdrawal sources' numbers in the withdrawal endpoint's records.
+constexpr int kAdRebateSource = 3;
+constexpr int kCustomWithdrawSource = 10;
 
 std::string MainPath(std::string_view path) {
   return std::string(Prefix(Service::Main)) + std::string(path);
@@ -68,12 +73,42 @@ nlohmann::json Items(const nlohmann::json& m, const Request& request) {
   return items;
 }
 
+// The mall withdrawals of one source (3 ad_rebate, 10 custom_withdraw) that the withdrawal endpoint
+// booked for this device: the times each item was taken and the money spent.
+struct Booked {
+  std::map<int, int> times;
+  double spent = 0;
+};
+
+Booked BookedOf(State& state, const Request& request, int source) {
+  Booked booked;
+  const nlohmann::json& w = state["withdraw"];
+  if (!w.is_object() || !w.contains("users") || !w["users"].is_object()) return booked;
+  const auto user = w["users"].find(DeviceOf(request));
+  if (user == w["users"].end() || !user->is_object() || !user->contains("records")) return booked;
+  for (const nlohmann::json& line : (*user)["records"]) {
+    if (!line.is_object() || line.value("rewardType", -1) != source || !line.contains("itemId") ||
+        !line["itemId"].is_number_integer())
+      continue;
+    booked.times[line["itemId"].get<int>()] += 1;
+  }
+  return booked;
+}
+
 nlohmann::json Page(const nlohmann::json& m, const Request& request, double amount, double coin,
-                    bool signedToday) {
+                    bool signedToday, Booked& booked) {
+  nlohmann::json items = Items(m, request);
+  for (nlohmann::json& item : items) {
+    if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer()) continue;
+    const auto taken = booked.times.find(item["id"].get<int>());
+    if (taken == booked.times.end()) continue;
+    item["withdrawTimes"] = item.value("withdrawTimes", 0) + taken->second;
+    booked.spent += item.value("amount", 0.0) * taken->second;
+  }
   return {{"amount", amount},
           {"coin", coin},
           {"sign", signedToday},
-          {"withdrawItems", Items(m, request)},
+          {"withdrawItems", items},
           {"withdrawType", m["withdrawType"]},
           {"withdrawTypeIcon", m["withdrawTypeIcon"]},
           {"rate", m["rate"]},
@@ -98,7 +133,12 @@ void InstallMallEndpoints(Backend& backend) {
     const double rate = m["rate"].get<double>();
     const double coin = m["coin"].get<double>();
     const bool signedToday = SignOf(m, DeviceOf(request), "points")["date"] == Today();
-    return Reply::Ok(Page(m, request, rate > 0 ? coin / rate : 0, coin, signedToday));
+    Booked booked = BookedOf(state, request, kAdRebateSource);
+    nlohmann::json page = Page(m, request, 0, coin, signedToday, booked);
+    const double left = coin - booked.spent * rate;
+    page["coin"] = left;
+    page["amount"] = rate > 0 ? left / rate : 0;
+    return Reply::Ok(page);
   });
   backend.On("GET", MainPath(mall::kPointsSignPath),
              [](const Request& request, State& state) { return Sign(request, state, "points"); });
@@ -114,7 +154,10 @@ void InstallMallEndpoints(Backend& backend) {
     nlohmann::json& m = Mall(state);
     const double coin = (*body)[coinKey].get<double>();
     const bool signedToday = SignOf(m, DeviceOf(request), "currency")["date"] == Today();
-    return Reply::Ok(Page(m, request, coin * m["exchange"].get<double>(), coin, signedToday));
+    Booked booked = BookedOf(state, request, kCustomWithdrawSource);
+    nlohmann::json page = Page(m, request, 0, coin, signedToday, booked);
+    page["amount"] = coin * m["exchange"].get<double>() - booked.spent;
+    return Reply::Ok(page);
   });
   backend.On("GET", MainPath(mall::kCurrencySignPath),
              [](const Request& request, State& state) { return Sign(request, state, "currency"); });

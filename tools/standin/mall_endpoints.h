@@ -13,6 +13,10 @@
 //                                     coin x exchange); a body of another shape, a wrapped one
 //                                     included, is refused with code 1
 //   GET  /main/currencyMall/sign  -> as the points sign-in, counted apart
+// Both pages count the device's accepted mall withdrawals that the withdrawal endpoint keeps in the
+// state ("withdraw", lines with an itemId): ad_rebate lines for the points page, custom_withdraw
+// lines for the currency page. Each line adds one to its item's withdrawTimes and spends the
+// item's price: the points page's coin drops by price x rate, the currency page's amount by price.
 #include "standin/backend.h"
 
 namespace standin {

@@ -176,6 +176,7 @@ Reply Apply(const Request& request, State& state) {
                              {"manualCheckStatus", 0},
                              {"remark", ""},
                              {"rewardType", *source},
+                             {"itemId", (*body)["id"]},
                              {"transferRemark", ""},
                              {"transferStatus", 0},
                              {"transferTime", ""},

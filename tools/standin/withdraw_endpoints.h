@@ -10,7 +10,8 @@
 // deviceId ("-" without one).
 //   GET  /main/withdraw/list     -> the withdraw list.
 //   POST /main/withdraw/apply    {amount (number), type, id (integer), withdrawType} -> a record line
-//     (amount as decimal text, the method, transferStatus 0); a negative amount is refused with 102.
+//     (amount as decimal text, the method, transferStatus 0, itemId = the id); a negative amount is
+//     refused with 102.
 //   POST /payment/account/info   -> the device's bound accounts [{withdrawType, exts: {payeeName,
 //     payeeAccount}}].
 //   POST /payment/account/bind   {exts: {payeeAccount, payeeName}, withdrawType} -> replaces the

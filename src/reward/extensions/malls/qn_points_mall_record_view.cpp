@@ -89,9 +89,17 @@ platform::Color QnPointsMallRecordView::String2Color(std::string_view colorStr) 
   return color;
 }
 
+QnPointsMallRecordView::Variant QnPointsMallRecordView::PointsVariant() {
+  Variant v;
+  v.ownPageReport = true;
+  v.record = [] { return QnPointsMallRecordModel::Instance().Record(); };
+  v.look = &LookOf;
+  return v;
+}
+
 void QnPointsMallRecordView::Start() {
-  SDKExtendsReport::Report(SDKExtendsReportEvent::Points_Mall_record_page_show);
-  if (const QnInvitationAdWithdrawRecord* record = QnPointsMallRecordModel::Instance().Record()) {
+  if (variant_.ownPageReport) SDKExtendsReport::Report(SDKExtendsReportEvent::Points_Mall_record_page_show);
+  if (const QnInvitationAdWithdrawRecord* record = variant_.record ? variant_.record() : nullptr) {
     _withdrawRecord = *record;
   }
   if (platform::Button* button = close.Get()) {
@@ -120,7 +128,7 @@ void QnPointsMallRecordView::RefreshView() {
     SetChildText(t, kAmountChild,
                  std::string(kAmountPrefix) + _withdrawRecord.symbol +
                      DoubleExtensions::ToCurrencyString(DoubleExtensions::ParseToDouble(entry.amount), true));
-    const RowLook look = LookOf(entry);
+    const RowLook look = variant_.look ? variant_.look(entry) : LookOf(entry);
     SetChildText(t, kKindChild, look.kind);
     platform::Transform* statusChild = t.Find(kStatusChild);
     if (platform::Text* status =

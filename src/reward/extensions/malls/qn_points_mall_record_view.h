@@ -23,6 +23,14 @@ class QnPointsMallRecordView : public QnExtendsView {
  public:
   static void Bind(platform::Binding<QnPointsMallRecordView>& b);
 
+  struct RowLook;
+  // What sets the two record pages apart: the page's own show report, the record and the look.
+  struct Variant {
+    bool ownPageReport = true;
+    const QnInvitationAdWithdrawRecord* (*record)() = nullptr;
+    RowLook (*look)(const QnInvitationAdWithdrawRecord_beanList& entry) = nullptr;
+  };
+
   // The row template's children.
   static constexpr std::string_view kTimeChild = "time";
   static constexpr std::string_view kAmountChild = "amount";
@@ -54,6 +62,10 @@ class QnPointsMallRecordView : public QnExtendsView {
     std::string color;  // an HTML colour text
   };
   static RowLook LookOf(const QnInvitationAdWithdrawRecord_beanList& entry);
+  static Variant PointsVariant();
+
+  QnPointsMallRecordView() : variant_(PointsVariant()) {}
+  explicit QnPointsMallRecordView(Variant variant) : variant_(variant) {}
   // An unparsable text is logged; the colour is what the parse gave.
   static platform::Color String2Color(std::string_view colorStr);
 
@@ -64,6 +76,9 @@ class QnPointsMallRecordView : public QnExtendsView {
 
   void Start() override;
   void RefreshView();
+
+ private:
+  Variant variant_;
 };
 
 }  // namespace reward
