@@ -42,8 +42,6 @@ void Install() {
   ports::PointsMallNewUserWithdrawItems.Set([]() -> std::optional<std::vector<WithdrawItems>> {
     return QnPointsMallModel::Instance().newUserWithdrawItems;
   });
-  cashout::ports::PointsMallShow.Set([] { QnPointsMallModel::Instance().Show(nullptr); });
-  cashout::ports::ClearNewUserAmount.Set([] { QnPointsMallModel::Instance().newUserAmount.reset(); });
   using Mall = ports::CurrencyMall;
   Mall::GameCoin.Set([] { return QnCurrencyMallModel::GameCoin(); });
   Mall::SetGameCoin.Set([](double value) { QnCurrencyMallModel::SetGameCoin(value); });
