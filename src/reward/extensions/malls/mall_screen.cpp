@@ -18,6 +18,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/cashout_support.h"
+#include "reward/cashout/qn_credit_card_view.h"
 #include "reward/cashout/qn_novice_task_reward_view.h"
 #include "reward/cashout/qn_withdraw_info.h"
 #include "reward/cashout/qn_withdraw_utils.h"
@@ -568,7 +569,7 @@ void MallScreen::OnCreditClick() {
     recordGuideFlag.Set(1);
     SetActive(withdrawRecordGuideHand_creditcard, false);
   }
-  platform::Log::Info("MallScreen: the virtual card is not available in this build");
+  cashout::QnCreditCardView::ShowView();
 }
 
 void MallScreen::CloseView() {

@@ -347,6 +347,16 @@ TEST_F(MallScreenTest, TheNewUserCashOutKeepsAnExactRecordAndShowsItPending) {
   EXPECT_EQ(TextOf(screen->noviceWithdrawBtnText), "Reviewing");
 }
 
+TEST_F(MallScreenTest, TheCardButtonOpensTheVirtualCard) {
+  Mall({Item(11, 1, 1, 5, 0, {Task("daily_ad", 5, 7)})});
+  MallScreen* screen = OpenPoints();
+  ASSERT_TRUE(screen);
+  const std::size_t before = backend->RequestsTo("/payment/card/info").size();
+  Click(screen->creditCardBtn);
+  Settle();
+  EXPECT_EQ(backend->RequestsTo("/payment/card/info").size(), before + 1);
+}
+
 TEST_F(MallScreenTest, ARateOfZeroKeepsTheMoneyBalance) {
   Mall({Item(1, 1, 1)});
   MallScreen* screen = OpenPoints();
