@@ -158,6 +158,16 @@ TEST_F(SimulatedDeviceTest, InstalledAppsComeFromTheProfileAndTheWithdrawalPageS
   EXPECT_FALSE(logs.Contains("not simulated"));
 }
 
+TEST_F(SimulatedDeviceTest, TheAffiliateMacroComesFromTheProfileAndCouponLinksAreLoggedWithoutValues) {
+  Use(dir.Write("p.json", R"({"adId":"desk-ad","affiliateMacro":"&sub_aff_id=desk"})"));
+  EXPECT_EQ(util->GetAdId(), std::optional<std::string>("desk-ad"));
+  EXPECT_EQ(util->GetLazadaMacro("tok", "ev"), std::optional<std::string>("&sub_aff_id=desk"));
+  util->OpenLazada("shop://coupon/1?token=tok-secret", "https://shop.example/c/1?token=tok-secret");
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "OpenLazada shop://coupon/1?token="), 1u);
+  EXPECT_FALSE(logs.Contains("tok-secret"));
+  EXPECT_FALSE(logs.Contains("not simulated"));
+}
+
 TEST_F(SimulatedDeviceTest, TheClipboardIsTheDesktopsAndTheDebuggerOneLine) {
   Use(std::nullopt);
   platform::Clipboard::UseMemory();

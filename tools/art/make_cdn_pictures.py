@@ -94,6 +94,19 @@ def gift(colour, shape):
                 ((x - 120) ** 2 + (y - 96) ** 2) ** 0.5 <= 22
             dark = (abs(x - 50) <= 12 and abs(y - 80) <= 4) or (abs(x - 50) <= 4 and abs(y - 80) <= 12) or \
                 ((x - 110) ** 2 + (y - 76) ** 2) ** 0.5 <= 6 or ((x - 122) ** 2 + (y - 88) ** 2) ** 0.5 <= 6
+        elif shape == "phone":
+            on = abs(dx) <= 34 and abs(dy) <= 62
+            dark = abs(dx) <= 28 and -50 <= dy <= 46
+        elif shape == "coupon":
+            on = abs(dx) <= 62 and abs(dy) <= 34 and ((x - 18) ** 2 + dy * dy) ** 0.5 > 12 and \
+                ((x - 142) ** 2 + dy * dy) ** 0.5 > 12
+            dark = abs(dx + 20) <= 2 and abs(dy) <= 26
+        elif shape == "key":
+            on = ((x - 56) ** 2 + dy * dy) ** 0.5 <= 24 or (abs(dy) <= 6 and 56 <= x <= 124) or \
+                (112 <= x <= 120 and 80 <= y <= 100) or (96 <= x <= 104 and 80 <= y <= 96)
+            dark = ((x - 56) ** 2 + dy * dy) ** 0.5 <= 10
+        elif shape == "none":
+            on = 30 <= d <= 40
         elif shape == "camera":
             on = abs(dx) <= 54 and abs(dy + 4) <= 40
             dark = d <= 24
@@ -191,6 +204,10 @@ def main():
         "popup_bubble.png": promo((120, 200, 255), (40, 90, 220), (240, 90, 110), "bubble"),
         "popup_block.png": promo((255, 190, 110), (235, 90, 60), (120, 90, 220), "block"),
         "wemedia.png": media((230, 50, 60)),
+        "lottery_phone.png": gift((70, 90, 120), "phone"),
+        "lottery_coupon.png": gift((245, 120, 60), "coupon"),
+        "lottery_key.png": gift((240, 190, 50), "key"),
+        "lottery_none.png": gift((190, 190, 200), "none"),
     }
     for name, (w, h, pixel) in pictures.items():
         png(os.path.join(OUT, name), w, h, pixel)

@@ -1,10 +1,12 @@
 #include "standin/reward_endpoints.h"
 
 #include "standin/achievement_endpoints.h"
+#include "standin/affiliate_endpoints.h"
 #include "standin/card_endpoints.h"
 #include "standin/cdn_endpoints.h"
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
+#include "standin/lottery_endpoints.h"
 #include "standin/mall_endpoints.h"
 #include "standin/novice_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
@@ -29,6 +31,8 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallMallEndpoints(backend);
   InstallNoviceEndpoints(backend);
   InstallOnlineShopEndpoints(backend);
+  InstallLotteryEndpoints(backend);
+  InstallAffiliateEndpoints(backend);
   InstallCdnEndpoints(backend);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/data/settings.h"
 #include "platform/java/java_messages.h"
 #include "platform/system/clipboard.h"
+#include "platform/text/url.h"
 
 namespace bridge {
 
@@ -347,6 +348,18 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
     return platform::JavaValue{Text(*profile, "adId", std::string(PlatformUtilAndroid::kNoAdId))};
   });
 
+  // The affiliate tracking macro is the profile's "affiliateMacro"; without one nothing is appended.
+  side.RegisterOperation(utils, "GetLazadaMacro", [profile](const JavaStaticCall& call) -> JavaOutcome {
+    platform::Log::Info("Simulated device: " + call.method);
+    return platform::JavaValue{Text(*profile, "affiliateMacro", std::string())};
+  });
+  // The coupon's links carry tracking values: only their addresses are logged.
+  side.RegisterOperation(utils, "OpenLazada", [](const JavaStaticCall& call) -> JavaOutcome {
+    platform::Log::Info("Simulated device: OpenLazada " + platform::text::WithoutQueryValues(Arg(call, 1)) +
+                        " " + platform::text::WithoutQueryValues(Arg(call, 2)));
+    return platform::JavaValue{};
+  });
+
   // The clipboard is the desktop's own; the copied text is not logged, it may hold configuration.
   side.RegisterOperation(utils, "CopyToClipBoard", [](const JavaStaticCall& call) -> JavaOutcome {
     platform::Clipboard::SetText(Arg(call, 1));
@@ -382,12 +395,13 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
     bool registers;
   };
   const Neutral others[] = {
-      {"OpenLazada", false},     {"ShowNativeAd", false},    {"OpenGame", true},
-      {"OpenOKSpin", false},     {"HideBanner", false},      {"ShowBanner", false},
-      {"SendEmail", false},      {"InitApplovinMax", false}, {"InitOKSpin", false},
-      {"GetVersionCode", false}, {"IsOKSpinReady", false},   {"SetAdLimitConfig", false},
-      {"GetFirstAdEcpm", false}, {"HideNativeAd", false},    {"GetLazadaMacro", false},
-      {"Invite", true},
+      {"ShowNativeAd", false},     {"OpenGame", true},
+      {"OpenOKSpin", false},       {"HideBanner", false},
+      {"ShowBanner", false},       {"SendEmail", false},
+      {"InitApplovinMax", false},  {"InitOKSpin", false},
+      {"GetVersionCode", false},   {"IsOKSpinReady", false},
+      {"SetAdLimitConfig", false}, {"GetFirstAdEcpm", false},
+      {"HideNativeAd", false},     {"Invite", true},
   };
   for (const auto& op : others) {
     const bool registers = op.registers;

@@ -7,9 +7,10 @@
 // locale ("lang-COUNTRY"), configDto (object, passed into the login record; by default every
 // feature switch is 0), header (text),
 // adEvents (object: ad type text to an array of event names), adId (text; the no-id text by
-// default), coins (array of coin systems: sysCode, configName, icon, withdrawAble, convertCoin
-// and the starting balance coin; the device answers the coin operations from them),
-// installedPackages (array of package names the installed check answers true for; none by default).
+// default), affiliateMacro (text: the affiliate tracking macro; empty by default), coins
+// (array of coin systems: sysCode, configName, icon, withdrawAble, convertCoin and the starting balance coin;
+// the device answers the coin operations from them), installedPackages (array of package names the installed
+// check answers true for; none by default).
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -70,6 +70,33 @@ struct SceneConfig {
   BG_RECORD(SceneConfig, isAutoPopSignIn, isAutoPopOfflineBox)
 };
 
+// One fixed parameter of the affiliate service's campaign request.
+struct AffiliateParam {
+  std::string key;
+  std::string value;
+  BG_RECORD(AffiliateParam, key, value)
+};
+
+// The application's registration at the affiliate shopping service. `appSecret` is the request
+// signature's key: never sent, logged or shown.
+struct AffiliateConfig {
+  // The campaign interface's address; its path is `apiPath`, which starts the signed text.
+  std::string endpoint;
+  std::string apiPath;
+  std::string appKey;
+  std::string appSecret;
+  // Sent third and fifth, in this order.
+  std::vector<AffiliateParam> fixedParams;
+  std::string headerName;
+  std::string headerValue;
+  // Every occurrence of `replyFind` in a reply becomes `replyReplace` before it is read.
+  std::string replyFind;
+  std::string replyReplace;
+  std::string successCode = "0";
+  BG_RECORD(AffiliateConfig, endpoint, apiPath, appKey, appSecret, fixedParams, headerName, headerValue,
+            replyFind, replyReplace, successCode)
+};
+
 class SDKConfig {
  public:
   static constexpr std::string_view OvSDKVersion = "1.0.0";
@@ -94,8 +121,10 @@ class SDKConfig {
   float adAnswerTimeout = 30;
   // The offer-wall vendor's materials service.
   std::string okSpinMaterialsUrl{kOkSpinMaterialsUrl};
+  // The phone lottery's coupon service; kept beside the header secret for the same reason.
+  AffiliateConfig affiliate;
   BG_RECORD(SDKConfig, loginConfig, currencyConfig, sceneCfg, headerSignSecret, adAnswerTimeout,
-            okSpinMaterialsUrl)
+            okSpinMaterialsUrl, affiliate)
 };
 
 }  // namespace reward

@@ -9,6 +9,7 @@
 #include "platform/data/template.h"
 #include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
+#include "reward/extensions/malls/lottery/qn_lucky_draw_phone_model.h"
 #include "reward/extensions/malls/qn_currency_mall_model.h"
 #include "reward/extensions/malls/qn_points_mall_model.h"
 #include "reward/extensions/malls/qn_pop_up_ad_model.h"
@@ -39,6 +40,10 @@ void Install() {
   ports::ExtendsModelShow(ExtendsSceneType::WeMedia).Set([](std::shared_ptr<SDKViewLifeListener> listener) {
     QnWeMediaAdModel::Instance().Show(std::move(listener));
   });
+  ports::ExtendsModelShow(ExtendsSceneType::LuckyDrawPhone)
+      .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+        QnLuckyDrawPhoneModel::Instance().Show(std::move(listener));
+      });
   ports::PointsMallNewUserWithdrawItems.Set([]() -> std::optional<std::vector<WithdrawItems>> {
     return QnPointsMallModel::Instance().newUserWithdrawItems;
   });

@@ -1,0 +1,69 @@
+#include "standin/lottery_endpoints.h"
+
+#include <string>
+
+#include "reward/core/ad_rebate_model.h"
+#include "reward/extensions/malls/lottery/lottery_constants.h"
+
+namespace standin {
+
+namespace {
+
+namespace lottery = reward::lottery;
+
+nlohmann::json& Lottery(State& state) {
+  nlohmann::json& l = state["lottery"];
+  if (!l.is_object()) l = nlohmann::json::object();
+  if (!l["replies"].is_array()) l["replies"] = nlohmann::json::array();
+  if (!l["lotteryProbabilities"].is_array()) l["lotteryProbabilities"] = nlohmann::json::array();
+  return l;
+}
+
+std::string Picture(const nlohmann::json& value, const std::string& host) {
+  const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+  if (text.empty() || text.rfind("http", 0) == 0) return text;
+  return "http://" + host + "/" + text;
+}
+
+bool IsLotteryBody(const Request& request) {
+  const std::optional<nlohmann::json> body = request.Json();
+  const std::string wrap(reward::AdRebateModel::kEnvelopeDataKey);
+  const std::string code(reward::AdRebateModel::kGameCodeKey);
+  if (!body || !body->is_object() || body->size() != 1 || !body->contains(wrap)) return false;
+  const nlohmann::json& inner = (*body)[wrap];
+  return inner.is_object() && inner.size() == 1 && inner.contains(code) && inner[code] == lottery::kGameCode;
+}
+
+}  // namespace
+
+void InstallLotteryEndpoints(Backend& backend) {
+  const std::string path = std::string(Prefix(Service::Main)) + std::string(lottery::kLotteryPath);
+  backend.On("POST", path, [](const Request& request, State& state) {
+    nlohmann::json& l = Lottery(state);
+    if (!l["replies"].empty()) {
+      nlohmann::json reply = l["replies"].front();
+      l["replies"].erase(l["replies"].begin());
+      return Reply::Json(200, reply);
+    }
+    if (!IsLotteryBody(request)) return Reply::Error(1, "the body is not the lottery's game code");
+    const std::string host = request.HeaderValue("Host").value_or("127.0.0.1");
+    nlohmann::json config = nlohmann::json::object();
+    for (const char* key : {"title", "phoneTitle", "lazadaTitle"}) config[key] = l.value(key, "");
+    config["phoneIcon"] = Picture(l.value("phoneIcon", nlohmann::json()), host);
+    config["lazadaIcon"] = Picture(l.value("lazadaIcon", nlohmann::json()), host);
+    nlohmann::json prizes = l["lotteryProbabilities"];
+    for (nlohmann::json& prize : prizes) {
+      if (prize.is_object() && prize.contains("Icon")) prize["Icon"] = Picture(prize["Icon"], host);
+    }
+    config["lotteryProbabilities"] = std::move(prizes);
+    const std::string switchKey(lottery::kCouponSwitchKey);
+    if (l.contains(switchKey)) config[switchKey] = l[switchKey];
+    return Reply::Ok({{"config", config.dump()},
+                      {"gameCode", lottery::kGameCode},
+                      {"id", l.value("id", 0)},
+                      {"prdId", l.value("prdId", "0")},
+                      {"showLazada", l.value("showLazada", 0)}});
+  });
+}
+
+}  // namespace standin
