@@ -17,11 +17,13 @@
 
 // The malls' view components register themselves in their own sources; this runs them all.
 BG_REGISTRARS(reward_extensions_malls);
+BG_REGISTRARS(reward_extensions_malls_lottery);
 
 namespace reward::malls {
 
 void Install() {
   bg_registrars_reward_extensions_malls();
+  bg_registrars_reward_extensions_malls_lottery();
   ports::ExtendsModelShow(ExtendsSceneType::PointsMall)
       .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
         QnPointsMallModel::Instance().Show(std::move(listener));
