@@ -10,6 +10,7 @@
 #include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
 #include "reward/extensions/malls/lottery/qn_lucky_draw_phone_model.h"
+#include "reward/extensions/malls/lottery/qn_lucky_draw_phone_rule_model.h"
 #include "reward/extensions/malls/qn_currency_mall_model.h"
 #include "reward/extensions/malls/qn_points_mall_model.h"
 #include "reward/extensions/malls/qn_pop_up_ad_model.h"
@@ -45,6 +46,10 @@ void Install() {
   ports::ExtendsModelShow(ExtendsSceneType::LuckyDrawPhone)
       .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
         QnLuckyDrawPhoneModel::Instance().Show(std::move(listener));
+      });
+  ports::ExtendsModelShow(ExtendsSceneType::LuckyDrawPhoneRule)
+      .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+        QnLuckyDrawPhoneRuleModel::Instance().Show(std::move(listener));
       });
   ports::PointsMallNewUserWithdrawItems.Set([]() -> std::optional<std::vector<WithdrawItems>> {
     return QnPointsMallModel::Instance().newUserWithdrawItems;
