@@ -4,17 +4,10 @@
 // and rules.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game_session.h"
-#include "platform/media/image_codec.h"
 #include "platform/media/texture.h"
-#include "platform/net/http.h"
-#include "platform/render/render.h"
 #include "platform/ui/graphic.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_ui_manager.h"
@@ -23,8 +16,7 @@
 #include "reward/extensions/malls/lottery/qn_lucky_draw_phone_rule_model.h"
 #include "reward/extensions/malls/lottery/qn_lucky_draw_rule_view.h"
 #include "standin/backend.h"
-#include "standin/reward_endpoints.h"
-#include "support/standin_fixture.h"
+#include "standin_program.h"
 
 namespace {
 
@@ -35,65 +27,30 @@ std::string Rehosted(std::string url, const std::string& host) {
   return url;
 }
 
-struct Program {
-  Program() {
-    standin::Options options;
-    options.dataDir = bgtest::SourceDir() / "tools" / "data";
-    backend = std::make_unique<standin::Backend>(options);
-    standin::InstallRewardEndpoints(*backend);
-    started = backend->Start(0);
+// The client's affiliate settings and campaign links on the stand-in's port instead of the shipped
+// one.
+void UseStandinForCoupons(const apptest::StandinProgram& program) {
+  const std::string host = program.backend->BaseUrl();
+  reward::SDKConfig& config = reward::SDKConfig::Instance();
+  config.affiliate.endpoint = Rehosted(config.affiliate.endpoint, host);
+  std::vector<reward::AffiliateCampaign> table = reward::AffiliateAdClient::Campaigns();
+  for (reward::AffiliateCampaign& c : table) {
+    for (std::string* url : {&c.clickUrl, &c.impressionTrackingUrl, &c.clickTrackingUrl})
+      *url = Rehosted(*url, host);
   }
-  ~Program() {
-    platform::Http::Current().AbandonAll();
-    backend->Stop();
-  }
-  // The client's settings on the stand-in's port instead of the shipped one.
-  void UseStandin() {
-    reward::SDKConfig& config = reward::SDKConfig::Instance();
-    config.loginConfig.customHost = backend->BaseUrl();
-    config.affiliate.endpoint = Rehosted(config.affiliate.endpoint, backend->BaseUrl());
-    std::vector<reward::AffiliateCampaign> table = reward::AffiliateAdClient::Campaigns();
-    for (reward::AffiliateCampaign& c : table) {
-      for (std::string* url : {&c.clickUrl, &c.impressionTrackingUrl, &c.clickTrackingUrl})
-        *url = Rehosted(*url, backend->BaseUrl());
-    }
-    reward::AffiliateAdClient::SetCampaigns(std::move(table));
-  }
-  void Settle() {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int quiet = 0;
-    while (quiet < 3 && std::chrono::steady_clock::now() < deadline) {
-      session.engine.Step(1);
-      if (platform::Http::Current().InFlight() > 0) {
-        quiet = 0;
-        platform::Http::Current().Wait(std::chrono::milliseconds(2));
-      } else {
-        ++quiet;
-      }
-    }
-    session.engine.Step(40);  // past the panel's opening
-  }
-  static void Keep(const char* env) {
-    platform::Texture shot;
-    if (const char* path = std::getenv(env); path && platform::Renderer::Backend().Screenshot(shot)) {
-      platform::SavePng(shot, path);
-    }
-  }
-
-  apptest::GameSession session{540, 960};
-  std::unique_ptr<standin::Backend> backend;
-  bool started = false;
-};
+  reward::AffiliateAdClient::SetCampaigns(std::move(table));
+}
 
 using apptest::Brightness;
 
 TEST(LotteryViews, TheLotteryModelFetchesItsCouponAndTheRulePageShowsInTheProgram) {
-  Program program;
+  apptest::StandinProgram program;
   ASSERT_TRUE(program.session.started);
   ASSERT_TRUE(program.started);
   platform::Texture before;
   ASSERT_TRUE(program.session.ReachMain(before));
-  program.UseStandin();
+  reward::SDKConfig::Instance().loginConfig.customHost = program.backend->BaseUrl();
+  UseStandinForCoupons(program);
 
   reward::QnLuckyDrawPhoneModel::Instance().Show(nullptr);
   program.Settle();
@@ -130,14 +87,12 @@ TEST(LotteryViews, TheLotteryModelFetchesItsCouponAndTheRulePageShowsInTheProgra
   ASSERT_NE(page, nullptr);
   auto* view = page->GetComponent<reward::QnLuckyDrawRuleView>();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->data->text(), "2027/1/30-2027/2/5");
+  EXPECT_EQ(apptest::StandinProgram::TextOf(page, "Panel/Dates/data"), "2027/1/30-2027/2/5");
   EXPECT_NE(view->rule1->text().find("Nova X5 phone"), std::string::npos);
   EXPECT_NE(view->rule3->text().find("RM50 shopping coupon"), std::string::npos);
-  platform::Texture shown;
-  ASSERT_TRUE(platform::Renderer::Backend().Screenshot(shown));
+  const platform::Texture shown = apptest::StandinProgram::Shot("BG_LOTTERY_RULE_SHOT");
   EXPECT_LT(Brightness(shown, 10, 10), Brightness(before, 10, 10));  // the cover dims the screen
   EXPECT_GT(Brightness(shown, 270, 480), 400);                       // the light panel in the middle
-  Program::Keep("BG_LOTTERY_RULE_SHOT");
   view->close->onClick.Invoke();
   program.session.engine.Step(2);
   EXPECT_EQ(reward::SDKUIManager::Instance().GetExtendsView(reward::ExtendsSceneType::LuckyDrawPhoneRule),

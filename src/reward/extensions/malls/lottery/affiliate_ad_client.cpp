@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "frame/ports.h"
+#include "frame/net/server_request.h"
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/task.h"
@@ -150,9 +150,8 @@ platform::Task RequestTask(platform::HttpRequest request, std::string loggedAddr
 void AffiliateAdClient::RatRequest(const std::string& gaid, const std::string& countryCode, Finish finish) {
   if (!finish) finish = [](const LazadaBean&) {};
   const AffiliateConfig& config = SDKConfig::Instance().affiliate;
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host || config.endpoint.empty()) {
-    platform::Log::Warning(std::string(kLogPrefix) + (host ? "no endpoint set" : "no request host"));
+  if (config.endpoint.empty()) {
+    platform::Log::Warning(std::string(kLogPrefix) + "no endpoint set");
     finish(LazadaBean{});
     return;
   }
@@ -175,8 +174,11 @@ void AffiliateAdClient::RatRequest(const std::string& gaid, const std::string& c
   if (!config.headerName.empty()) request.Header(config.headerName, config.headerValue);
   // The address carries the application key: it goes to no other host.
   request.redirects = platform::HttpRedirects::SameHost;
-  platform::StartTask(*host, RequestTask(std::move(request), Address(config.endpoint, Query(pairs, true)),
-                                         config, std::move(finish)));
+  const std::string logged = Address(config.endpoint, Query(pairs, true));
+  // Without a request host the task is dropped unstarted, so `finish` is still ours to call.
+  const Finish unsent = finish;
+  if (!frame::StartRequest(RequestTask(std::move(request), logged, config, std::move(finish)), kLogPrefix))
+    unsent(LazadaBean{});
 }
 
 std::string AffiliateAdClient::SignQuery(const Params& params, std::string_view secret,

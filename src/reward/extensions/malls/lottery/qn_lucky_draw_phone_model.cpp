@@ -6,9 +6,7 @@
 #include "bridge/platform_util.h"
 #include "frame/net/net_utils.h"
 #include "frame/net/server_request.h"
-#include "frame/ports.h"
 #include "platform/core/log.h"
-#include "platform/core/task.h"
 #include "platform/data/json.h"
 #include "platform/data/stored.h"
 #include "reward/core/ad_rebate_model.h"
@@ -124,11 +122,13 @@ void QnLuckyDrawPhoneModel::ReqStar(Action success, Action fail) {
   frame::ReplyFail onFail = [failed](std::int64_t code, const std::string& msg) {
     failed(code == frame::kNoReplyCode ? frame::NetUtils::LoggedText(msg) : msg);
   };
-  platform::Component* host = frame::ports::RequestHost();
-  if (!host) return failed("no request host");
-  platform::StartTask(*host, frame::SendServerRequest<LuckyDrawData>(
-                                 FrameConst::ServerHost() + std::string(lottery::kLotteryPath), Body(),
-                                 std::move(onData), std::move(onFail)));
+  if (!frame::StartRequest(frame::SendServerRequest<LuckyDrawData>(
+                               FrameConst::ServerHost() + std::string(lottery::kLotteryPath), Body(),
+                               std::move(onData), std::move(onFail)),
+                           kLogPrefix)) {
+    QnSDKCommon::HideLoading();
+    if (fail) fail();
+  }
 }
 
 void QnLuckyDrawPhoneModel::Lazada(bool isShowLazada, std::function<void(const LazadaBean&)> finish) {

@@ -33,8 +33,7 @@ void QnLuckyDrawRuleView::Bind(platform::Binding<QnLuckyDrawRuleView>& b) {
       .Field("close", &QnLuckyDrawRuleView::close)
       .Field("rule1", &QnLuckyDrawRuleView::rule1)
       .Field("rule2", &QnLuckyDrawRuleView::rule2)
-      .Field("rule3", &QnLuckyDrawRuleView::rule3)
-      .Method("CloseView", &QnLuckyDrawRuleView::CloseView);
+      .Field("rule3", &QnLuckyDrawRuleView::rule3);
 }
 BG_REGISTER_COMPONENT(QnLuckyDrawRuleView);
 
@@ -65,10 +64,6 @@ void QnLuckyDrawRuleView::Start() {
       if (self) self->CloseView();
     });
   }
-}
-
-void QnLuckyDrawRuleView::CloseView() {
-  if (!isLockView) Destroy();
 }
 
 }  // namespace reward

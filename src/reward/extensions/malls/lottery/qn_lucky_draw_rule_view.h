@@ -36,7 +36,6 @@ class QnLuckyDrawRuleView : public QnExtendsView {
   platform::Ref<platform::Text> rule3;
 
   void Start() override;
-  void CloseView();
 
   // "start - last" of the stored dates; empty (with one warning) without a valid end date.
   static std::string DatesText(std::int32_t startYear, std::int32_t startMonth, std::int32_t startDay,
