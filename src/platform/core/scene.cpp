@@ -303,11 +303,6 @@ Vector3 Transform::InverseTransformDirection(Vector3 d) const {
   return {cs * d.x - sn * d.y, sn * d.x + cs * d.y, d.z};
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject().parent_;
-  return p ? &p->transform() : nullptr;
-}
-
 int Transform::childCount() const {
   return static_cast<int>(gameObject().children_.size());
 }

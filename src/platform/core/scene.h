@@ -365,6 +365,12 @@ T* Instantiate(const T& component, Transform* parent = nullptr, bool worldPositi
 void SetCloneHook(void (*hook)(Component& copy, const CloneMap& map));
 
 void Destroy(Object* obj, float delaySeconds = 0.0f);
+// Read for every body and collider each physics step: kept inline.
+inline Transform* Transform::parent() const {
+  GameObject* p = gameObject().parent();
+  return p ? &p->transform() : nullptr;
+}
+
 inline void Destroy(Object& obj, float delaySeconds = 0.0f) {
   Destroy(&obj, delaySeconds);
 }
