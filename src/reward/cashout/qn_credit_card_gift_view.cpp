@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/template.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/cashout_support.h"
@@ -31,17 +32,9 @@ BG_REGISTER_COMPONENT(QnCreditCardGiftView);
 void QnCreditCardGiftView::Awake() {
   SetActive(GiftView, true);
   SetActive(EmailInputView, false);
-  platform::Ref<QnCreditCardGiftView> self(this);
-  auto wire = [self](const platform::Ref<platform::Button>& button, void (QnCreditCardGiftView::*step)()) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, step] {
-        if (QnCreditCardGiftView* view = self.Get()) (view->*step)();
-      });
-    }
-  };
-  wire(btnClaim, &QnCreditCardGiftView::OnClaimClick);
-  wire(btnBind, &QnCreditCardGiftView::BindEmail);
-  wire(btnClose, &QnCommonView::CloseView);
+  platform::WireClick(btnClaim, *this, &QnCreditCardGiftView::OnClaimClick);
+  platform::WireClick(btnBind, *this, &QnCreditCardGiftView::BindEmail);
+  platform::WireClick(btnClose, *this, &QnCommonView::CloseView);
 }
 
 void QnCreditCardGiftView::OnClaimClick() {

@@ -12,6 +12,7 @@
 #include "platform/data/template.h"
 #include "platform/text/date_format.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/cashout_support.h"
@@ -205,16 +206,9 @@ void QnCreditCardView::ShowView(MaskCallback callback) {
 
 void QnCreditCardView::Awake() {
   platform::Ref<QnCreditCardView> self(this);
-  auto wire = [self](const platform::Ref<platform::Button>& button, void (QnCreditCardView::*step)()) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, step] {
-        if (QnCreditCardView* view = self.Get()) (view->*step)();
-      });
-    }
-  };
-  wire(btn_close, &QnCommonView::CloseView);
-  wire(btn_card_number, &QnCreditCardView::OnCardNumberClick);
-  wire(btn_kf, &QnCreditCardView::OnSendEmail);
+  platform::WireClick(btn_close, *this, &QnCommonView::CloseView);
+  platform::WireClick(btn_card_number, *this, &QnCreditCardView::OnCardNumberClick);
+  platform::WireClick(btn_kf, *this, &QnCreditCardView::OnSendEmail);
   if (platform::Transform* content = BillItemContent.Get()) {
     scrollGridVertical =
         platform::Ref<QnScrollGridVertical>(content->gameObject().GetComponent<QnScrollGridVertical>());

@@ -6,6 +6,7 @@
 #include "platform/data/template.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/layout_types.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/cashout_support.h"
@@ -29,17 +30,9 @@ void QnPopupBoxView::Bind(platform::Binding<QnPopupBoxView>& b) {
 BG_REGISTER_COMPONENT(QnPopupBoxView);
 
 void QnPopupBoxView::Awake() {
-  platform::Ref<QnPopupBoxView> self(this);
-  auto bind = [self](const platform::Ref<platform::Button>& button, auto handler) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, handler] {
-        if (self) handler(*self.Get());
-      });
-    }
-  };
-  bind(boxBtn, [](QnPopupBoxView& v) { v.OpenBox(); });
-  bind(boxTextBtn, [](QnPopupBoxView& v) { v.OpenBox(); });
-  bind(noThanksBtn, [](QnPopupBoxView& v) { v.CloseView(true); });
+  platform::WireClick(boxBtn, *this, [](QnPopupBoxView& v) { v.OpenBox(); });
+  platform::WireClick(boxTextBtn, *this, [](QnPopupBoxView& v) { v.OpenBox(); });
+  platform::WireClick(noThanksBtn, *this, [](QnPopupBoxView& v) { v.CloseView(true); });
 }
 
 void QnPopupBoxView::Start() {

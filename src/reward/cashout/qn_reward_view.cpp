@@ -7,6 +7,7 @@
 #include "platform/core/process_state.h"
 #include "platform/data/settings.h"
 #include "platform/data/template.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/layout_types.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/cashout_support.h"
@@ -190,18 +191,10 @@ void QnRewardView::ShowChristmasReward(Action rewardFinish) {
 }
 
 void QnRewardView::Awake() {
-  platform::Ref<QnRewardView> self(this);
-  auto bind = [self](const platform::Ref<platform::Button>& button, void (QnRewardView::*handler)()) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, handler] {
-        if (self) (self.Get()->*handler)();
-      });
-    }
-  };
-  bind(closeBtn, &QnRewardView::CloseView);
-  bind(claimBtn, &QnRewardView::CloseView);
-  bind(doubleBtn, &QnRewardView::DoublesClick);
-  bind(debugBtn, &QnRewardView::OpenDebug);
+  platform::WireClick(closeBtn, *this, &QnRewardView::CloseView);
+  platform::WireClick(claimBtn, *this, &QnRewardView::CloseView);
+  platform::WireClick(doubleBtn, *this, &QnRewardView::DoublesClick);
+  platform::WireClick(debugBtn, *this, &QnRewardView::OpenDebug);
 }
 
 void QnRewardView::Start() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/template.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/cashout_support.h"
@@ -68,18 +69,10 @@ void QnWithdrawAccountView::Open(SceneCommonType type, std::vector<std::string_v
 }
 
 void QnWithdrawAccountView::Awake() {
-  platform::Ref<QnWithdrawAccountView> self(this);
-  auto wire = [self](const platform::Ref<platform::Button>& button, void (QnWithdrawAccountView::*step)()) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, step] {
-        if (QnWithdrawAccountView* view = self.Get()) (view->*step)();
-      });
-    }
-  };
-  wire(btn_ok, &QnWithdrawAccountView::OnOkClick);
-  wire(btn_cancel, &QnWithdrawAccountView::OnCancelClick);
-  wire(btn_send, &QnWithdrawAccountView::OnSendClick);
-  wire(btn_back, &QnWithdrawAccountView::OnBackClick);
+  platform::WireClick(btn_ok, *this, &QnWithdrawAccountView::OnOkClick);
+  platform::WireClick(btn_cancel, *this, &QnWithdrawAccountView::OnCancelClick);
+  platform::WireClick(btn_send, *this, &QnWithdrawAccountView::OnSendClick);
+  platform::WireClick(btn_back, *this, &QnWithdrawAccountView::OnBackClick);
   WireExtras();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/data/json.h"
 #include "platform/data/template.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
@@ -145,18 +146,10 @@ void QnWithdrawView::Awake() {
 }
 
 void QnWithdrawView::InitEmail() {
-  platform::Ref<QnWithdrawView> self(this);
-  auto wire = [self](const platform::Ref<platform::Button>& button, void (QnWithdrawView::*step)()) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, step] {
-        if (QnWithdrawView* view = self.Get()) (view->*step)();
-      });
-    }
-  };
-  wire(btn_ok, &QnWithdrawView::OnOkClick);
-  wire(btn_cancel, &QnWithdrawView::CloseView);
-  wire(btn_send, &QnWithdrawView::OnSendClick);
-  wire(btn_back, &QnWithdrawView::OnBackClick);
+  platform::WireClick(btn_ok, *this, &QnWithdrawView::OnOkClick);
+  platform::WireClick(btn_cancel, *this, &QnWithdrawView::CloseView);
+  platform::WireClick(btn_send, *this, &QnWithdrawView::OnSendClick);
+  platform::WireClick(btn_back, *this, &QnWithdrawView::OnBackClick);
 }
 
 void QnWithdrawView::ShowEmail() {

@@ -1,6 +1,7 @@
 #include "reward/cashout/qn_withdraw_view_brl.h"
 
 #include "platform/data/template.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/cashout_support.h"
 #include "reward/cashout/qn_withdraw_view.h"
@@ -35,16 +36,8 @@ void QnWithdrawView_BRL::HideExtraPages() {
 
 void QnWithdrawView_BRL::WireExtras() {
   QnWithdrawWalletView::WireExtras();
-  platform::Ref<QnWithdrawView_BRL> self(this);
-  auto wire = [self](const platform::Ref<platform::Button>& button, void (QnWithdrawView_BRL::*step)()) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, step] {
-        if (QnWithdrawView_BRL* view = self.Get()) (view->*step)();
-      });
-    }
-  };
-  wire(btn_register_cancel, &QnWithdrawView_BRL::OnRegisterCancelClick);
-  wire(btn_register, &QnWithdrawView_BRL::OnRegisterClick);
+  platform::WireClick(btn_register_cancel, *this, &QnWithdrawView_BRL::OnRegisterCancelClick);
+  platform::WireClick(btn_register, *this, &QnWithdrawView_BRL::OnRegisterClick);
 }
 
 void QnWithdrawView_BRL::Store() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/data/template.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
@@ -61,20 +62,12 @@ void QnWithdrawView_IDR::Awake() {
 }
 
 void QnWithdrawView_IDR::InitAccountInfo() {
-  platform::Ref<QnWithdrawView_IDR> self(this);
-  auto wire = [self](const platform::Ref<platform::Button>& button, void (QnWithdrawView_IDR::*step)()) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, step] {
-        if (QnWithdrawView_IDR* view = self.Get()) (view->*step)();
-      });
-    }
-  };
-  wire(account_btn_ok, &QnWithdrawView_IDR::OnAccountOkClick);
-  wire(account_btn_cancel, &QnWithdrawView_IDR::OnCancelClick);
-  wire(account_btn_send, &QnWithdrawView_IDR::OnAccountSendClick);
-  wire(account_btn_back, &QnWithdrawView_IDR::OnAccountBackClick);
-  wire(btn_ovo, &QnWithdrawView_IDR::OnOvoClick);
-  wire(btn_dana, &QnWithdrawView_IDR::OnDanaClick);
+  platform::WireClick(account_btn_ok, *this, &QnWithdrawView_IDR::OnAccountOkClick);
+  platform::WireClick(account_btn_cancel, *this, &QnWithdrawView_IDR::OnCancelClick);
+  platform::WireClick(account_btn_send, *this, &QnWithdrawView_IDR::OnAccountSendClick);
+  platform::WireClick(account_btn_back, *this, &QnWithdrawView_IDR::OnAccountBackClick);
+  platform::WireClick(btn_ovo, *this, &QnWithdrawView_IDR::OnOvoClick);
+  platform::WireClick(btn_dana, *this, &QnWithdrawView_IDR::OnDanaClick);
 }
 
 void QnWithdrawView_IDR::ShowAccount(const std::vector<QnAccountInfo>& accounts) {

@@ -3,6 +3,7 @@
 #include "bridge/platform_util.h"
 #include "platform/data/template.h"
 #include "platform/system/open_url.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/cashout_support.h"
 #include "reward/cashout/qn_withdraw_utils.h"
@@ -30,21 +31,13 @@ void QnWithdrawWalletView::WireExtras() {
 }
 
 void QnWithdrawWalletView::TipsBgStart() {
-  platform::Ref<QnWithdrawWalletView> self(this);
-  auto wire = [self](const platform::Ref<platform::Button>& button, void (QnWithdrawWalletView::*step)()) {
-    if (platform::Button* b = button.Get()) {
-      b->onClick.AddListener([self, step] {
-        if (QnWithdrawWalletView* view = self.Get()) (view->*step)();
-      });
-    }
-  };
-  wire(btn_close_ok, &QnWithdrawWalletView::OnCloseOk);
-  wire(btn_close_cancel, &QnWithdrawWalletView::OnCloseCancel);
-  wire(btn_enter_click, &QnWithdrawWalletView::OnEnterClick);
-  wire(btn_enter_cancle, &QnWithdrawWalletView::OnEnterCancel);
-  wire(btn_email_ok, &QnWithdrawWalletView::OnEmailOk);
-  wire(btn_email_cancel, &QnWithdrawWalletView::OnEmailCancel);
-  wire(btn_go_register, &QnWithdrawWalletView::OnGoRegisterClick);
+  platform::WireClick(btn_close_ok, *this, &QnWithdrawWalletView::OnCloseOk);
+  platform::WireClick(btn_close_cancel, *this, &QnWithdrawWalletView::OnCloseCancel);
+  platform::WireClick(btn_enter_click, *this, &QnWithdrawWalletView::OnEnterClick);
+  platform::WireClick(btn_enter_cancle, *this, &QnWithdrawWalletView::OnEnterCancel);
+  platform::WireClick(btn_email_ok, *this, &QnWithdrawWalletView::OnEmailOk);
+  platform::WireClick(btn_email_cancel, *this, &QnWithdrawWalletView::OnEmailCancel);
+  platform::WireClick(btn_go_register, *this, &QnWithdrawWalletView::OnGoRegisterClick);
 }
 
 void QnWithdrawWalletView::ReportPage(Page page) const {
