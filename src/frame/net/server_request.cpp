@@ -11,8 +11,8 @@ bool StartRequest(platform::Task task, std::string_view logPrefix) {
     platform::Log::Error(std::string(logPrefix) + "no request host");
     return false;
   }
-  platform::StartTask(*host, std::move(task));
-  return true;
+  // An inactive host starts nothing (the scheduler says so in its own line).
+  return static_cast<bool>(platform::StartTask(*host, std::move(task)));
 }
 
 }  // namespace frame

@@ -27,7 +27,7 @@ using ReplySuccess = std::function<void(const T&)>;
 using ReplyFail = std::function<void(std::int64_t code, const std::string& msg)>;
 
 // Starts a request task on the request host. Without one the task is dropped, with one error line
-// behind `logPrefix`, and false is returned.
+// behind `logPrefix`, and false is returned; false too when the host is inactive.
 bool StartRequest(platform::Task task, std::string_view logPrefix);
 
 struct ServerRequestOptions {

@@ -202,12 +202,17 @@ TEST_F(ServerRequestTest, ARequestStartsOnTheHostOrIsDroppedWithOneLine) {
   ASSERT_TRUE(PumpUntil([&] { return hosted.Count() == 1; }));
   EXPECT_EQ(hosted.successes, std::vector<std::string>{R"({"id":5,"title":"hat"})"});
 
-  host = nullptr;
   const std::size_t before = sent.size();
+  host->gameObject().SetActive(false);
+  Calls asleep;
+  EXPECT_FALSE(start(asleep));
+  host->gameObject().SetActive(true);
+
+  host = nullptr;
   Calls dropped;
   EXPECT_FALSE(start(dropped));
   PumpFrames(3);
-  EXPECT_EQ(dropped.Count(), 0u);
+  EXPECT_EQ(asleep.Count() + dropped.Count(), 0u);
   EXPECT_EQ(sent.size(), before);
   EXPECT_EQ(logs.Count(platform::LogType::Error, "prizes: no request host"), 1u);
 }
