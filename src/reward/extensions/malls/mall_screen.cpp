@@ -419,29 +419,10 @@ void MallScreen::RefreshTaskInfo(std::int32_t showIndex) {
   }
 }
 
-void MallScreen::LayoutTaskInfo() {
+platform::RectTransform* MallScreen::SizeTaskInfo() {
   platform::GameObject* panel = taskInfo.Get();
   platform::RectTransform* list = taskGroupContent.Get();
-  if (!panel || !list) return;
-  panel->transform().SetLocalScale({0, 0, 0});
-  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
-  const float h = list->rect().height;
-  platform::RectTransform* parent = list->parent() ? list->parent()->gameObject().rectTransform() : nullptr;
-  if (parent) parent->sizeDelta = {parent->sizeDelta.x, h};
-  if (platform::RectTransform* rect = panel->rectTransform()) rect->sizeDelta = {rect->sizeDelta.x, h};
-  list->SetLocalPosition({0, 0, 0});
-  if (parent) parent->SetLocalPosition({0, 0, 0});
-  panel->transform().SetLocalScale({1, 1, 1});
-  if (platform::Transform* content = Content.Get()) {
-    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content->gameObject().rectTransform());
-  }
-}
-
-platform::Task MallScreen::De() {
-  co_await platform::NextFrame();
-  platform::GameObject* panel = taskInfo.Get();
-  platform::RectTransform* list = taskGroupContent.Get();
-  if (!panel || !list) co_return;
+  if (!panel || !list) return nullptr;
   panel->transform().SetLocalScale({0, 0, 0});
   // The list may not have been laid out since it was filled (a click outside the frame's input
   // step), so its height is taken from a fresh pass.
@@ -453,7 +434,22 @@ platform::Task MallScreen::De() {
   list->SetLocalPosition({0, 0, 0});
   if (parent) parent->SetLocalPosition({0, 0, 0});
   panel->transform().SetLocalScale({1, 1, 1});
+  return list;
+}
+
+void MallScreen::LayoutTaskInfo() {
+  if (!SizeTaskInfo()) return;
+  if (platform::Transform* content = Content.Get()) {
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content->gameObject().rectTransform());
+  }
+}
+
+platform::Task MallScreen::De() {
+  co_await platform::NextFrame();
+  platform::RectTransform* list = SizeTaskInfo();
+  if (!list) co_return;
   platform::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+  platform::RectTransform* parent = list->parent() ? list->parent()->gameObject().rectTransform() : nullptr;
   if (parent) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
   if (platform::Transform* content = Content.Get()) {
     platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content->gameObject().rectTransform());

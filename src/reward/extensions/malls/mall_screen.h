@@ -161,6 +161,9 @@ class MallScreen : public QnExtendsView, public QnPointsMallScreen {
  private:
   void SelectSlot(std::int32_t showIndex, std::int32_t itemIndex);
   void ConditionAction(const Tasks& task, std::int32_t showIndex);
+  // Sizes the detail panel and its frame to the condition list's height; the list, or null when
+  // the panel is missing.
+  platform::RectTransform* SizeTaskInfo();
   void LayoutTaskInfo();
   platform::Task De();
   platform::Task Wait(std::function<void()> action, float time);
