@@ -151,11 +151,16 @@ class CreditCardTest : public screentest::ScreenTest {
     return names;
   }
   std::size_t Count(const std::string& line) const { return std::count(trace.begin(), trace.end(), line); }
-  // No log line holds a card field.
+  // No log line holds a card field. The stand-in's address is left out first: its free port may
+  // hold the security code's digits.
   void ExpectNoCardFieldLogged() {
+    const std::string server = backend->BaseUrl();
     for (const platform::LogRecord& r : logs.Records()) {
+      std::string text = r.message;
+      for (std::size_t at = text.find(server); at != std::string::npos; at = text.find(server))
+        text.erase(at, server.size());
       for (const char* secret : {kNumber, kCvc, kExpiry, "4000111122223333"})
-        EXPECT_EQ(r.message.find(secret), std::string::npos) << r.message;
+        EXPECT_EQ(text.find(secret), std::string::npos) << r.message;
     }
   }
 
