@@ -8,6 +8,7 @@
 #include "platform/data/settings.h"
 #include "platform/data/template.h"
 #include "platform/text/date_format.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/layout_types.h"
@@ -53,14 +54,6 @@ bool KeepsStackTrace(std::int32_t type) {
          type == static_cast<std::int32_t>(platform::LogType::Exception);
 }
 
-void OnClick(const platform::Ref<platform::Button>& button, QnLog* log, void (QnLog::*action)()) {
-  if (!button) return;
-  platform::Ref<QnLog> self(log);
-  button->onClick.AddListener([self, action] {
-    if (self) (self.Get()->*action)();
-  });
-}
-
 }  // namespace
 
 void QnLog::Bind(platform::Binding<QnLog>& b) {
@@ -95,9 +88,9 @@ void QnLog::Awake() {
 }
 
 void QnLog::Start() {
-  OnClick(switchBtn, this, &QnLog::SwitchClick);
-  OnClick(clearBtn, this, &QnLog::ClearLog);
-  OnClick(copyBtn, this, &QnLog::CopyLog);
+  platform::WireClick(switchBtn, *this, &QnLog::SwitchClick);
+  platform::WireClick(clearBtn, *this, &QnLog::ClearLog);
+  platform::WireClick(copyBtn, *this, &QnLog::CopyLog);
   InitConfig();
 }
 
@@ -108,8 +101,8 @@ void QnLog::OnDestroy() {
 }
 
 void QnLog::InitConfig() {
-  OnClick(configCopyBtn, this, &QnLog::CopyConfig);
-  OnClick(showAdDebugBtn, this, &QnLog::ShowAdDebug);
+  platform::WireClick(configCopyBtn, *this, &QnLog::CopyConfig);
+  platform::WireClick(showAdDebugBtn, *this, &QnLog::ShowAdDebug);
   ResetConfigInfo();
 }
 

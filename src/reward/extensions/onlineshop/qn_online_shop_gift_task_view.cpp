@@ -18,6 +18,7 @@
 #include "platform/text/number_format.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/click_wiring.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_rect.h"
@@ -65,15 +66,6 @@ T* Child(platform::Transform& row, std::string_view path) {
 
 void SetActive(platform::Component* c, bool on) {
   if (c) c->gameObject().SetActive(on);
-}
-
-template <class F>
-void OnClick(const platform::Ref<platform::Button>& button, Self self, F f) {
-  if (platform::Button* b = button.Get()) {
-    b->onClick.AddListener([self, f] {
-      if (QnOnlineShopGiftTaskView* view = self.Get()) (view->*f)();
-    });
-  }
 }
 
 }  // namespace
@@ -168,12 +160,12 @@ void QnOnlineShopGiftTaskView::Start() {
     }
   }
 
-  OnClick(closeBtn, self, &QnOnlineShopGiftTaskView::OnCloseClick);
-  OnClick(infoBtn, self, &QnOnlineShopGiftTaskView::OnInfoClick);
-  OnClick(addressCloseBtn, self, &QnOnlineShopGiftTaskView::OnAddressClose);
-  OnClick(addressOkBtn, self, &QnOnlineShopGiftTaskView::OnAddressOk);
-  OnClick(ruleBtn, self, &QnOnlineShopGiftTaskView::OnRuleClick);
-  OnClick(ruleOKBtn, self, &QnOnlineShopGiftTaskView::OnRuleOk);
+  platform::WireClick(closeBtn, *this, &QnOnlineShopGiftTaskView::OnCloseClick);
+  platform::WireClick(infoBtn, *this, &QnOnlineShopGiftTaskView::OnInfoClick);
+  platform::WireClick(addressCloseBtn, *this, &QnOnlineShopGiftTaskView::OnAddressClose);
+  platform::WireClick(addressOkBtn, *this, &QnOnlineShopGiftTaskView::OnAddressOk);
+  platform::WireClick(ruleBtn, *this, &QnOnlineShopGiftTaskView::OnRuleClick);
+  platform::WireClick(ruleOKBtn, *this, &QnOnlineShopGiftTaskView::OnRuleOk);
   if (platform::Text* text = rule.Get()) {
     std::string joined;
     for (int i = 1; i <= 5; ++i) {
@@ -197,7 +189,7 @@ void QnOnlineShopGiftTaskView::Start() {
   if (platform::Text* name = giftName.Get()) name->SetText(title);
   if (platform::Text* name = _rewardName.Get()) name->SetText(title);
   frame::RemoteImageLoader::SetImage(image, rewardIcon.Get(), LoginConfig::kCommonDefault, {});
-  OnClick(rewardCloseBtn, self, &QnOnlineShopGiftTaskView::OnRewardClose);
+  platform::WireClick(rewardCloseBtn, *this, &QnOnlineShopGiftTaskView::OnRewardClose);
   Init();
 }
 
