@@ -36,9 +36,6 @@ struct Program : apptest::StandinProgram {
     reward::FrameConst::loginInfo->configDto.gameScenesMap.ad_rebate = 1;
     reward::FrameConst::loginInfo->accountDto.symbol = "$";
   }
-  static void Keep(const char* env) {
-    if (std::getenv(env)) Shot(env);
-  }
 };
 
 using apptest::Brightness;

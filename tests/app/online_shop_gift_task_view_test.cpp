@@ -52,9 +52,6 @@ struct Program : apptest::StandinProgram {
     switches.pop_up_ad = 1;
   }
   std::size_t Requests(std::string_view path) const { return backend->RequestsTo(path).size(); }
-  static void Keep(const char* env) {
-    if (std::getenv(env)) Shot(env);
-  }
   template <class T>
   static T* View(reward::ExtendsSceneType type) {
     platform::GameObject* go = reward::SDKUIManager::Instance().GetExtendsView(type);

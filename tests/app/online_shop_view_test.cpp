@@ -27,9 +27,6 @@ struct Program : apptest::StandinProgram {
     StandinProgram::UseStandin();
     reward::FrameConst::loginInfo->configDto.gameScenesMap.online_shop = 1;
   }
-  static void Keep(const char* env) {
-    if (std::getenv(env)) Shot(env);
-  }
 };
 
 namespace shop = reward::onlineshop;

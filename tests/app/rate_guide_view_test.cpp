@@ -35,9 +35,6 @@ struct Program : apptest::StandinProgram {
         reward::SDKUIManager::Instance().GetCommonView(reward::SceneCommonType::RateView);
     return go ? go->GetComponent<reward::QnRateView>() : nullptr;
   }
-  static void Keep(const char* env) {
-    if (std::getenv(env)) Shot(env);
-  }
 };
 
 using apptest::Brightness;

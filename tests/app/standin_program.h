@@ -84,6 +84,11 @@ class StandinProgram {
     return shot;
   }
 
+  // The picture of the screen now, taken only when the variable `env` names where to keep it.
+  static void Keep(const char* env) {
+    if (std::getenv(env)) Shot(env);
+  }
+
   // The shown text of a child of `view`, "" when either is missing or the child is hidden.
   static std::string TextOf(platform::GameObject* view, const std::string& path) {
     platform::Transform* t = view ? view->transform().Find(path) : nullptr;
