@@ -31,9 +31,7 @@ platform::GameObject* ParentObjectOf(platform::Component* c) {
 }  // namespace
 
 void QnGuideView_FriendRebate::Bind(platform::Binding<QnGuideView_FriendRebate>& b) {
-  b.Field("guideHand", &QnGuideView_FriendRebate::guideHand)
-      .Field("guideTextBg", &QnGuideView_FriendRebate::guideTextBg)
-      .Field("guideText", &QnGuideView_FriendRebate::guideText)
+  BindStepFields(b)
       .Method("OnNextGuideClick", &QnGuideView_FriendRebate::OnNextGuideClick)
       .Method("RefreshLayoutRebuilder", &QnGuideView_FriendRebate::RefreshLayoutRebuilder);
 }
@@ -46,7 +44,7 @@ QnGuideView_FriendRebate* QnGuideView_FriendRebate::ShowView(QnFriendRebateScree
 
 void QnGuideView_FriendRebate::Start() {
   SetText(0);
-  if (platform::GameObject* hand = guideHand.Get()) hand->SetActive(false);
+  HideHand();
   AddUser();
 }
 
@@ -86,7 +84,7 @@ void QnGuideView_FriendRebate::OnNextGuideClick() {
       if (!today) return Abandon();
       RemoveCanvasComponent(showItem.Get());
       SetText(3);
-      if (platform::RectTransform* bg = guideTextBg.Get()) bg->anchoredPosition = kTextLow;
+      MoveTextBg(kTextLow);
       showItem = today;
       ShowObject(today, 1);
       break;
@@ -110,26 +108,9 @@ void QnGuideView_FriendRebate::OnNextGuideClick() {
       today->SetActive(true);
       countDown->SetActive(false);
       RemoveCanvasComponent(showItem.Get());
-      isBreakClick = true;
       SetText(5);
-      if (platform::RectTransform* bg = guideTextBg.Get()) bg->anchoredPosition = kTextHigh;
-      if (platform::GameObject* hand = guideHand.Get()) {
-        ShowObject(hand, 1);
-        hand->transform().SetPosition(invite->transform().position());
-        PulseHand(hand->transform());
-      }
-      platform::Ref<QnGuideView_FriendRebate> self(this);
-      ShowButton(invite, [self] {
-        QnGuideView_FriendRebate* guide = self.Get();
-        if (!guide) return;
-        if (platform::GameObject* hand = guide->guideHand.Get()) {
-          RemoveCanvasComponent(hand);
-          hand->SetActive(false);
-        }
-        guide->isBreakClick = false;
-        guide->guideIndex += 1;
-        guide->OnNextGuideClick();
-      });
+      MoveTextBg(kTextHigh);
+      PointAndLift(*invite, 1, true);
       return;
     }
     default:
@@ -142,18 +123,11 @@ void QnGuideView_FriendRebate::OnNextGuideClick() {
 }
 
 void QnGuideView_FriendRebate::RefreshLayoutRebuilder() {
-  if (platform::RectTransform* bg = guideTextBg.Get())
-    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(bg);
+  RebuildTextLayout();
 }
 
 void QnGuideView_FriendRebate::SetText(std::size_t key) {
-  if (platform::Text* text = guideText.Get())
-    text->SetText(frame::LanguageManager::Ins().GetTextByKey(kTextKeys[key]));
-}
-
-void QnGuideView_FriendRebate::Abandon() {
-  RemoveCanvasComponent(showItem.Get());
-  CloseView();
+  SetGuideText(kTextKeys[key]);
 }
 
 }  // namespace reward

@@ -8,18 +8,12 @@
 
 #include "platform/core/scene.h"
 #include "reward/core/qn_friend_rebate_screen.h"
-#include "reward/core/qn_guide_base_view.h"
+#include "reward/core/qn_guide_step_view.h"
 #include "reward/core/qn_guide_view_screen.h"
-
-namespace platform {
-template <class T>
-class Binding;
-class Text;
-}  // namespace platform
 
 namespace reward {
 
-class QnGuideView_FriendRebate : public QnGuideBaseView {
+class QnGuideView_FriendRebate : public QnGuideStepView {
  public:
   static void Bind(platform::Binding<QnGuideView_FriendRebate>& b);
 
@@ -31,13 +25,6 @@ class QnGuideView_FriendRebate : public QnGuideBaseView {
   static constexpr platform::Vector2 kTextLow{0, -230};
   static constexpr platform::Vector2 kTextHigh{0, 230};
 
-  platform::Ref<platform::GameObject> guideHand;
-  platform::Ref<platform::RectTransform> guideTextBg;
-  platform::Ref<platform::Text> guideText;
-  std::int32_t guideIndex = 0;
-  // While a lifted button waits, taps on the cover do nothing.
-  bool isBreakClick = false;
-  platform::Ref<platform::GameObject> showItem;
   QnGuideViewScreen<QnFriendRebateScreen> rebateView;
 
   // Opens one order above the screen's canvas unless the guide is done or that order is 0; its
@@ -45,14 +32,12 @@ class QnGuideView_FriendRebate : public QnGuideBaseView {
   static QnGuideView_FriendRebate* ShowView(QnFriendRebateScreen* rebateView);
 
   void Start() override;
-  void OnNextGuideClick();
+  void OnNextGuideClick() override;
   void RefreshLayoutRebuilder();
 
  private:
   void AddUser();
   void SetText(std::size_t key);
-  // Screen or a part of it gone: close without storing the flag.
-  void Abandon();
 };
 
 }  // namespace reward

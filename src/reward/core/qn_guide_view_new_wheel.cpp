@@ -21,9 +21,7 @@ platform::Stored<std::int32_t>& Done() {
 }  // namespace
 
 void QnGuideView_NewWheel::Bind(platform::Binding<QnGuideView_NewWheel>& b) {
-  b.Field("guideHand", &QnGuideView_NewWheel::guideHand)
-      .Field("guideTextBg", &QnGuideView_NewWheel::guideTextBg)
-      .Field("guideText", &QnGuideView_NewWheel::guideText)
+  BindStepFields(b)
       .Method("OnNextGuideClick", &QnGuideView_NewWheel::OnNextGuideClick)
       .Method("RefreshLayoutRebuilder", &QnGuideView_NewWheel::RefreshLayoutRebuilder);
 }
@@ -36,7 +34,7 @@ bool QnGuideView_NewWheel::ShowView(QnNewWheelScreen* view) {
 }
 
 void QnGuideView_NewWheel::Start() {
-  if (platform::GameObject* hand = guideHand.Get()) hand->SetActive(false);
+  HideHand();
   Invoke("RefreshLayoutRebuilder", kRefreshDelaySeconds);
 }
 
@@ -48,24 +46,9 @@ void QnGuideView_NewWheel::OnNextGuideClick() {
   if (guideIndex == 0) {
     frame::ButtonCustom* play = screen->playBtn.Get();
     if (!play) return Abandon();
-    isBreakClick = true;
-    if (platform::Text* text = guideText.Get())
-      text->SetText(frame::LanguageManager::Ins().GetTextByKey(kStepTextKey));
-    if (platform::RectTransform* bg = guideTextBg.Get()) bg->anchoredPosition = kTextHigh;
-    if (platform::GameObject* hand = guideHand.Get()) {
-      ShowObject(hand, 1);
-      hand->transform().SetPosition(play->transform().position());
-      PulseHand(hand->transform());
-    }
-    platform::Ref<QnGuideView_NewWheel> self(this);
-    ShowButton(play, [self] {
-      QnGuideView_NewWheel* guide = self.Get();
-      if (!guide) return;
-      if (platform::GameObject* hand = guide->guideHand.Get()) hand->SetActive(false);
-      guide->isBreakClick = false;
-      guide->guideIndex += 1;
-      guide->OnNextGuideClick();
-    });
+    SetGuideText(kStepTextKey);
+    MoveTextBg(kTextHigh);
+    PointAndLift(*play, 1, false);
     RefreshLayoutRebuilder();
     return;
   }
@@ -77,13 +60,7 @@ void QnGuideView_NewWheel::OnNextGuideClick() {
 
 void QnGuideView_NewWheel::RefreshLayoutRebuilder() {
   if (!wheelView.Get()) return Abandon();
-  if (platform::RectTransform* bg = guideTextBg.Get())
-    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(bg);
-}
-
-void QnGuideView_NewWheel::Abandon() {
-  RemoveCanvasComponent(showItem.Get());
-  CloseView();
+  RebuildTextLayout();
 }
 
 }  // namespace reward

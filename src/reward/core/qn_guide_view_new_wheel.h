@@ -5,19 +5,13 @@
 #include <string_view>
 
 #include "platform/core/scene.h"
-#include "reward/core/qn_guide_base_view.h"
+#include "reward/core/qn_guide_step_view.h"
 #include "reward/core/qn_guide_view_screen.h"
 #include "reward/core/qn_new_wheel_screen.h"
 
-namespace platform {
-template <class T>
-class Binding;
-class Text;
-}  // namespace platform
-
 namespace reward {
 
-class QnGuideView_NewWheel : public QnGuideBaseView {
+class QnGuideView_NewWheel : public QnGuideStepView {
  public:
   static void Bind(platform::Binding<QnGuideView_NewWheel>& b);
 
@@ -26,13 +20,6 @@ class QnGuideView_NewWheel : public QnGuideBaseView {
   static constexpr float kRefreshDelaySeconds = 0.1f;
   static constexpr platform::Vector2 kTextHigh{0, 230};
 
-  platform::Ref<platform::GameObject> guideHand;
-  platform::Ref<platform::RectTransform> guideTextBg;
-  platform::Ref<platform::Text> guideText;
-  std::int32_t guideIndex = 0;
-  // While a lifted button waits, taps on the cover do nothing.
-  bool isBreakClick = false;
-  platform::Ref<platform::GameObject> showItem;
   QnGuideViewScreen<QnNewWheelScreen> wheelView;
 
   // Opens one order above the screen's canvas when the player has no reward balance, the guide is
@@ -40,12 +27,9 @@ class QnGuideView_NewWheel : public QnGuideBaseView {
   static bool ShowView(QnNewWheelScreen* view);
 
   void Start() override;
-  void OnNextGuideClick();
+  void OnNextGuideClick() override;
   // Rebuilds the text background's layout; a gone screen closes the guide.
   void RefreshLayoutRebuilder();
-
- private:
-  void Abandon();
 };
 
 }  // namespace reward

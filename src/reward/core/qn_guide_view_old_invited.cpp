@@ -30,9 +30,7 @@ std::string Pattern(std::size_t key) {
 }  // namespace
 
 void QnGuideView_OldInvited::Bind(platform::Binding<QnGuideView_OldInvited>& b) {
-  b.Field("guideHand", &QnGuideView_OldInvited::guideHand)
-      .Field("guideTextBg", &QnGuideView_OldInvited::guideTextBg)
-      .Field("guideText", &QnGuideView_OldInvited::guideText)
+  BindStepFields(b)
       .Method("OnNextGuideClick", &QnGuideView_OldInvited::OnNextGuideClick)
       .Method("RefreshLayoutRebuilder", &QnGuideView_OldInvited::RefreshLayoutRebuilder)
       .Method("AddUser", &QnGuideView_OldInvited::AddUser);
@@ -46,7 +44,7 @@ QnGuideView_OldInvited* QnGuideView_OldInvited::ShowView(QnOldInvitedScreen* reb
 
 void QnGuideView_OldInvited::Start() {
   if (platform::Text* text = guideText.Get()) text->SetText(Pattern(0));
-  if (platform::GameObject* hand = guideHand.Get()) hand->SetActive(false);
+  HideHand();
   Invoke("RefreshLayoutRebuilder", kRefreshDelaySeconds);
 }
 
@@ -60,28 +58,14 @@ void QnGuideView_OldInvited::OnNextGuideClick() {
     case 0: {
       platform::Button* invite = screen->InvitedBtn.Get();
       if (!invite || !config) return Abandon();
-      isBreakClick = true;
       const std::string symbol =
           FrameConst::loginInfo ? FrameConst::loginInfo->accountDto.symbol : std::string();
       if (platform::Text* text = guideText.Get())
         text->SetText(platform::text::StringFormat(
             Pattern(1), kFigurePrefix, symbol,
             DoubleExtensions::ToCurrencyString(config->singleInviteAmount, true), kFigureSuffix));
-      if (platform::RectTransform* bg = guideTextBg.Get()) bg->anchoredPosition = kTextHigh;
-      if (platform::GameObject* hand = guideHand.Get()) {
-        ShowObject(hand, 1);
-        hand->transform().SetPosition(invite->transform().position());
-        PulseHand(hand->transform());
-      }
-      platform::Ref<QnGuideView_OldInvited> self(this);
-      ShowButton(invite, [self] {
-        QnGuideView_OldInvited* guide = self.Get();
-        if (!guide) return;
-        if (platform::GameObject* hand = guide->guideHand.Get()) hand->SetActive(false);
-        guide->isBreakClick = false;
-        guide->guideIndex += 1;
-        guide->OnNextGuideClick();
-      });
+      MoveTextBg(kTextHigh);
+      PointAndLift(*invite, 1, false);
       return;
     }
     case 1: {
@@ -95,7 +79,7 @@ void QnGuideView_OldInvited::OnNextGuideClick() {
         hand->transform().SetPosition(friendBtn->transform().position());
         PulseHand(hand->transform());
       }
-      if (platform::RectTransform* bg = guideTextBg.Get()) bg->anchoredPosition = kTextLow;
+      MoveTextBg(kTextLow);
       showItem = &friendBtn->gameObject();
       ShowObject(showItem.Get(), 1);
       break;
@@ -111,8 +95,7 @@ void QnGuideView_OldInvited::OnNextGuideClick() {
 
 void QnGuideView_OldInvited::RefreshLayoutRebuilder() {
   if (!rebateView.Get()) return Abandon();
-  if (platform::RectTransform* bg = guideTextBg.Get())
-    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(bg);
+  RebuildTextLayout();
 }
 
 void QnGuideView_OldInvited::AddUser() {
@@ -125,11 +108,6 @@ void QnGuideView_OldInvited::AddUser() {
   QnScrollRectControl* list = screen->ScrollRectControl.Get();
   platform::Transform* parent = list ? list->transform().parent() : nullptr;
   showItem = parent ? &parent->gameObject() : nullptr;
-}
-
-void QnGuideView_OldInvited::Abandon() {
-  RemoveCanvasComponent(showItem.Get());
-  CloseView();
 }
 
 }  // namespace reward

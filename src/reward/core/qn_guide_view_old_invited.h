@@ -7,19 +7,13 @@
 #include <string_view>
 
 #include "platform/core/scene.h"
-#include "reward/core/qn_guide_base_view.h"
+#include "reward/core/qn_guide_step_view.h"
 #include "reward/core/qn_guide_view_screen.h"
 #include "reward/core/qn_old_invited_screen.h"
 
-namespace platform {
-template <class T>
-class Binding;
-class Text;
-}  // namespace platform
-
 namespace reward {
 
-class QnGuideView_OldInvited : public QnGuideBaseView {
+class QnGuideView_OldInvited : public QnGuideStepView {
  public:
   static void Bind(platform::Binding<QnGuideView_OldInvited>& b);
 
@@ -35,13 +29,6 @@ class QnGuideView_OldInvited : public QnGuideBaseView {
   static constexpr platform::Vector2 kTextLow{0, -230};
   static constexpr platform::Vector2 kTextHigh{0, 230};
 
-  platform::Ref<platform::GameObject> guideHand;
-  platform::Ref<platform::RectTransform> guideTextBg;
-  platform::Ref<platform::Text> guideText;
-  std::int32_t guideIndex = 0;
-  // While a lifted button waits, taps on the cover do nothing.
-  bool isBreakClick = false;
-  platform::Ref<platform::GameObject> showItem;
   QnGuideViewScreen<QnOldInvitedScreen> rebateView;
 
   // Opens one order above the screen's canvas unless the guide is done or that order is 0; its
@@ -49,14 +36,11 @@ class QnGuideView_OldInvited : public QnGuideBaseView {
   static QnGuideView_OldInvited* ShowView(QnOldInvitedScreen* rebateView);
 
   void Start() override;
-  void OnNextGuideClick();
+  void OnNextGuideClick() override;
   // Rebuilds the text background's layout; a gone screen closes the guide.
   void RefreshLayoutRebuilder();
   // Puts the sample friends into the screen's list.
   void AddUser();
-
- private:
-  void Abandon();
 };
 
 }  // namespace reward
