@@ -168,6 +168,15 @@ TEST_F(SimulatedDeviceTest, TheAffiliateMacroComesFromTheProfileAndCouponLinksAr
   EXPECT_FALSE(logs.Contains("not simulated"));
 }
 
+TEST_F(SimulatedDeviceTest, AMailIsOneLineWithItsAddressesSubjectAndBodyLength) {
+  Use(std::nullopt);
+  util->SendEmail("help@example.com", "", "private words of the player");
+  EXPECT_EQ(logs.Count(platform::LogType::Log, "SendEmail to help@example.com subject '' body 27 characters"),
+            1u);
+  EXPECT_FALSE(logs.Contains("private words"));
+  EXPECT_FALSE(logs.Contains("not simulated"));
+}
+
 TEST_F(SimulatedDeviceTest, TheClipboardIsTheDesktopsAndTheDebuggerOneLine) {
   Use(std::nullopt);
   platform::Clipboard::UseMemory();

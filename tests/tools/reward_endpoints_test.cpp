@@ -177,3 +177,32 @@ TEST_F(RewardEndpointsTest, TheCardAnswersTheDevicesCard) {
     }
   }
 }
+
+// Redeem codes: framed bodies only, each seeded code once per device, refusals as scripted.
+TEST_F(RewardEndpointsTest, RedeemCodesAnswerOncePerDeviceAndRefuseOtherBodies) {
+  auto redeem = [this](const std::string& body, const std::string& device) {
+    httplib::Client client("127.0.0.1", Backend().Port());
+    auto res =
+        client.Post("/main/operational/redeem", {{"X-Ad-Header", R"({"deviceId":")" + device + R"("})"}},
+                    body, "application/json");
+    EXPECT_TRUE(res);
+    return res ? json::parse(res->body, nullptr, false) : json();
+  };
+  auto framed = [](const std::string& code) {
+    return R"({"param":{"redeemCode":)" + json(code).dump() + "}}";
+  };
+  json first = redeem(framed("BUBBLE2027"), "a");
+  EXPECT_EQ(first["code"], 0);
+  EXPECT_EQ(first["data"]["result"], 1);
+  EXPECT_EQ(first["data"]["addCoin"], 500);
+  EXPECT_EQ(first["data"]["addBonus"], 0.5);
+  EXPECT_EQ(redeem(framed("BUBBLE2027"), "a")["data"]["result"], 0);
+  EXPECT_EQ(redeem(framed("BUBBLE2027"), "b")["data"]["result"], 1);
+  EXPECT_EQ(redeem(framed("NOSUCH"), "a")["data"]["result"], 0);
+  EXPECT_EQ(redeem(framed("EXPIRED2025"), "a")["code"], 30);
+  for (const std::string& body : {std::string(R"({"redeemCode":"BUBBLE2027"})"),
+                                  std::string(R"({"param":{"redeemCode":7}})"), std::string("{\"param\":")}) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(redeem(body, "c")["code"], 1);
+  }
+}

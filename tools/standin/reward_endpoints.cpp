@@ -11,6 +11,7 @@
 #include "standin/novice_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
 #include "standin/online_shop_endpoints.h"
+#include "standin/operations_endpoints.h"
 #include "standin/rate_endpoints.h"
 #include "standin/rebate_endpoints.h"
 #include "standin/settlement_endpoints.h"
@@ -31,6 +32,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallMallEndpoints(backend);
   InstallNoviceEndpoints(backend);
   InstallOnlineShopEndpoints(backend);
+  InstallOperationsEndpoints(backend);
   InstallLotteryEndpoints(backend);
   InstallAffiliateEndpoints(backend);
   InstallCdnEndpoints(backend);

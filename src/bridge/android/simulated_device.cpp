@@ -389,19 +389,27 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
     return platform::JavaValue{};
   });
 
+  // The desktop has no mail composer: one line with the addresses, the subject and the body's
+  // length (the body is the player's to write, it is not logged).
+  side.RegisterOperation(utils, "SendEmail", [](const JavaStaticCall& call) -> JavaOutcome {
+    platform::Log::Info("Simulated device: SendEmail to " + Arg(call, 1) + " subject '" + Arg(call, 2) +
+                        "' body " + std::to_string(Arg(call, 3).size()) + " characters");
+    return platform::JavaValue{};
+  });
+
   // Everything else: one line and a neutral answer; a registered action hears the failure.
   struct Neutral {
     const char* name;
     bool registers;
   };
   const Neutral others[] = {
-      {"ShowNativeAd", false},     {"OpenGame", true},
-      {"OpenOKSpin", false},       {"HideBanner", false},
-      {"ShowBanner", false},       {"SendEmail", false},
-      {"InitApplovinMax", false},  {"InitOKSpin", false},
-      {"GetVersionCode", false},   {"IsOKSpinReady", false},
-      {"SetAdLimitConfig", false}, {"GetFirstAdEcpm", false},
-      {"HideNativeAd", false},     {"Invite", true},
+      {"ShowNativeAd", false},   {"OpenGame", true},
+      {"OpenOKSpin", false},     {"HideBanner", false},
+      {"ShowBanner", false},     {"InitApplovinMax", false},
+      {"InitOKSpin", false},     {"GetVersionCode", false},
+      {"IsOKSpinReady", false},  {"SetAdLimitConfig", false},
+      {"GetFirstAdEcpm", false}, {"HideNativeAd", false},
+      {"Invite", true},
   };
   for (const auto& op : others) {
     const bool registers = op.registers;

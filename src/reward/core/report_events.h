@@ -138,6 +138,8 @@ struct SDKReportEvent {
   X(PopupAd_install_click) \
   X(WeMedia_show) \
   X(WeMedia_click) \
+  X(Operational_activity_show) \
+  X(Operational_activity_click) \
   X(Current_Mall_entrance_click) \
   X(Current_Mall_entrance_show) \
   X(Current_Mall_claim_click) \

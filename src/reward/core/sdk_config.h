@@ -97,6 +97,15 @@ struct AffiliateConfig {
             replyFind, replyReplace, successCode)
 };
 
+// The support mail addresses of the question screens: `contact` for the player's own question,
+// `payout` for the answer about payments, `help` for the other answers.
+struct SupportMailConfig {
+  std::string contact;
+  std::string payout;
+  std::string help;
+  BG_RECORD(SupportMailConfig, contact, payout, help)
+};
+
 class SDKConfig {
  public:
   static constexpr std::string_view OvSDKVersion = "1.0.0";
@@ -123,8 +132,9 @@ class SDKConfig {
   std::string okSpinMaterialsUrl{kOkSpinMaterialsUrl};
   // The phone lottery's coupon service; kept beside the header secret for the same reason.
   AffiliateConfig affiliate;
+  SupportMailConfig supportMail;
   BG_RECORD(SDKConfig, loginConfig, currencyConfig, sceneCfg, headerSignSecret, adAnswerTimeout,
-            okSpinMaterialsUrl, affiliate)
+            okSpinMaterialsUrl, affiliate, supportMail)
 };
 
 }  // namespace reward

@@ -380,7 +380,7 @@ TEST_F(SDKReportTest, SecretsNeverLeaveInValuesOrLogLines) {
 TEST_F(SDKReportTest, ExtensionEventNamesAreDistinct) {
   constexpr auto all = reward::SDKExtendsReportEvent::All();
   const std::set<std::string_view> distinct(all.begin(), all.end());
-  EXPECT_EQ(all.size(), 135u);
+  EXPECT_EQ(all.size(), 137u);
   EXPECT_EQ(distinct.size(), all.size());
 }
 

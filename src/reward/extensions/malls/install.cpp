@@ -11,6 +11,9 @@
 #include "reward/core/ports.h"
 #include "reward/extensions/malls/lottery/qn_lucky_draw_phone_model.h"
 #include "reward/extensions/malls/lottery/qn_lucky_draw_phone_rule_model.h"
+#include "reward/extensions/malls/operations/qn_answer_view_model.h"
+#include "reward/extensions/malls/operations/qn_operational_model.h"
+#include "reward/extensions/malls/operations/qn_question_view_model.h"
 #include "reward/extensions/malls/qn_currency_mall_model.h"
 #include "reward/extensions/malls/qn_points_mall_model.h"
 #include "reward/extensions/malls/qn_pop_up_ad_model.h"
@@ -19,12 +22,14 @@
 // The malls' view components register themselves in their own sources; this runs them all.
 BG_REGISTRARS(reward_extensions_malls);
 BG_REGISTRARS(reward_extensions_malls_lottery);
+BG_REGISTRARS(reward_extensions_malls_operations);
 
 namespace reward::malls {
 
 void Install() {
   bg_registrars_reward_extensions_malls();
   bg_registrars_reward_extensions_malls_lottery();
+  bg_registrars_reward_extensions_malls_operations();
   ports::ExtendsModelShow(ExtendsSceneType::PointsMall)
       .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
         QnPointsMallModel::Instance().Show(std::move(listener));
@@ -51,6 +56,18 @@ void Install() {
       .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
         QnLuckyDrawPhoneRuleModel::Instance().Show(std::move(listener));
       });
+  ports::ExtendsModelShow(ExtendsSceneType::Operational)
+      .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+        QnOperationalModel::Instance().Show(std::move(listener));
+      });
+  ports::ExtendsModelShow(ExtendsSceneType::Question).Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+    QnQuestionViewModel::Instance().Show(std::move(listener));
+  });
+  ports::ExtendsModelShow(ExtendsSceneType::Answer).Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+    QnAnswerViewModel::Instance().Show(std::move(listener));
+  });
+  cashout::ports::QuestionViewShow.Set(
+      [] { QnQuestionViewModel::Instance().Show(std::shared_ptr<SDKViewLifeListener>{}); });
   ports::PointsMallNewUserWithdrawItems.Set([]() -> std::optional<std::vector<WithdrawItems>> {
     return QnPointsMallModel::Instance().newUserWithdrawItems;
   });

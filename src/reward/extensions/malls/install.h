@@ -1,7 +1,8 @@
 #pragma once
 // Puts the malls behind the core's hooks: the extension entrance's models, the pop-up advertisement
 // and the we-media pop-up (the game screen's we-media opening), the currency mall's custom-coin
-// store. Called by the program's start-up and by test fixtures.
+// store, the operations centre and the question screens (also behind the cash-out's question hook).
+// Called by the program's start-up and by test fixtures.
 namespace reward::malls {
 
 void Install();
