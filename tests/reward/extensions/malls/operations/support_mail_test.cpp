@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "operations_fixture.h"
+#include "reward/cashout/ports.h"
+#include "reward/core/ports.h"
 
 namespace {
 
@@ -72,6 +74,21 @@ TEST_F(MailTest, TheQuestionScreenOpensAnswersAndRefillsAnOpenOne) {
   Step(2);
   EXPECT_FALSE(Answer());
   EXPECT_EQ(MailAddresses(), (std::vector<std::string>{kPayout, kContact}));
+}
+
+TEST_F(MailTest, TheMallsAndTheCardReachTheQuestionScreen) {
+  reward::ports::ExtendsModelShow(reward::ExtendsSceneType::Question)(Listener("mall"));
+  Step(2);
+  ASSERT_TRUE(Questions());
+  Questions()->CloseView();
+  Step(2);
+  ASSERT_FALSE(Questions());
+  EXPECT_EQ(Calls(), (viewtest::Trace{"mall OnShow", "mall OnOpen", "mall OnDestroy"}));
+  trace.clear();
+  reward::cashout::ports::QuestionViewShow();
+  Step(2);
+  EXPECT_TRUE(Questions());
+  EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(MailTest, TheScreensFollowThePointsMallGate) {
