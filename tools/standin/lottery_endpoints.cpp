@@ -1,5 +1,7 @@
 #include "standin/lottery_endpoints.h"
 
+#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "reward/core/ad_rebate_model.h"
@@ -34,6 +36,16 @@ bool IsLotteryBody(const Request& request) {
   return inner.is_object() && inner.size() == 1 && inner.contains(code) && inner[code] == lottery::kGameCode;
 }
 
+// The UTC day, as the click pings and the visit confirmation compare it.
+std::string Today() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+  return text;
+}
+
 }  // namespace
 
 void InstallLotteryEndpoints(Backend& backend) {
@@ -63,6 +75,17 @@ void InstallLotteryEndpoints(Backend& backend) {
                       {"id", l.value("id", 0)},
                       {"prdId", l.value("prdId", "0")},
                       {"showLazada", l.value("showLazada", 0)}});
+  });
+  // The affiliate service tells the server of a coupon click; tracking pings carry no reward
+  // header, so a click of the day confirms the visit of whoever asks that day.
+  backend.On("GET", std::string(Prefix(Service::Track)) + "/click/*", [](const Request&, State& state) {
+    Lottery(state)["clickDay"] = Today();
+    return Reply::Text(200, "ok");
+  });
+  const std::string confirm = std::string(Prefix(Service::Main)) + std::string(lottery::kVisitConfirmPath);
+  backend.On("GET", confirm, [](const Request&, State& state) {
+    const nlohmann::json& l = Lottery(state);
+    return Reply::Ok(l.value("clickDay", std::string()) == Today() ? 1 : 0);
   });
 }
 

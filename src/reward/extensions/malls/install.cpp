@@ -14,7 +14,9 @@
 #include "reward/extensions/malls/operations/qn_answer_view_model.h"
 #include "reward/extensions/malls/operations/qn_operational_model.h"
 #include "reward/extensions/malls/operations/qn_question_view_model.h"
+#include "reward/extensions/malls/qn_announce_model.h"
 #include "reward/extensions/malls/qn_currency_mall_model.h"
+#include "reward/extensions/malls/qn_notice_tips_model.h"
 #include "reward/extensions/malls/qn_points_mall_model.h"
 #include "reward/extensions/malls/qn_pop_up_ad_model.h"
 #include "reward/extensions/malls/qn_we_media_ad_model.h"
@@ -68,6 +70,11 @@ void Install() {
   });
   cashout::ports::QuestionViewShow.Set(
       [] { QnQuestionViewModel::Instance().Show(std::shared_ptr<SDKViewLifeListener>{}); });
+  ports::ExtendsModelShow(ExtendsSceneType::Announce).Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+    QnAnnounceModel::Instance().Show(std::move(listener));
+  });
+  ports::NoticeReqCallBack.Set(
+      [](const QnSDK::Marquee& marquee) { QnNoticeTipsModel::Instance().ReqCallBack(marquee); });
   ports::PointsMallNewUserWithdrawItems.Set([]() -> std::optional<std::vector<WithdrawItems>> {
     return QnPointsMallModel::Instance().newUserWithdrawItems;
   });

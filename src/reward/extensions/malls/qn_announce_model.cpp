@@ -1,0 +1,63 @@
+#include "reward/extensions/malls/qn_announce_model.h"
+
+#include <utility>
+
+#include "frame/net/download_cache.h"
+#include "platform/core/log.h"
+#include "platform/data/stored.h"
+#include "reward/core/qn_sdk_extends.h"
+#include "reward/core/sdk_config.h"
+
+namespace reward {
+
+namespace {
+
+platform::Stored<std::int32_t>& StoredHash() {
+  static platform::Stored<std::int32_t> value{std::string(QnAnnounceModel::kHiddenHashKey), 0};
+  return value;
+}
+
+}  // namespace
+
+std::int32_t QnAnnounceModel::HiddenHash() {
+  return StoredHash().Get();
+}
+
+void QnAnnounceModel::SetHiddenHash(std::int32_t hash) {
+  StoredHash().Set(hash);
+}
+
+std::int32_t QnAnnounceModel::TextHash(const std::string& text) {
+  return frame::PathUtils::Hash(text);
+}
+
+void QnAnnounceModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
+  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::Announce) || ViewIsShow(ExtendsSceneType::Announce)) {
+    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
+    return;
+  }
+  listener = std::move(newListener);
+  sceneType = ExtendsSceneType::Announce;
+  ReqStar([this] { ShowView(); },
+          [this] {
+            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
+          });
+}
+
+void QnAnnounceModel::ReqStar(Action success, Action fail) {
+  SetReqCallBack(std::move(success), std::move(fail));
+  EnterSDKConfigManager::Instance().GetConfig([this](const std::optional<QnEnterSdkConfig>& config) {
+    popUpAnnounce.reset();
+    if (config && config->announceConfig) popUpAnnounce = config->announceConfig->popUpAnnounce;
+    if (popUpAnnounce && !popUpAnnounce->content.empty()) {
+      if (TextHash(popUpAnnounce->content) != HiddenHash()) {
+        ReqSuccessCallback();
+        return;
+      }
+      platform::Log::Info("QnAnnounceModel: the announcement was hidden by the player");
+    }
+    ReqFailCallback();
+  });
+}
+
+}  // namespace reward
