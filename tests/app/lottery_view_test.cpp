@@ -68,7 +68,8 @@ TEST(LotteryViews, TheLotteryModelFetchesItsCouponAndTheRulePageShowsInTheProgra
   const reward::LuckyDrawData* data = reward::QnLuckyDrawPhoneModel::Instance().Data();
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->lazadaBean.show) << "the stand-in verified the signature";
-  EXPECT_TRUE(program.session.Logs().Contains("SDKUIManager: no extension view row for LuckyDrawPhone"));
+  EXPECT_NE(reward::SDKUIManager::Instance().GetExtendsView(reward::ExtendsSceneType::LuckyDrawPhone),
+            nullptr);
   EXPECT_FALSE(program.session.Logs().Contains("desktop-advertising-id"));
 
   using M = reward::QnLuckyDrawPhoneModel;
