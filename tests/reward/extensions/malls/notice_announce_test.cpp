@@ -15,6 +15,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "reward/core/enter_sdk_config_manager.h"
+#include "reward/core/ad_model.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/ports.h"
 #include "reward/extensions/extension_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(NoticeTest, ASecondInitStopsTheRunningLoop) {
   QnNoticeTips* bar = MakeBar();
   reward::ports::NoticeReqCallBack({"First notice text", 15});
   Seconds(5);
-  reward::ports::NoticeReqCallBack({"A second and rather longer notice text", 15});
+  reward::ports::NoticeReqCallBack({"Second notice", 15});
   const float w = bar->text->preferredWidth();
   const float pass = (w + 640) / 100;
   ASSERT_LT(pass, 10);
@@ -157,10 +158,15 @@ TEST_F(NoticeTest, DisablingPausesTheMoveAndEnablingStartsOverFromTheModel) {
   EXPECT_TRUE(BgShown(second));
 }
 
-constexpr std::int32_t kKeptHiddenHash = 0;
+constexpr std::int32_t kKeptHiddenHash = -969617458;
 
 class AnnounceTest : public NoticeTest {
  protected:
+  AnnounceTest() {
+    reward::SDKConfig::Instance().loginConfig.topOnConfig = reward::TopOnConfig{};
+    reward::SDKConfig::Instance().loginConfig.topOnConfig->nativeUnitId = "native-unit";
+    reward::AdModel::Reset();
+  }
   void Announce(const std::string& content) {
     backend->WithState([&](standin::State& s) {
       s["enter_config"]["announceConfig"]["popUpAnnounce"]["content"] = content;
@@ -193,8 +199,9 @@ TEST_F(AnnounceTest, TheTickHidesTheTextUntilItChanges) {
     EXPECT_EQ(view->tips->gameObject().activeSelf(), c.ticks % 2 == 1);
     view->close->onClick.Invoke();
     Step(2);
-    EXPECT_EQ(Open("again") != nullptr, c.shownAgain);
-    if (QnAnnounceView* again = Open("close")) {
+    QnAnnounceView* again = Open("again");
+    EXPECT_EQ(again != nullptr, c.shownAgain);
+    if (again) {
       again->close->onClick.Invoke();
       Step(2);
     }

@@ -53,7 +53,7 @@ class QnLuckyDrawPhoneView : public QnExtendsView {
   // Child names.
   static constexpr std::string_view kDrawKeyName = "Key";
   static constexpr std::string_view kDrawAdsName = "Ads";
-  static constexpr std::string_view kLightName = "guang";
+  static constexpr std::string_view kLightName = "Panel/guang";
   static constexpr std::string_view kLockedName = "Locked";
   static constexpr std::string_view kPictureName = "Icon";
   static constexpr std::string_view kCaptionName = "Des";

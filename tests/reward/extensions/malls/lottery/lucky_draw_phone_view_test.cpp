@@ -133,7 +133,9 @@ TEST_F(LuckyDrawScreenTest, OpeningsStartActivitiesAndDays) {
     EXPECT_EQ(M::EveryDayDrawCount(), v.draws);
     EXPECT_EQ(M::phonekey(), v.phone);
     EXPECT_EQ(Screen()->keyTxt->text(), std::to_string(v.keys));
-    if (v.draws == 15 || v.keys == 1) EXPECT_EQ(M::signCount(), 0);
+    if (v.draws == 15 || v.keys == 1) {
+      EXPECT_EQ(M::signCount(), 0);
+    }
   }
   EXPECT_EQ((std::vector<int>{M::ActivityOverYear(), M::ActivityOverMonth(), M::ActivityOverDay()}),
             (std::vector<int>{2027, 3, 27}));

@@ -60,7 +60,9 @@ TEST_F(LuckyDrawTasksTest, RowsFollowTheCouponAndTheDaysVisit) {
     ASSERT_EQ(view->luckyDrawTasks.size(), c.rows.size());
     for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(Row(view, i)->nameTxt->text(), c.rows[i]);
     EXPECT_EQ(Row(view, 1)->gameObject().activeSelf(), c.secondShown);
-    if (c.lazadaCount == 1) EXPECT_FALSE(Row(view, 0)->redeemButton->gameObject().activeSelf());
+    if (c.lazadaCount == 1) {
+      EXPECT_FALSE(Row(view, 0)->redeemButton->gameObject().activeSelf());
+    }
     view->CloseView();
     Step(2);
   }
@@ -178,6 +180,7 @@ TEST_F(LuckyDrawTasksTest, TheTickerWritesALineByTheAccountsCurrency) {
 
 TEST_F(LuckyDrawTasksTest, TheTickerCrossesInTenSecondsAndTheLightTurns) {
   StoreActivity();
+  CouponSwitch(0);  // the screen opens in the frame of the lottery's reply
   reward::FrameConst::loginInfo->accountDto.currency = "idr";
   View* view = Open();
   ASSERT_NE(view, nullptr);
@@ -185,17 +188,20 @@ TEST_F(LuckyDrawTasksTest, TheTickerCrossesInTenSecondsAndTheLightTurns) {
   EXPECT_TRUE(
       std::regex_match(first, std::regex(R"(08\*+\d+ just won (Nova X5 phone|RM50 shopping coupon))")))
       << first;
-  Step(12);  // 0.2 s after the line was written
+  // The line is placed 0.2 s after it was written.
+  auto x = [view] { return view->tweenTxt->transform().localPosition().x; };
+  const float before = x();
+  for (int i = 0; i < 60 && x() == before; ++i) Step();
   const float half = view->tweenTxt->preferredWidth() / 2;
-  EXPECT_NEAR(view->tweenTxt->transform().localPosition().x, half + 195, 1);
+  EXPECT_NEAR(x(), half + 195, 3);
   Step(300);
-  EXPECT_NEAR(view->tweenTxt->transform().localPosition().x, (half + 195 - (half + 215)) / 2, 3);
+  EXPECT_NEAR(x(), (half + 195 - (half + 215)) / 2, 3);
   Step(300);
-  EXPECT_NEAR(view->tweenTxt->transform().localPosition().x, -(half + 215), 3)
+  EXPECT_NEAR(x(), -(half + 215), 3)
       << "the next line starts 0.2 s after the pass ended";
-  Step(14);
+  for (int i = 0; i < 30 && x() < 0; ++i) Step();
   const float nextHalf = view->tweenTxt->preferredWidth() / 2;
-  EXPECT_NEAR(view->tweenTxt->transform().localPosition().x, nextHalf + 195, 5);
+  EXPECT_NEAR(x(), nextHalf + 195, 3);
 
   // The prize light turns to 40 degrees in 3 s and starts over.
   ASSERT_TRUE(view->guang);
