@@ -7,13 +7,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/media/texture.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/qn_sdk.h"
+#include "reward/core/sdk_config.h"
 #include "reward/core/sdk_ui_manager.h"
+#include "reward/extensions/malls/lottery/affiliate_ad_client.h"
 #include "reward/extensions/malls/lottery/qn_lucky_draw_phone_view.h"
 #include "reward/extensions/malls/lottery/rotary_table_panel.h"
 #include "reward/extensions/malls/qn_announce_view.h"
@@ -25,6 +29,26 @@
 namespace {
 
 using apptest::Brightness;
+
+constexpr const char* kShippedHost = "http://127.0.0.1:18080";
+
+std::string Rehosted(std::string url, const std::string& host) {
+  if (url.rfind(kShippedHost, 0) == 0) url.replace(0, std::string(kShippedHost).size(), host);
+  return url;
+}
+
+// The affiliate settings and the campaigns' links on the stand-in's port.
+void UseStandinForCoupons(const apptest::StandinProgram& program) {
+  const std::string host = program.backend->BaseUrl();
+  reward::SDKConfig& config = reward::SDKConfig::Instance();
+  config.affiliate.endpoint = Rehosted(config.affiliate.endpoint, host);
+  std::vector<reward::AffiliateCampaign> table = reward::AffiliateAdClient::Campaigns();
+  for (reward::AffiliateCampaign& c : table) {
+    for (std::string* url : {&c.clickUrl, &c.impressionTrackingUrl, &c.clickTrackingUrl})
+      *url = Rehosted(*url, host);
+  }
+  reward::AffiliateAdClient::SetCampaigns(std::move(table));
+}
 
 platform::GameObject* Under(platform::GameObject& go, std::string_view name) {
   if (go.name() == name) return &go;
@@ -40,9 +64,10 @@ TEST(LotteryScreen, TheEntranceBarOpensTheLotteryItsGuideTheNoticeAndTheAnnounce
   platform::Texture before;
   ASSERT_TRUE(program.session.ReachMain(before));
   program.UseStandin();
+  UseStandinForCoupons(program);
   // A login against the stand-in: its entry configuration carries the marquee.
   reward::EnterSDKConfigManager::Instance().RemoveConfig();
-  reward::QnSDK::LoginAgain(nullptr, nullptr);
+  reward::QnSDK::SDKInit(nullptr, nullptr, false);
   program.Settle();
   ASSERT_TRUE(program.session.PlayFromMain(0, 0));
   program.Settle(30);

@@ -79,8 +79,11 @@ void LoadPicture(const std::string& url, platform::Image* image) {
     frame::RemoteImageLoader::SetImage(url, image, LoginConfig::kCommonDefault, {});
 }
 
-void RaiseCanvas(const platform::Ref<platform::Canvas>& canvas, std::int32_t order) {
+// Lifted parts draw on the screen's own sorting layer, above the screen.
+void RaiseCanvas(const platform::Ref<platform::Canvas>& canvas, std::int32_t order,
+                 const std::string& layer) {
   if (platform::Canvas* c = canvas.Get()) {
+    c->sortingLayerName = layer;
     c->overrideSorting = true;
     c->sortingOrder = order;
   }
@@ -226,8 +229,10 @@ std::string QnLuckyDrawPhoneView::TickerLine(std::string_view currency, const st
 
 void QnLuckyDrawPhoneView::Start() {
   SDKExtendsReport::Report(SDKExtendsReportEvent::lucky_draw_page_show);
-  if (platform::Canvas* canvas = gameObject().GetComponent<platform::Canvas>())
+  if (platform::Canvas* canvas = gameObject().GetComponent<platform::Canvas>()) {
     sortingOrder = canvas->sortingOrder;
+    sortingLayer_ = canvas->sortingLayerName;
+  }
   if (const LuckyDrawData* data = M::Instance().Data()) {
     lazadaBean = data->lazadaBean;
     platform::json::Parsed<LuckyDrawPhone> parsed = platform::json::Read<LuckyDrawPhone>(data->config);
@@ -683,13 +688,13 @@ bool QnLuckyDrawPhoneView::GuideLetsThrough(const platform::Ref<platform::Button
 }
 
 void QnLuckyDrawPhoneView::StartGuide() {
-  RaiseCanvas(guideCanvas6, sortingOrder + 1);
-  RaiseCanvas(guideCanvas7, sortingOrder + 2);
-  RaiseCanvas(guideCanvas8, sortingOrder + 3);
+  RaiseCanvas(guideCanvas6, sortingOrder + 1, sortingLayer_);
+  RaiseCanvas(guideCanvas7, sortingOrder + 2, sortingLayer_);
+  RaiseCanvas(guideCanvas8, sortingOrder + 3, sortingLayer_);
   isGuideing = true;
   if (platform::ScrollRect* scroll = viewScrollRect.Get()) scroll->vertical = false;
   SetActive(guidemask, true);
-  RaiseCanvas(guideCanvas0, sortingOrder + 1);
+  RaiseCanvas(guideCanvas0, sortingOrder + 1, sortingLayer_);
   GuideTalk(platform::text::StringFormat(Lang(kGuide1Key), std::string(kGuide1Argument)), 0);
   SetActive(hand, false);
   guideTaget = guideButton;
@@ -708,7 +713,7 @@ void QnLuckyDrawPhoneView::GuideTalk(const std::string& text, std::int32_t pos) 
 void QnLuckyDrawPhoneView::SwitchCanvas(const platform::Ref<platform::Canvas>& off,
                                         const platform::Ref<platform::Canvas>& on) {
   if (platform::Canvas* c = off.Get()) c->overrideSorting = false;
-  RaiseCanvas(on, sortingOrder + 1);
+  RaiseCanvas(on, sortingOrder + 1, sortingLayer_);
 }
 
 void QnLuckyDrawPhoneView::PointHandAt(const platform::Ref<platform::Button>& button) {

@@ -224,6 +224,7 @@ class QnLuckyDrawPhoneView : public QnExtendsView {
   void SwitchCanvas(const platform::Ref<platform::Canvas>& off, const platform::Ref<platform::Canvas>& on);
   void GuideTalk(const std::string& text, std::int32_t pos);
 
+  std::string sortingLayer_;
   bool confirming_ = false;
   platform::TaskHandle ticker_;
 };
