@@ -197,8 +197,7 @@ TEST_F(LuckyDrawTasksTest, TheTickerCrossesInTenSecondsAndTheLightTurns) {
   Step(300);
   EXPECT_NEAR(x(), (half + 195 - (half + 215)) / 2, 3);
   Step(300);
-  EXPECT_NEAR(x(), -(half + 215), 3)
-      << "the next line starts 0.2 s after the pass ended";
+  EXPECT_NEAR(x(), -(half + 215), 3) << "the next line starts 0.2 s after the pass ended";
   for (int i = 0; i < 30 && x() < 0; ++i) Step();
   const float nextHalf = view->tweenTxt->preferredWidth() / 2;
   EXPECT_NEAR(x(), nextHalf + 195, 3);
