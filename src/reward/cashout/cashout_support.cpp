@@ -7,9 +7,12 @@
 #include "frame/ports.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "reward/core/sdk_gaming.h"
+#include "reward/core/sdk_ui_manager.h"
 
 namespace reward::cashout {
 
@@ -77,6 +80,17 @@ void SetInput(const platform::Ref<platform::InputField>& input, const std::strin
 
 const platform::GraphicRaycaster* RaycasterOf(platform::Component& view) {
   return view.gameObject().GetComponent<platform::GraphicRaycaster>();
+}
+
+platform::Camera* RewardCamera() {
+  if (SDKGaming* host = SDKGaming::instance.Get()) {
+    if (platform::Camera* camera = host->uiCamera.Get()) return camera;
+  }
+  return SDKUIManager::Instance().UICamera();
+}
+
+void PlaySound(SoundName name) {
+  if (AudioManager* audio = AudioManager::Instance.Get()) audio->SoundPlay(SoundNameText(name), 1);
 }
 
 }  // namespace reward::cashout

@@ -8,8 +8,10 @@
 #include "frame/net/server_request.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "reward/core/reward_audio.h"
 
 namespace platform {
+class Camera;
 class GraphicRaycaster;
 class Text;
 class InputField;
@@ -41,5 +43,9 @@ std::string InputOf(const platform::Ref<platform::InputField>& input);
 void SetInput(const platform::Ref<platform::InputField>& input, const std::string& value);
 // The raycaster on the view's root, or null.
 const platform::GraphicRaycaster* RaycasterOf(platform::Component& view);
+// The host object's UI camera, else the one the view manager draws with.
+platform::Camera* RewardCamera();
+// One of the reward layer's sounds at full volume; nothing without the player.
+void PlaySound(SoundName name);
 
 }  // namespace reward::cashout

@@ -13,7 +13,11 @@
 #include "reward/cashout/qn_creadit_card_entrance_modle.h"
 #include "reward/cashout/qn_credit_card_entrance.h"
 #include "reward/cashout/qn_withdraw_utils.h"
+#include "reward/cashout/scratch_card_model.h"
 #include "reward/cashout/settlement_model.h"
+#include "reward/cashout/sign_in_model.h"
+#include "reward/cashout/slot_model.h"
+#include "reward/cashout/turntable_model.h"
 #include "reward/cashout/withdraw_model.h"
 #include "reward/core/ports.h"
 
@@ -36,6 +40,10 @@ void Install() {
   PopupBoxModel::Install();
   BubbleModel::Install();
   FloatModel::Install();
+  ScratchCardModel::Install();
+  SlotModel::Install();
+  TurntableModel::Install();
+  SignInModel::Install();
   reward::ports::GetWithdrawRecord.Set(
       [](QnWithdrawType type, std::function<void(const QnInvitationAdWithdrawRecord&)> finish) {
         QnWithdrawUtils::GetWithdrawRecord(type, std::move(finish));

@@ -7,22 +7,13 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/selectable.h"
+#include "reward/cashout/cashout_support.h"
 #include "reward/cashout/float_model.h"
 #include "reward/cashout/qn_fly_path.h"
 #include "reward/core/sdk_gaming.h"
 #include "reward/core/sdk_ui_manager.h"
 
 namespace reward::cashout {
-
-namespace {
-// The host object's camera, else the one the view manager draws with.
-platform::Camera* RewardCamera() {
-  if (SDKGaming* host = SDKGaming::instance.Get()) {
-    if (platform::Camera* camera = host->uiCamera.Get()) return camera;
-  }
-  return SDKUIManager::Instance().UICamera();
-}
-}  // namespace
 
 void QnFloatBoxView::Bind(platform::Binding<QnFloatBoxView>& b) {
   b.Field("boxRoot", &QnFloatBoxView::boxRoot)
