@@ -149,7 +149,7 @@ def text(value="", size=32, color="#FFFFFF"):
 
 
 def localized(key):
-    return {"type": "localize", "fields": {"key": key}}
+    return {"type": "LanguageText", "fields": {"LanguageKey": key}}
 
 
 def label(name, value, pos, size, font=32, color="#FFFFFF", key=None, active=True):
