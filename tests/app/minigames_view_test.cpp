@@ -15,9 +15,12 @@
 #include "reward/cashout/erase_mask.h"
 #include "reward/cashout/qn_scratcher_view.h"
 #include "reward/cashout/qn_slot_view.h"
+#include "reward/cashout/qn_turntable_view.h"
 #include "reward/cashout/scratch_card_model.h"
 #include "reward/cashout/scratcher_card.h"
+#include "reward/cashout/sign_in_model.h"
 #include "reward/cashout/slot_model.h"
+#include "reward/cashout/turntable_model.h"
 #include "reward/core/qn_entrance.h"
 #include "reward/core/sdk_ui_manager.h"
 #include "standin_program.h"
@@ -150,6 +153,39 @@ TEST(MiniGamesViews, TheScratchCardAndTheSlotOpenFromTheEntranceBarPlayAndPay) {
   EXPECT_NE(reward::SDKUIManager::Instance().GetCommonView(reward::SceneCommonType::RewardView), nullptr);
   EXPECT_EQ(reward::cashout::SlotModel::Instance().currentLevel(), 1);
   apptest::StandinProgram::Keep("BG_SLOT_PAID_SHOT");
+}
+
+// The wheel and the sign-in cannot be opened by a player; opened directly over a configuration
+// set here, their screens lay out on the shipped templates.
+TEST(MiniGamesViews, TheWheelAndTheSignInScreensLayOutWhenOpenedDirectly) {
+  apptest::StandinProgram program;
+  ASSERT_TRUE(program.session.started);
+  platform::Texture before;
+  ASSERT_TRUE(program.session.ReachMain(before));
+  std::vector<reward::OvAward> awards;
+  for (int i = 0; i < 8; ++i) {
+    reward::OvAward a;
+    a.sysCode = "COIN";
+    a.amount = 50.0 * (i + 1);
+    awards.push_back(a);
+  }
+  reward::cashout::TurntableModel::Instance().config.awards = awards;
+  reward::SDKUIManager::Instance().ShowView(SceneType::Turntable);
+  program.session.engine.Step(30);
+  platform::GameObject* wheel = reward::SDKUIManager::Instance().GetView(SceneType::Turntable);
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(wheel->GetComponent<reward::cashout::QnTurntableView>()->items.size(), 8u);
+  apptest::StandinProgram::Keep("BG_WHEEL_SHOT");
+  reward::SDKUIManager::Instance().DestroyView(SceneType::Turntable);
+
+  awards.resize(7);
+  reward::cashout::SignInModel::Instance().config = {3, 0, awards};
+  reward::SDKUIManager::Instance().ShowView(SceneType::SignIn);
+  program.session.engine.Step(30);
+  platform::GameObject* calendar = reward::SDKUIManager::Instance().GetView(SceneType::SignIn);
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(apptest::StandinProgram::TextOf(calendar, "Panel/Days/Day4/dayText"), "Day 4");
+  apptest::StandinProgram::Keep("BG_SIGN_IN_SHOT");
 }
 
 }  // namespace
