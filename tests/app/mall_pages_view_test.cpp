@@ -51,7 +51,7 @@ TEST(MallPagesViews, TheMallModelAndItsPagesWorkInTheProgram) {
   program.UseStandin();
 
   std::vector<double> balances;
-  reward::UserScoreInfo::balanceListener.Add([&balances](double coin, double) { balances.push_back(coin); });
+  reward::UserScoreInfo::balanceChanged.Add([&balances](double coin, double) { balances.push_back(coin); });
   reward::QnPointsMallModel::Instance().Show(nullptr);
   program.Settle();
   EXPECT_EQ(balances, std::vector<double>({36500}));

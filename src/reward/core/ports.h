@@ -76,6 +76,9 @@ inline platform::Hook<void()> SlotShow{"QnEntrance: slot machine"};
 inline platform::Hook<void()> TurntableShow{"QnEntrance: wheel"};
 inline platform::Hook<void()> ScratchCardShow{"QnEntrance: scratch card"};
 
+// The game's guide mask over a button, closed when the button is tapped.
+inline platform::Hook<void()> HideGuideMask{"GameUtil: HideGuideMask"};
+
 // --- The extension features, as the generic entrance and the callers below them reach them ---
 using ExtendsShowHook = platform::Hook<void(std::shared_ptr<SDKViewLifeListener> listener)>;
 // Each extension feature's model Show, by the feature's view type; each feature fills its own.

@@ -44,7 +44,7 @@ double TotalBonusOf(const QnAdRebateCoinInfo& info) {
 // request is in flight.
 void OnBonusPool(const QnAdRebateCoinInfo& record) {
   UserScoreInfo::coinInfo = record;
-  UserScoreInfo::balanceListener.Invoke(record.coin, TotalBonusOf(record));
+  UserScoreInfo::balanceChanged.Invoke(record.coin, TotalBonusOf(record));
 }
 
 void OnCustomCoinTotal(double total) {
@@ -60,7 +60,7 @@ void OnEntryConfig(const std::optional<QnEnterSdkConfig>& config) {
 
 }  // namespace
 
-platform::Action<double, double> UserScoreInfo::balanceListener;
+platform::Action<double, double> UserScoreInfo::balanceChanged;
 std::optional<QnAdRebateCoinInfo> UserScoreInfo::coinInfo;
 
 namespace {
@@ -73,7 +73,7 @@ const bool kForgetsScore = [] {
 
 void UserScoreInfo::Reset() {
   coinInfo.reset();
-  balanceListener.Clear();
+  balanceChanged.Clear();
 }
 
 void UserScoreInfo::InitUserScoreInfo() {
@@ -92,7 +92,7 @@ void UserScoreInfo::UpdateScore(double balance) {
     coinInfo->coin = balance;
     total = TotalBonusOf(*coinInfo);
   }
-  balanceListener.Invoke(balance, total);
+  balanceChanged.Invoke(balance, total);
 }
 
 void UserScoreInfo::UpdateScore(double balance, double bonus) {
@@ -102,7 +102,7 @@ void UserScoreInfo::UpdateScore(double balance, double bonus) {
     coinInfo->todayBonus = bonus;
     total = TotalBonusOf(*coinInfo);
   }
-  balanceListener.Invoke(balance, total);
+  balanceChanged.Invoke(balance, total);
 }
 
 double UserScoreInfo::GetTotalBonus() {

@@ -34,7 +34,7 @@ class UserScoreInfo {
   static constexpr std::string_view kGameLevelKey = "reward.gameLevel";
 
   // Raised with (balance, total bonus) on every balance report.
-  static platform::Action<double, double> balanceListener;
+  static platform::Action<double, double> balanceChanged;
   // The last bonus-pool record; absent until the first answer.
   static std::optional<QnAdRebateCoinInfo> coinInfo;
 

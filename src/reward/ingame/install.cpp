@@ -17,6 +17,7 @@
 #include "platform/data/resources.h"
 #include "platform/data/template.h"
 #include "reward/core/ad_model.h"
+#include "reward/core/ports.h"
 #include "reward/ingame/ad_helper.h"
 #include "reward/ingame/block_collect.h"
 #include "reward/ingame/game_config.h"
@@ -59,6 +60,9 @@ void InstallGameUtil() {
         if (GameUtil* util = GameUtil::Instance()) util->ShowGuideMask(target, name, delay, desc);
       });
   game::ports::HideGuideMask.Set([] {
+    if (GameUtil* util = GameUtil::Instance()) util->HideGuideMask();
+  });
+  reward::ports::HideGuideMask.Set([] {
     if (GameUtil* util = GameUtil::Instance()) util->HideGuideMask();
   });
   game::ports::UtilNode.Set([]() -> platform::Transform* {

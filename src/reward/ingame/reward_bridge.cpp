@@ -124,7 +124,7 @@ void RewardBridge::Reset() {
 
 void RewardBridge::InitSDK(std::function<void()> success, std::function<void()> fail) {
   reward::ports::CurrencyMall::SetGameCoinRate(kGameCoinRate);
-  UserScoreInfo::balanceListener.Add(
+  UserScoreInfo::balanceChanged.Add(
       [](double amount, double bonus) { RewardBridge::Instance().DiamondUpdate(amount, bonus); });
   QnSDK::SDKInit(
       [success = std::move(success)](const LoginInfo&) {

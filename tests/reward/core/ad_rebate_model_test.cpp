@@ -38,7 +38,7 @@ class AdRebateTest : public configtest::ConfigTest {
     // The login's header, not yet stamped; the model signs it.
     reward::FrameConst::AdHeader = R"({"deviceId":"dev-1","packageName":"com.bubble"})";
     frame::ports::AdHeader.Set([] { return reward::FrameConst::AdHeader; });
-    balance = reward::UserScoreInfo::balanceListener.Connect(
+    balance = reward::UserScoreInfo::balanceChanged.Connect(
         [this](double coins, double bonus) { balances.emplace_back(coins, bonus); });
   }
   void TearDown() override {

@@ -81,7 +81,7 @@ class UserScoreInfoTest : public configtest::ConfigTest {
     configtest::ConfigTest::SetUp();
     OpenStore();
     features.Install();
-    UserScoreInfo::balanceListener.Add(
+    UserScoreInfo::balanceChanged.Add(
         [this](double balance, double bonus) { raised.emplace_back(balance, bonus); });
     Login(1);
   }

@@ -178,12 +178,12 @@ TEST_F(RewardBridgeTest, EveryStartAddsABalanceHandlerAndSetsTheCoinRate) {
   frame::IdMessageBus::Register(
       frame::SDKInitDiamond::Id(),
       frame::EventHandle::Closure(*owner, "init", [&](float balance) { announced.push_back(balance); }));
-  const std::size_t before = reward::UserScoreInfo::balanceListener.Count();
+  const std::size_t before = reward::UserScoreInfo::balanceChanged.Count();
 
   RewardBridge::Instance().InitSDK(nullptr, nullptr);
   RewardBridge::Instance().InitSDK(nullptr, nullptr);
   EXPECT_EQ(rates, (std::vector<double>{10000, 10000}));
-  EXPECT_EQ(reward::UserScoreInfo::balanceListener.Count(), before + 2);
+  EXPECT_EQ(reward::UserScoreInfo::balanceChanged.Count(), before + 2);
   // Both handlers report the balance: the first announces it, the second finds it equal.
   reward::UserScoreInfo::UpdateScore(2.5, 0.5);
   EXPECT_EQ(announced, (std::vector<float>{2.5f}));

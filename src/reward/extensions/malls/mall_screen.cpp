@@ -216,7 +216,7 @@ void MallScreen::OnEnable() {
   QnExtendsView::OnEnable();
   if (!variant_.pointsMall) return;
   platform::Ref<MallScreen> self(this);
-  balanceConnection_.held = UserScoreInfo::balanceListener.Connect([self](double amount, double bonus) {
+  balanceConnection_.held = UserScoreInfo::balanceChanged.Connect([self](double amount, double bonus) {
     if (self) self->DiamondCurrencyUpdate(amount, bonus);
   });
 }

@@ -12,6 +12,7 @@
 #include "reward/core/report_events.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_report.h"
+#include "reward/core/string_to_color.h"
 #include "reward/extensions/malls/mall_constants.h"
 #include "reward/extensions/malls/qn_points_mall_record_model.h"
 
@@ -82,11 +83,7 @@ QnPointsMallRecordView::RowLook QnPointsMallRecordView::LookOf(
 }
 
 platform::Color QnPointsMallRecordView::String2Color(std::string_view colorStr) {
-  platform::Color color;
-  if (!platform::TryParseHtmlColor(colorStr, color)) {
-    platform::Log::Warning("QnPointsMallRecordView: colour '" + std::string(colorStr) + "' unreadable");
-  }
-  return color;
+  return reward::String2Color(colorStr);
 }
 
 QnPointsMallRecordView::Variant QnPointsMallRecordView::PointsVariant() {

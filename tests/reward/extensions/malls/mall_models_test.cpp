@@ -215,7 +215,7 @@ TEST_F(PointsMallTest, ThePageSetsTheBalanceEvenToZeroBeforeTheScreenOpens) {
   UserScoreInfo::coinInfo.emplace();
   UserScoreInfo::coinInfo->coin = 900;
   UserScoreInfo::coinInfo->todayBonus = 3;
-  UserScoreInfo::balanceListener.Add([this](double coin, double total) {
+  UserScoreInfo::balanceChanged.Add([this](double coin, double total) {
     trace.push_back("balance " + std::to_string(static_cast<int>(coin)) + " " +
                     std::to_string(static_cast<int>(total)));
   });
@@ -304,7 +304,7 @@ TEST_F(CurrencyMallTest, ThePageIsAskedWithTheValuedCoinsAndValuedByTheClient) {
   UserScoreInfo::coinInfo.emplace();
   UserScoreInfo::coinInfo->coin = 42;
   int balanceCalls = 0;
-  UserScoreInfo::balanceListener.Add([&balanceCalls](double, double) { ++balanceCalls; });
+  UserScoreInfo::balanceChanged.Add([&balanceCalls](double, double) { ++balanceCalls; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Manager().DestroyView(ExtendsSceneType::CurrencyMall);

@@ -193,7 +193,7 @@ TEST_F(MallScreenTest, RefusalsComeInOrderAndEachHidesAfterFiveSeconds) {
 TEST_F(MallScreenTest, AMoneyExchangeBooksThePageButLeavesTheRewardBalance) {
   Mall({Item(11, 1, 1, 5, 0, {Task("daily_ad", 5, 7)}), Item(12, 1, 1, 5, 0, {Task("daily_ad", 3, 0)})});
   std::vector<double> heard;
-  reward::UserScoreInfo::balanceListener.Add([&heard](double coin, double) { heard.push_back(coin); });
+  reward::UserScoreInfo::balanceChanged.Add([&heard](double coin, double) { heard.push_back(coin); });
   MallScreen* screen = OpenPoints();
   ASSERT_TRUE(screen);
   const double cached = reward::UserScoreInfo::coinInfo ? reward::UserScoreInfo::coinInfo->coin : -1;
@@ -362,11 +362,11 @@ TEST_F(MallScreenTest, ARateOfZeroKeepsTheMoneyBalance) {
   MallScreen* screen = OpenPoints();
   ASSERT_TRUE(screen);
   screen->Page()->rate = 0;
-  reward::UserScoreInfo::balanceListener.Invoke(70000, 0);
+  reward::UserScoreInfo::balanceChanged.Invoke(70000, 0);
   EXPECT_DOUBLE_EQ(screen->Page()->coin, 70000);
   EXPECT_DOUBLE_EQ(screen->Page()->amount, 5);
   screen->Page()->rate = 10000;
-  reward::UserScoreInfo::balanceListener.Invoke(20000, 0);
+  reward::UserScoreInfo::balanceChanged.Invoke(20000, 0);
   EXPECT_DOUBLE_EQ(screen->Page()->amount, 2);
   EXPECT_EQ(TextOf(screen->cash), "$2");
 }

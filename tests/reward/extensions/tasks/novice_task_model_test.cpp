@@ -204,7 +204,7 @@ class NoviceShowTest : public NoviceTaskTest {
   std::shared_ptr<EcpmDevice> ecpmDevice = std::make_shared<EcpmDevice>(trace);
   std::vector<double> balances;
   platform::ScopedConnection balanceSeen =
-      reward::UserScoreInfo::balanceListener.Connect([this](double b, double) { balances.push_back(b); });
+      reward::UserScoreInfo::balanceChanged.Connect([this](double b, double) { balances.push_back(b); });
 };
 
 TEST_F(NoviceShowTest, ACashOfferOpensTheViewWithoutACoinCreditAndACoinOfferAfterIt) {
