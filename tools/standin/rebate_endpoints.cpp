@@ -7,6 +7,8 @@
 
 #include "platform/text/hash.h"
 #include "platform/text/url.h"
+#include "reward/extensions/tasks/task_constants.h"
+#include "standin/new_wheel_endpoints.h"
 
 namespace standin {
 
@@ -74,6 +76,14 @@ Reply Credit(const Request& request, State& state) {
   if (device.empty()) return Reply::Error(1, why);
   nlohmann::json& user = rebate["users"][device];
   if (!user.is_object()) user = {{"coins", 0}, {"bonus", 0}, {"count", 0}};
+  const std::optional<nlohmann::json> body = request.Json();
+  if (body && body->is_object() && body->contains("data") && (*body)["data"].is_object() &&
+      (*body)["data"].value("gameCode", std::string()) == reward::tasks::kNewWheelGameCode) {
+    double coins = user["coins"].get<double>();
+    Reply reply = SpinNewWheel(state, device, coins);
+    Rebate(state)["users"][device]["coins"] = coins;
+    return reply;
+  }
   const double addCoin = rebate["addCoin"].get<double>();
   const double addBonus = rebate["addBonus"].get<double>();
   user["coins"] = user["coins"].get<double>() + addCoin;

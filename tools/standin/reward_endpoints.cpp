@@ -2,12 +2,14 @@
 
 #include "standin/achievement_endpoints.h"
 #include "standin/affiliate_endpoints.h"
+#include "standin/bonus_pool_endpoints.h"
 #include "standin/card_endpoints.h"
 #include "standin/cdn_endpoints.h"
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
 #include "standin/lottery_endpoints.h"
 #include "standin/mall_endpoints.h"
+#include "standin/new_wheel_endpoints.h"
 #include "standin/novice_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
 #include "standin/online_shop_endpoints.h"
@@ -35,6 +37,8 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallOperationsEndpoints(backend);
   InstallLotteryEndpoints(backend);
   InstallAffiliateEndpoints(backend);
+  InstallBonusPoolEndpoints(backend);
+  InstallNewWheelEndpoints(backend);
   InstallCdnEndpoints(backend);
 }
 

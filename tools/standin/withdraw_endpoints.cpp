@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "standin/bonus_pool_endpoints.h"
+
 namespace standin {
 
 namespace {
@@ -181,6 +183,7 @@ Reply Apply(const Request& request, State& state) {
                              {"transferStatus", 0},
                              {"transferTime", ""},
                              {"withdrawType", (*body)["withdrawType"]}});
+  if ((*body)["type"] == "bonus_pool") MarkBonusPoolTaken(state, Device(request));
   return Reply::Ok();
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Fixed texts of the task features, shared with the stand-in back-end.
+#include <string_view>
+
+namespace reward::tasks {
+
+// Report values: the key and the two answers of a yes/no value.
+inline constexpr std::string_view kYesNoKey = "can_withdraw";
+inline constexpr std::string_view kYesText = "yes";
+inline constexpr std::string_view kNoText = "no";
+// Countdowns to the next day, as a time-span format.
+inline constexpr std::string_view kCountdownFormat = "hh\\:mm\\:ss";
+// The prize reports' type key.
+inline constexpr std::string_view kPrizeTypeKey = "type";
+// The payment-method text of a cash prize.
+inline constexpr std::string_view kCashPaymentMethod = "cash";
+// The game code that the ad-rebate request carries for a wheel spin.
+inline constexpr std::string_view kNewWheelGameCode = "new_lucky_wheel";
+
+// Main-server paths.
+inline constexpr std::string_view kBonusPoolPath = "/bonusPool/info";
+inline constexpr std::string_view kNewWheelConfigPath = "/newWheel/config";
+
+// Stored settings.
+inline constexpr std::string_view kBonusPoolAutoShowDayKey = "reward.bonusPool.autoShowDay";
+inline constexpr std::string_view kNewWheelRecordGuideKey = "reward.newWheel.recordGuide";
+
+}  // namespace reward::tasks
