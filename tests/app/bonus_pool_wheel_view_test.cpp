@@ -52,12 +52,15 @@ TEST(BonusPoolWheelViews, ANewPlayerMeetsThePoolItsRecordsAndTheWheelInTheProgra
 
   ASSERT_TRUE(program.session.PlayFromMain(0, 0));
   program.Settle(100);
+  // The gift event's first pop-up stands over the game screen; the player closes it.
+  reward::SDKUIManager::Instance().DestroyView(ExtendsSceneType::OnlineShopGiftSelection);
+  program.session.engine.Step(2);
   platform::Transform* entranceT = game::UIGame::I()->transform().Find("BonusEntrance");
   ASSERT_NE(entranceT, nullptr);
   ASSERT_TRUE(entranceT->gameObject().activeInHierarchy());
   auto* entrance = entranceT->gameObject().GetComponent<reward::QnBonusPoolEntrance>();
   ASSERT_NE(entrance, nullptr);
-  EXPECT_EQ(entrance->bonusTxt->text(), "15,500");
+  EXPECT_EQ(entrance->bonusTxt->text(), "15.5K");
   // Yesterday's 12000 units are 1.2 at rate 10000, above the minimum 1: nothing to count down to.
   EXPECT_FALSE(entrance->timeTex->transform().parent()->gameObject().activeSelf());
   apptest::StandinProgram::Keep("BG_BONUS_ENTRANCE_SHOT");
@@ -66,9 +69,9 @@ TEST(BonusPoolWheelViews, ANewPlayerMeetsThePoolItsRecordsAndTheWheelInTheProgra
   program.Settle();
   auto* pool = Shown<reward::QnBonusPoolView>(ExtendsSceneType::BonusPool);
   ASSERT_NE(pool, nullptr);
-  EXPECT_EQ(pool->todayCoin->text(), "12,000");
+  EXPECT_EQ(pool->todayCoin->text(), "12K");
   EXPECT_EQ(pool->todayAmount->text(), "RM1.2");
-  EXPECT_EQ(pool->tomorrowCoin->text(), "3,500");
+  EXPECT_EQ(pool->tomorrowCoin->text(), "3.5K");
   EXPECT_TRUE(pool->withdrawBtn->gameObject().activeSelf());
   const platform::Texture poolShot = apptest::StandinProgram::Shot("BG_BONUS_POOL_SHOT");
   EXPECT_LT(apptest::Brightness(poolShot, 10, 10), apptest::Brightness(before, 10, 10));

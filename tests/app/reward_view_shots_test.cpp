@@ -18,6 +18,7 @@
 #include "reward/core/double_extensions.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/sdk_ui_manager.h"
+#include "reward/core/user_score_info.h"
 #include "standin_program.h"
 
 namespace {
@@ -54,6 +55,8 @@ TEST(RewardViewShots, TheRewardAndNoviceRewardPopupsOpenOverTheMainScreen) {
   reward::SDKUIManager::Instance().DestroyView(SceneCommonType::RewardView);
 
   reward::FrameConst::loginInfo->accountDto.symbol = "$";
+  // Without a bonus-pool record the cash shows as it comes (a record's rate would convert it).
+  reward::UserScoreInfo::coinInfo.reset();
   reward::QnNewUserAmount amount;
   amount.rewardType = 1;
   amount.cash = 0.5;

@@ -20,14 +20,6 @@ BG_REGISTRARS(reward_extensions_tasks);
 
 namespace reward::tasks {
 
-namespace {
-
-QnBonusPoolEntrance* BonusPoolEntranceOf(platform::GameObject& entrance) {
-  return entrance.GetComponent<QnBonusPoolEntrance>();
-}
-
-}  // namespace
-
 void Install() {
   bg_registrars_reward_extensions_tasks();
   ports::ReqNewUserEnvelope.Set([](std::function<void(const QnNewUserAmount&)> success,
@@ -63,12 +55,11 @@ void Install() {
   static const int kWheelReset = 0;
   ports::DailyReset.Remove(&kWheelReset);
   ports::DailyReset.Add([] { QnNewWheelModel::Instance().SetCurrentLevel(0); }, &kWheelReset);
-  ports::BonusPoolEntranceFlushUI.Set([](platform::GameObject& entrance) {
-    if (QnBonusPoolEntrance* e = BonusPoolEntranceOf(entrance)) e->FlushUI();
-  });
+  ports::BonusPoolEntranceFlushUI.Set(
+      [](platform::GameObject& entrance) { QnBonusPoolEntrance::Of(entrance).FlushUI(); });
   ports::BonusPoolEntranceDiamondCurrencyUpdate.Set(
       [](platform::GameObject& entrance, double coin, double bonus) {
-        if (QnBonusPoolEntrance* e = BonusPoolEntranceOf(entrance)) e->DiamondCurrencyUpdate(coin, bonus);
+        QnBonusPoolEntrance::Of(entrance).DiamondCurrencyUpdate(coin, bonus);
       });
 }
 

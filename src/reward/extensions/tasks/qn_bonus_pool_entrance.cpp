@@ -50,6 +50,19 @@ void QnBonusPoolEntrance::Bind(platform::Binding<QnBonusPoolEntrance>& b) {
 }
 BG_REGISTER_COMPONENT(QnBonusPoolEntrance);
 
+QnBonusPoolEntrance& QnBonusPoolEntrance::Of(platform::GameObject& button) {
+  if (auto* entrance = button.GetComponent<QnBonusPoolEntrance>()) return *entrance;
+  auto* entrance = button.AddComponent<QnBonusPoolEntrance>();
+  auto text = [&button](std::string_view path) {
+    platform::Transform* child = button.transform().Find(path);
+    return platform::Ref<platform::Text>(child ? child->gameObject().GetComponent<platform::Text>()
+                                               : nullptr);
+  };
+  entrance->bonusTxt = text(kBonusTextPath);
+  entrance->timeTex = text(kTimeTextPath);
+  return *entrance;
+}
+
 void QnBonusPoolEntrance::Start() {
   if (auto* button = GetComponent<platform::Button>()) {
     platform::Ref<QnBonusPoolEntrance> self(this);

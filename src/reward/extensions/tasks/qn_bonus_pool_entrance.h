@@ -3,6 +3,7 @@
 // while yesterday's pool cannot be cashed out, a tap that opens the pool's screen, and one
 // automatic opening per day. The server's Balance switch decides whether it shows and takes taps.
 #include <optional>
+#include <string_view>
 
 #include "platform/core/action.h"
 #include "platform/core/scene.h"
@@ -20,8 +21,14 @@ class QnBonusPoolEntrance : public platform::Component {
  public:
   static void Bind(platform::Binding<QnBonusPoolEntrance>& b);
 
+  // The game screen's bonus button carries these children; the reward layer adds the component.
+  static constexpr std::string_view kBonusTextPath = "BonusTxt";
+  static constexpr std::string_view kTimeTextPath = "Timer/TimeTex";
   static constexpr float kCountSeconds = 1.5F;
   static constexpr double kDaySeconds = 86400;
+
+  // The button's entrance: its component, added with its texts on first use.
+  static QnBonusPoolEntrance& Of(platform::GameObject& button);
 
   platform::Ref<platform::Text> bonusTxt;
   // Its parent is the timer panel.

@@ -128,7 +128,7 @@ TEST_F(MallPagesTest, EachLineShowsItsKindAndStatusInItsColour) {
   EXPECT_EQ(QnPointsMallRecordView::String2Color("#00FF0080"), platform::Color(0, 1, 0, 128.0f / 255));
   logs.Clear();
   EXPECT_EQ(QnPointsMallRecordView::String2Color("not a colour"), platform::Color());
-  EXPECT_EQ(logs.Count(platform::LogType::Warning), 1u);
+  EXPECT_EQ(logs.Count(platform::LogType::Error), 1u);
 }
 
 TEST_F(MallPagesTest, TheServerRecordComesNewestFirstAndReopeningRebuilds) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bridge/platform_util.h"
 #include "platform/data/date_time.h"
 #include "platform/data/random.h"
 #include "reward/core/ports.h"
@@ -234,6 +236,61 @@ TEST_F(NewWheelTest, TheCloseButtonIsInertWhileLocked) {
   Step();
   EXPECT_FALSE(Shown<QnNewWheelView>(ExtendsSceneType::NewLuckyWheel));
   EXPECT_TRUE(QnNewWheelModel::Instance().lastShowTime.has_value());
+}
+
+// Every rewarded video answers at once with the scripted events.
+class ScriptedAds : public viewtest::FakeDevice {
+ public:
+  using FakeDevice::FakeDevice;
+  void PlayAd(const std::string& placement, const std::string& type, const std::string&,
+              bridge::TextAction callback) override {
+    plays.push_back(placement + " " + type);
+    for (const std::string& e : events) callback(e);
+  }
+  std::vector<std::string> events;
+  std::vector<std::string> plays;
+};
+
+TEST_F(NewWheelTest, ASpinNeedsAWatchedVideoAndAnyOtherAnswerUnlocksTheWheel) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> events;
+    std::size_t spins;
+  };
+  const std::vector<Case> cases = {
+      {"watched", {"loadShow", "rewardFinish", "close"}, 1},
+      {"closed early", {"loadShow", "close"}, 0},
+      {"load failed", {"loadFail"}, 0},
+      {"limit reached", {"adLimit"}, 0},
+  };
+  // The test clock stamps the header; the rebate takes any stamp.
+  backend->WithState([](standin::State& state) { state["rebate"]["stampWindowSeconds"] = 1000000000; });
+  auto ads = std::make_shared<ScriptedAds>(trace);
+  bridge::PlatformUtil::SetInstance(ads);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend->ClearRequests();
+    ads->events = c.events;
+    QnNewWheelModel::Instance().Show(nullptr);
+    Settle();
+    QnNewWheelView* view = Shown<QnNewWheelView>(ExtendsSceneType::NewLuckyWheel);
+    ASSERT_TRUE(view);
+    view->isHideAds = false;
+    view->PlayClick();
+    Settle();
+    EXPECT_EQ(Requests("/main/ad/rebate"), c.spins);
+    EXPECT_EQ(view->isLockView, c.spins == 1) << "only a spin in flight keeps the wheel locked";
+    StepSeconds(6);
+    view = Shown<QnNewWheelView>(ExtendsSceneType::NewLuckyWheel);
+    if (view) {
+      view->isLockView = false;
+      view->CloseView(false);
+    }
+    Step();
+    QnNewWheelModel::Instance().lastShowTime.reset();
+  }
+  ASSERT_EQ(ads->plays.size(), cases.size());
+  EXPECT_EQ(ads->plays.front().rfind("NewLuckyWheel ", 0), 0u);
 }
 
 }  // namespace
