@@ -126,7 +126,9 @@ TEST_F(BonusPoolTest, EveryEnvelopeReachesExactlyOneActionAndOnlySuccessSyncs) {
     }
     const Outcome out = Ask();
     EXPECT_EQ(out.order, c.order);
-    if (c.fail) EXPECT_EQ(out.fail, c.fail);
+    if (c.fail) {
+      EXPECT_EQ(out.fail, c.fail);
+    }
   }
   backend->ClearFaults();
   const Outcome seeded = Ask();
