@@ -23,7 +23,7 @@ constexpr const char* kPath = "/main/operational/redeem";
 class RedeemTest : public OperationsTest {
  protected:
   RedeemTest() {
-    balance = reward::UserScoreInfo::balanceListener.Connect(
+    balance = reward::UserScoreInfo::balanceChanged.Connect(
         [this](double coins, double bonus) { balances.emplace_back(coins, bonus); });
   }
   ~RedeemTest() override {
