@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the stand-in's placeholder pictures (tools/data/cdn/*.png): gift cards, goods, the
 online shop's gifts, the pop-up advertisement's two promoted apps, the we-media poster and the
-payment method's icon, as plain RGBA PNGs drawn with rounded corners."""
+payment method's icon, the offer wall's apps, walls and banners, as plain RGBA PNGs drawn with
+rounded corners, and one animated GIF (the other walls' moving picture)."""
 import os
 import struct
 import zlib
@@ -187,6 +188,78 @@ def icon(colour):
     return w, h, pixel
 
 
+def wall_banner(top, bottom, ring):
+    """A wide picture of another reward wall: a coin ring on a gradient."""
+    w, h = 640, 200
+
+    def pixel(x, y):
+        if not inside_round(x, y, w, h, 30):
+            return (0, 0, 0, 0)
+        t = x / (w - 1)
+        c = [int(top[i] * (1 - t) + bottom[i] * t) for i in range(3)]
+        d = ((x - 110) ** 2 + (y - 100) ** 2) ** 0.5
+        if 40 <= d <= 62:
+            c = list(ring)
+        if 200 <= x <= 560 and (70 <= y <= 90 or 115 <= y <= 130):
+            c = [255, 255, 255]
+        return (*c, 255)
+
+    return w, h, pixel
+
+
+def gif(path, w, h, frames):
+    """An animated GIF of flat frames (each a function of x, y to a palette index 0..15). The codes
+    stay 5 bits wide: a clear code comes before the code table would grow past them."""
+    palette = [(255, 255, 255), (255, 200, 60), (250, 120, 40), (60, 170, 250), (40, 90, 220),
+               (120, 220, 140), (240, 90, 110), (30, 30, 40)] + [(0, 0, 0)] * 8
+    out = bytearray(b"GIF89a" + struct.pack("<HHBBB", w, h, 0xF3, 0, 0))
+    for r, g, b in palette:
+        out += bytes((r, g, b))
+    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        out += b"\x21\xF9\x04\x04" + struct.pack("<H", 20) + b"\x00\x00"
+        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, w, h, 0) + b"\x04"
+        codes, run = [16], 0
+        for y in range(h):
+            for x in range(w):
+                if run == 14:
+                    codes.append(16)
+                    run = 0
+                codes.append(frame(x, y))
+                run += 1
+        codes.append(17)
+        bits, nbits, data = 0, 0, bytearray()
+        for code in codes:
+            bits |= code << nbits
+            nbits += 5
+            while nbits >= 8:
+                data.append(bits & 0xFF)
+                bits >>= 8
+                nbits -= 8
+        if nbits:
+            data.append(bits & 0xFF)
+        for i in range(0, len(data), 255):
+            block = data[i:i + 255]
+            out += bytes((len(block),)) + block
+        out += b"\x00"
+    out += b"\x3B"
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+def spinning_coin(step):
+    def frame(x, y):
+        dx, dy = x - 60, y - 40
+        if abs(dx) > 118 or abs(dy) > 38:
+            return 0
+        width = [30, 22, 10, 22][step]
+        if (dx / max(width, 1)) ** 2 + (dy / 30) ** 2 <= 1:
+            return 1 if step % 2 == 0 else 2
+        return 3 + (step % 2)
+
+    return frame
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {
@@ -208,9 +281,20 @@ def main():
         "lottery_coupon.png": gift((245, 120, 60), "coupon"),
         "lottery_key.png": gift((240, 190, 50), "key"),
         "lottery_none.png": gift((190, 190, 200), "none"),
+        "wall_app_bubble.png": icon((60, 150, 250)),
+        "wall_app_farm.png": icon((90, 190, 90)),
+        "wall_app_puzzle.png": icon((240, 120, 60)),
+        "wall_app_words.png": icon((150, 90, 220)),
+        "wall_home_bubble.png": promo((120, 200, 255), (40, 90, 220), (240, 90, 110), "bubble"),
+        "wall_home_farm.png": promo((160, 230, 140), (60, 150, 80), (250, 200, 60), "block"),
+        "wall_okspin.png": wall_banner((255, 170, 60), (240, 90, 60), (255, 230, 120)),
+        "wall_web.png": wall_banner((90, 140, 255), (110, 60, 220), (255, 215, 80)),
+        "banner_1.png": wall_banner((60, 190, 160), (40, 120, 200), (255, 230, 120)),
+        "banner_2.png": wall_banner((250, 110, 140), (200, 60, 120), (255, 240, 160)),
     }
     for name, (w, h, pixel) in pictures.items():
         png(os.path.join(OUT, name), w, h, pixel)
+    gif(os.path.join(OUT, "wall_spin.gif"), 240, 80, [spinning_coin(i) for i in range(4)])
 
 
 if __name__ == "__main__":

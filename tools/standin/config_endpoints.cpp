@@ -15,6 +15,18 @@ void Address(nlohmann::json& holder, const char* key, const Request& request) {
   if (path.empty() || path.rfind("http", 0) == 0) return;
   holder[key] = "http://" + request.HeaderValue("Host").value_or("127.0.0.1") + "/" + path;
 }
+
+// Each picture path of the member's "images" list as this host's address.
+void AddressList(nlohmann::json& holder, const char* member, const Request& request) {
+  if (!holder.is_object() || !holder.contains(member) || !holder[member].is_object()) return;
+  nlohmann::json& images = holder[member]["images"];
+  if (!images.is_array()) return;
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    nlohmann::json one{{"u", images[i]}};
+    Address(one, "u", request);
+    images[i] = one["u"];
+  }
+}
 }  // namespace
 
 void InstallConfigEndpoints(Backend& backend) {
@@ -28,6 +40,13 @@ void InstallConfigEndpoints(Backend& backend) {
   backend.On("POST", Service::Main, "/client/config", [](const Request& request, State& state) {
     nlohmann::json config = MemberOr(state, "client_config");
     if (config.contains("WeMedia")) Address(config["WeMedia"], "ShowURL", request);
+    AddressList(config, "Mirrovel", request);
+    if (config.contains("OKSpin") && config["OKSpin"].is_object()) {
+      for (const char* placement : {"home", "offerwall"}) {
+        AddressList(config["OKSpin"], placement, request);
+        if (config["OKSpin"].contains(placement)) Address(config["OKSpin"][placement], "image", request);
+      }
+    }
     return Reply::Ok(nlohmann::json{{"config", config.dump()}});
   });
 }

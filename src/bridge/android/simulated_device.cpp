@@ -382,6 +382,22 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
     }
     return platform::JavaValue{installed};
   });
+  // The outside offer-wall service: the profile's "okSpinReady" placements are ready (none by
+  // default); opening one is only logged.
+  side.RegisterOperation(utils, "IsOKSpinReady", [profile](const JavaStaticCall& call) -> JavaOutcome {
+    const std::string placement = Arg(call, 0);
+    bool ready = false;
+    auto list = profile->find("okSpinReady");
+    if (list != profile->end() && list->is_array()) {
+      for (const auto& name : *list)
+        ready = ready || (name.is_string() && name.get<std::string>() == placement);
+    }
+    return platform::JavaValue{ready};
+  });
+  side.RegisterOperation(utils, "OpenOKSpin", [](const JavaStaticCall& call) -> JavaOutcome {
+    platform::Log::Info("Simulated device: OpenOKSpin " + Arg(call, 0));
+    return platform::JavaValue{};
+  });
   // The device's own withdrawal page: the desktop has none, so it is done at once, a frame later.
   side.RegisterOperation(utils, "OpenWithdraw", [](const JavaStaticCall& call) -> JavaOutcome {
     platform::Log::Info("Simulated device: OpenWithdraw " + Arg(call, 1));
@@ -403,12 +419,11 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
     bool registers;
   };
   const Neutral others[] = {
-      {"ShowNativeAd", false},   {"OpenGame", true},
-      {"OpenOKSpin", false},     {"HideBanner", false},
-      {"ShowBanner", false},     {"InitApplovinMax", false},
-      {"InitOKSpin", false},     {"GetVersionCode", false},
-      {"IsOKSpinReady", false},  {"SetAdLimitConfig", false},
-      {"GetFirstAdEcpm", false}, {"HideNativeAd", false},
+      {"ShowNativeAd", false},    {"OpenGame", true},
+      {"HideBanner", false},      {"ShowBanner", false},
+      {"InitApplovinMax", false}, {"InitOKSpin", false},
+      {"GetVersionCode", false},  {"SetAdLimitConfig", false},
+      {"GetFirstAdEcpm", false},  {"HideNativeAd", false},
       {"Invite", true},
   };
   for (const auto& op : others) {

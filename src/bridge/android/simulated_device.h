@@ -10,7 +10,8 @@
 // default), affiliateMacro (text: the affiliate tracking macro; empty by default), coins
 // (array of coin systems: sysCode, configName, icon, withdrawAble, convertCoin and the starting balance coin;
 // the device answers the coin operations from them), installedPackages (array of package names the installed
-// check answers true for; none by default).
+// check answers true for; none by default), okSpinReady (array of the outside offer-wall service's
+// placement ids that answer ready; none by default).
 #include <filesystem>
 #include <optional>
 #include <string>

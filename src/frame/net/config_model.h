@@ -24,7 +24,13 @@ struct OKSpinPlacement {
   BG_RECORD(OKSpinPlacement, Placement, isShow, isApi, images, time, image, index)
 };
 
+// Kept behind a pointer to the base; the kind is told by a cast.
 struct BannerItem {
+  BannerItem() = default;
+  BannerItem(const BannerItem&) = default;
+  BannerItem& operator=(const BannerItem&) = default;
+  virtual ~BannerItem() = default;
+
   QnOtherItemType type = QnOtherItemType::OkSpin;
   std::vector<std::string> images;
   std::int32_t time = 0;

@@ -15,7 +15,7 @@
 #include "platform/system/open_url.h"
 #include "platform/text/url.h"
 #include "reward/core/frame_const.h"
-#include "reward/core/reward_views.h"
+#include "reward/core/ports.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_report.h"
 
@@ -125,7 +125,7 @@ bridge::PlatformUtil* Bridge() {
 
 // The banner widget checks the home placement itself when it is activated.
 void ShowBannerWidget() {
-  if (platform::GameObject* banner = QnBannerItem::Instance.Get()) banner->SetActive(true);
+  ports::ActivateBanner();
 }
 
 std::string LowerAscii(std::string text) {

@@ -15,7 +15,6 @@
 #include "reward/core/frame_const.h"
 #include "reward/core/ports.h"
 #include "reward/core/qn_rate_view.h"
-#include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/sdk_gaming.h"

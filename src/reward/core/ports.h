@@ -99,7 +99,7 @@ inline platform::Hook<void(QnWithdrawType type,
                            std::function<void(const QnInvitationAdWithdrawRecord&)> finish)>
     GetWithdrawRecord{"QnExtendsEntrance: withdrawal records"};
 // The offer-wall model's ordered list (offers are QnIntegralItem); `fail` gets the message.
-using IntegralWallList = std::vector<std::shared_ptr<const QnIntegralItemInt>>;
+using IntegralWallList = std::vector<std::shared_ptr<QnIntegralItemInt>>;
 inline platform::Hook<void(std::function<void(const IntegralWallList&)> success,
                            std::function<void(const std::string&)> fail)>
     IntegralWallReqConfig{"QnExtendsEntrance: offer-wall list"};
@@ -110,6 +110,10 @@ inline platform::Hook<void(std::shared_ptr<const QnIntegralItem> offer,
 inline platform::Hook<bool()> IntegralWallHomeIsShow{"QnExtendsEntrance: offer-wall home pop-up flag", false};
 inline platform::Hook<void(bool)> SetIntegralWallHomeIsShow{
     "QnExtendsEntrance: offer-wall home pop-up flag store"};
+
+// The offer-wall banner: activating it makes it check its record again and show or hide itself.
+// Nothing while no banner exists.
+inline platform::Hook<void()> ActivateBanner{"offer-wall banner: activate"};
 
 // --- The later features that the game's reward glue opens (RewardBridge, SDKManager) ---
 // Each feature fills its own from its Install(). Unset, the glue tells a Show's listener

@@ -259,18 +259,18 @@ void QnExtendsEntrance::OnPointsMallRecords(const QnInvitationAdWithdrawRecord& 
 void QnExtendsEntrance::CheckIntegralWallTips() {
   platform::Ref<QnExtendsEntrance> self(this);
   ports::IntegralWallReqConfig(
-      [self](const std::vector<std::shared_ptr<const QnIntegralItemInt>>& list) {
+      [self](const std::vector<std::shared_ptr<QnIntegralItemInt>>& list) {
         if (QnExtendsEntrance* entrance = self.Get()) entrance->OnIntegralWallList(list);
       },
       [](const std::string&) {});
 }
 
 void QnExtendsEntrance::OnIntegralWallList(
-    const std::vector<std::shared_ptr<const QnIntegralItemInt>>& list) {
+    const std::vector<std::shared_ptr<QnIntegralItemInt>>& list) {
   itemDic = LoadTaskCounts();
   std::vector<Candidate> candidates;
   for (const auto& entry : list) {
-    auto offer = std::dynamic_pointer_cast<const QnIntegralItem>(entry);
+    auto offer = std::dynamic_pointer_cast<QnIntegralItem>(entry);
     if (!offer) continue;
     const int taskCount = offer->tasks ? static_cast<int>(offer->tasks->size()) : 0;
     if (auto seen = itemDic.find(offer->prdId); seen == itemDic.end()) {
@@ -282,7 +282,11 @@ void QnExtendsEntrance::OnIntegralWallList(
     }
     if (offer->homeImage.empty()) continue;
     std::int64_t sortIndex = offer->index;
-    if (offer->invitedType != 0 || IsInstalled(offer->pkgName)) sortIndex += kInstalledSortPenalty;
+    if (offer->invitedType != 0 || IsInstalled(offer->pkgName)) {
+      sortIndex += kInstalledSortPenalty;
+      // The wall's stored offer carries the change until its next reply.
+      offer->index = static_cast<std::int32_t>(std::clamp<std::int64_t>(sortIndex, INT32_MIN, INT32_MAX));
+    }
     candidates.push_back({offer, sortIndex});
     frame::RemoteImageLoader::SetImage(offer->homeImage, nullptr, frame::RemoteImageLoader::kDefaultPrefix,
                                        nullptr);

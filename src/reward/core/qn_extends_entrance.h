@@ -72,7 +72,7 @@ class QnExtendsEntrance : public platform::Component {
   void CheckPointsMallTips();
   void OnPointsMallRecords(const QnInvitationAdWithdrawRecord& record);
   void CheckIntegralWallTips();
-  void OnIntegralWallList(const std::vector<std::shared_ptr<const QnIntegralItemInt>>& list);
+  void OnIntegralWallList(const std::vector<std::shared_ptr<QnIntegralItemInt>>& list);
   void ShowHomePopup(const std::vector<Candidate>& candidates);
 };
 

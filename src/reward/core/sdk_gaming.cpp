@@ -18,7 +18,7 @@
 #include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/reward_audio.h"
-#include "reward/core/reward_views.h"
+#include "reward/core/ports.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/sdk_report.h"
@@ -153,11 +153,9 @@ void SDKGaming::SDKCallBack(const std::string& message) {
 }
 
 void SDKGaming::OnOkSpinReady(const std::string& placementId) {
-  platform::GameObject* banner = QnBannerItem::Instance.Get();
-  if (!banner) return;
   const auto& home = ConfigManager::Instance().homeItem;
   bridge::OnOkSpinReady(placementId, home ? std::optional<std::string>(home->Placement) : std::nullopt,
-                        [banner] { banner->SetActive(true); });
+                        [] { ports::ActivateBanner(); });
 }
 
 }  // namespace reward

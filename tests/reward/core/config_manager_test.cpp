@@ -1,4 +1,5 @@
 #include "reward/core/config_manager.h"
+#include "reward/core/ports.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ class ConfigManagerTest : public configtest::ConfigTest {
     configtest::ConfigTest::SetUp();
     banner = platform::GameObject::Create("Banner");
     banner->SetActive(false);
-    reward::QnBannerItem::Instance = banner;
+    reward::ports::ActivateBanner.Set([this] { banner->SetActive(true); });
     ConfigManager::ReportSceneAdHook() = [this](std::string_view name, const bridge::TextMap& values) {
       reports.push_back(std::string(name) + ":" + values.at(std::string(ConfigManager::kSceneKey)) + ":" +
                         values.at(std::string(ConfigManager::kItemTypeKey)) + ":" +

@@ -15,7 +15,6 @@
 #include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/qn_sdk.h"
-#include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
 #include "support/temp_dir.h"
 

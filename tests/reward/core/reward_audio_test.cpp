@@ -20,7 +20,6 @@
 #include "platform/platform.h"
 #include "reward/core/config_manager.h"
 #include "reward/core/frame_const.h"
-#include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/sdk_gaming.h"

@@ -185,7 +185,11 @@ TEST_F(SDKGamingTest, ReadinessActivatesTheHomeBannerOnlyForTheHomePlacement) {
     SCOPED_TRACE(c.name);
     platform::GameObject* banner = platform::GameObject::Create("Banner");
     banner->SetActive(false);
-    reward::QnBannerItem::Instance = c.banner ? banner : nullptr;
+    if (c.banner) {
+      reward::ports::ActivateBanner.Set([banner] { banner->SetActive(true); });
+    } else {
+      reward::ports::ActivateBanner.Reset();
+    }
     reward::ConfigManager::Reset();
     if (c.home) {
       reward::OKSpinPlacement home;
@@ -196,8 +200,7 @@ TEST_F(SDKGamingTest, ReadinessActivatesTheHomeBannerOnlyForTheHomePlacement) {
     EXPECT_EQ(banner->activeSelf(), c.activated);
     platform::DestroyImmediate(banner);
   }
-  // A destroyed banner reads as absent.
-  EXPECT_FALSE(reward::QnBannerItem::Instance);
+  reward::ports::ActivateBanner.Reset();
 }
 
 TEST_F(SDKGamingTest, ExtensionsAssetMissingIsLoggedAndTriedAgain) {

@@ -9,19 +9,61 @@
 #include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
 #include "reward/extensions/tasks/novice_task_model.h"
+#include "reward/extensions/tasks/qn_banner_item.h"
 #include "reward/extensions/tasks/qn_bonus_pool_entrance.h"
 #include "reward/extensions/tasks/qn_bonus_pool_model.h"
 #include "reward/extensions/tasks/qn_bonus_pool_record_model.h"
 #include "reward/extensions/tasks/qn_bonus_pool_rule_model.h"
+#include "reward/extensions/tasks/qn_integral_wall_home_model.h"
+#include "reward/extensions/tasks/qn_integral_wall_model.h"
+#include "reward/extensions/tasks/qn_integral_wall_rule_model.h"
 #include "reward/extensions/tasks/qn_new_wheel_model.h"
 
-// The task features' components register themselves in their own sources; this runs them all.
+// The tasks' view components register themselves in their own sources; this runs them all.
 BG_REGISTRARS(reward_extensions_tasks);
 
 namespace reward::tasks {
 
+namespace {
+
+void InstallOfferWall() {
+  using Listener = std::shared_ptr<SDKViewLifeListener>;
+  ports::ExtendsModelShow(ExtendsSceneType::IntegralWall).Set([](Listener listener) {
+    QnIntegralWallModel::Instance().Show(std::move(listener));
+  });
+  ports::ExtendsModelShow(ExtendsSceneType::IntegralWallRule).Set([](Listener listener) {
+    QnIntegralWallRuleModel::Instance().Show(std::move(listener));
+  });
+  ports::ExtendsModelShow(ExtendsSceneType::IntegralWallHome).Set([](Listener listener) {
+    QnIntegralWallHomeModel::Instance().Show(std::move(listener));
+  });
+  ports::IntegralWallReqConfig.Set([](std::function<void(const ports::IntegralWallList&)> success,
+                                      std::function<void(const std::string&)> fail) {
+    QnIntegralWallModel::Instance().ReqConfig(std::move(success), std::move(fail));
+  });
+  ports::IntegralWallHomeShow.Set([](std::shared_ptr<const QnIntegralItem> offer, Listener listener) {
+    QnIntegralWallHomeModel::Instance().Show(std::move(offer), std::move(listener));
+  });
+  ports::IntegralWallHomeIsShow.Set([] { return QnIntegralWallHomeModel::Instance().isShow; });
+  ports::SetIntegralWallHomeIsShow.Set(
+      [](bool value) { QnIntegralWallHomeModel::Instance().isShow = value; });
+  ports::OfferWallOffers.Set([]() -> std::optional<std::vector<UserScoreInfo::Offer>> {
+    auto offers = QnIntegralWallModel::Instance().Offers();
+    if (!offers) return std::nullopt;
+    std::vector<UserScoreInfo::Offer> counted;
+    for (const QnIntegralItem& offer : *offers) counted.push_back({offer.invitedType, offer.pkgName});
+    return counted;
+  });
+  ports::ActivateBanner.Set([] {
+    if (QnBannerItem* banner = QnBannerItem::Instance.Get()) banner->gameObject().SetActive(true);
+  });
+}
+
+}  // namespace
+
 void Install() {
   bg_registrars_reward_extensions_tasks();
+  InstallOfferWall();
   ports::ReqNewUserEnvelope.Set([](std::function<void(const QnNewUserAmount&)> success,
                                    std::function<void(std::int32_t, const std::string&)> fail) {
     NoviceTaskModel::ReqNewUserEnvelope(std::move(success), std::move(fail));
