@@ -18,7 +18,8 @@ nlohmann::json& OfferWall(State& state) {
 }
 
 std::string Device(const Request& request) {
-  const nlohmann::json header = ParseJson(request.HeaderValue(kRewardHeaderName).value_or("")).value_or(nullptr);
+  const nlohmann::json header =
+      ParseJson(request.HeaderValue(kRewardHeaderName).value_or("")).value_or(nullptr);
   if (header.is_object() && header.contains("deviceId") && header["deviceId"].is_string())
     return header["deviceId"].get<std::string>();
   return "-";
@@ -53,13 +54,15 @@ nlohmann::json Addressed(nlohmann::json wall, const Request& request) {
 Reply Config(const Request& request, State& state) {
   const nlohmann::json param = Param(request);
   const std::string key(ow::kAdIdKey);
-  if (!param.is_object() || !param.contains(key) || !param[key].is_string() || param[key].get<std::string>().empty())
+  if (!param.is_object() || !param.contains(key) || !param[key].is_string() ||
+      param[key].get<std::string>().empty())
     return Reply::Error(kNoAdIdCode, "advertising id missing");
   const std::string adId = param[key].get<std::string>();
   nlohmann::json& wall = OfferWall(state);
   nlohmann::json& device = wall["devices"][Device(request)];
   if (!device.is_object() || device.value("adId", "") != adId) {
-    nlohmann::json seed = wall["walls"].is_object() && wall["walls"].contains(adId) ? wall["walls"][adId] : wall["wall"];
+    nlohmann::json seed =
+        wall["walls"].is_object() && wall["walls"].contains(adId) ? wall["walls"][adId] : wall["wall"];
     device = {{"adId", adId}, {"wall", seed.is_object() ? seed : nlohmann::json::object()}};
   }
   return Reply::Ok(Addressed(device["wall"], request));
@@ -69,8 +72,8 @@ Reply Config(const Request& request, State& state) {
 nlohmann::json* ClaimedTask(const Request& request, State& state, Reply& refused, nlohmann::json** wallOut) {
   const nlohmann::json param = Param(request);
   const std::string prdKey(ow::kPrdIdKey), taskKey(ow::kTaskIdKey);
-  if (!param.is_object() || !param.contains(prdKey) || !param[prdKey].is_string() || !param.contains(taskKey) ||
-      !param[taskKey].is_number_integer()) {
+  if (!param.is_object() || !param.contains(prdKey) || !param[prdKey].is_string() ||
+      !param.contains(taskKey) || !param[taskKey].is_number_integer()) {
     refused = Reply::Error(1, "body needs prdId (text) and taskId (integer)");
     return nullptr;
   }
@@ -120,7 +123,8 @@ Reply CoinTake(const Request& request, State& state) {
   (*task)["taked"] = 1;
   const double gain = task->value("amount", 0.0);
   (*wall)["amount"] = wall->value("amount", 0.0) + gain;
-  return Reply::Ok({{std::string(ow::kAddAmountKey), gain}, {std::string(ow::kAmountKey), (*wall)["amount"]}});
+  return Reply::Ok(
+      {{std::string(ow::kAddAmountKey), gain}, {std::string(ow::kAmountKey), (*wall)["amount"]}});
 }
 
 }  // namespace

@@ -265,8 +265,7 @@ void QnExtendsEntrance::CheckIntegralWallTips() {
       [](const std::string&) {});
 }
 
-void QnExtendsEntrance::OnIntegralWallList(
-    const std::vector<std::shared_ptr<QnIntegralItemInt>>& list) {
+void QnExtendsEntrance::OnIntegralWallList(const std::vector<std::shared_ptr<QnIntegralItemInt>>& list) {
   itemDic = LoadTaskCounts();
   std::vector<Candidate> candidates;
   for (const auto& entry : list) {

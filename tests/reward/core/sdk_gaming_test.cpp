@@ -27,7 +27,6 @@
 #include "reward/core/install.h"
 #include "reward/core/login_info.h"
 #include "reward/core/ports.h"
-#include "reward/core/reward_views.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_extends_res_config.h"
 #include "reward/core/time_mgr.h"

@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "frame/net/download_cache.h"
 #include "platform/core/log.h"
 #include "platform/system/open_url.h"
+#include "platform/ui/graphic.h"
 #include "reward/core/header_utils.h"
 
 namespace reward::offerwall {
@@ -13,7 +15,8 @@ std::string DeepLink(const QnIntegralItem& offer, std::string_view inviteCode, s
   std::string link = offer.oneLinkUrl;
   if (oneLink) {
     link += kOneLinkSeparators[0];
-    link += HeaderUtils::UrlEncode(std::string(kInvitePrefix) + std::string(inviteCode) + std::string(kInviteSuffix));
+    link += HeaderUtils::UrlEncode(std::string(kInvitePrefix) + std::string(inviteCode) +
+                                   std::string(kInviteSuffix));
     link += kOneLinkSeparators[1];
     link += offer.mediaSource;
     link += kOneLinkSeparators[2];
@@ -38,8 +41,8 @@ std::optional<std::string> ParameterValue(std::string_view url, std::string_view
       const std::size_t first = part.find('=');
       if (first == std::string_view::npos) return std::string();
       const std::size_t second = part.find('=', first + 1);
-      return std::string(part.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                                  : second - first - 1));
+      return std::string(part.substr(
+          first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
     }
     if (amp == std::string_view::npos) return std::nullopt;
     query = query.substr(amp + 1);
@@ -52,6 +55,23 @@ void OpenWallUrl(const std::string& url, std::string_view logPrefix) {
     return;
   }
   platform::UrlOpener::Open(url);
+}
+
+void LoadPicture(platform::Image* image, const std::string& url, std::string_view prefix,
+                 std::string_view logPrefix) {
+  if (!image) return;
+  image->color = platform::Color(1, 1, 1, 0);
+  platform::Ref<platform::Image> target(image);
+  frame::RemoteImageLoader::SetImage(url, image, prefix, [target, url, log = std::string(logPrefix)] {
+    platform::Image* picture = target.Get();
+    if (!picture) return;
+    // A picture another caller is still loading arrives later.
+    if (picture->sprite() || frame::RemoteImageLoader::WaitingCount(url) > 0) {
+      picture->color = platform::Color(1, 1, 1, 1);
+      return;
+    }
+    platform::Log::Warning(log + "a picture did not load");
+  });
 }
 
 bridge::PlatformUtil* Bridge(std::string_view logPrefix) {

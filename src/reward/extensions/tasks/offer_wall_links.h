@@ -8,6 +8,10 @@
 #include "bridge/platform_util.h"
 #include "reward/core/qn_integral_item.h"
 
+namespace platform {
+class Image;
+}  // namespace platform
+
 namespace reward::offerwall {
 
 // Report keys of the other-wall entries and the banner.
@@ -33,6 +37,11 @@ std::optional<std::string> ParameterValue(std::string_view url, std::string_view
 // Opens a wall's address through the platform's URL opener (http and https only; anything else is
 // one log line).
 void OpenWallUrl(const std::string& url, std::string_view logPrefix);
+
+// Loads a downloaded picture into `image`: transparent until it arrives; a failed load leaves it
+// transparent, with one warning. The image may be gone by then.
+void LoadPicture(platform::Image* image, const std::string& url, std::string_view prefix,
+                 std::string_view logPrefix);
 
 // The bridge, or null with an error line.
 bridge::PlatformUtil* Bridge(std::string_view logPrefix);

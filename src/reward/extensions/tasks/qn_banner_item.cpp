@@ -114,10 +114,11 @@ void QnBannerItem::UpdateItem(std::shared_ptr<frame::BannerItem> record) {
 
 void QnBannerItem::ReportShow(std::string_view type) {
   const std::size_t count = bannerItem ? bannerItem->images.size() : 0;
-  SDKExtendsReport::Report(SDKExtendsReportEvent::Integral_Wall_Other_show,
-                           bridge::TextMap{{std::string(offerwall::kTypeKey), std::string(type)},
-                                           {std::string(offerwall::kPositionKey), Position(showCount, count)},
-                                           {std::string(offerwall::kPlaceKey), std::string(offerwall::kBannerPlace)}});
+  SDKExtendsReport::Report(
+      SDKExtendsReportEvent::Integral_Wall_Other_show,
+      bridge::TextMap{{std::string(offerwall::kTypeKey), std::string(type)},
+                      {std::string(offerwall::kPositionKey), Position(showCount, count)},
+                      {std::string(offerwall::kPlaceKey), std::string(offerwall::kBannerPlace)}});
 }
 
 void QnBannerItem::Play() {
@@ -137,7 +138,8 @@ void QnBannerItem::Play() {
         if (platform::RectTransform* slot = banner->items[i].Get()) slot->anchoredPosition = {kSlotWidth, 0};
         ++banner->showCount;
         const std::size_t count = banner->bannerItem->images.size();
-        banner->SetImage(i, banner->bannerItem->images[(static_cast<std::size_t>(banner->showCount) + 1) % count]);
+        banner->SetImage(
+            i, banner->bannerItem->images[(static_cast<std::size_t>(banner->showCount) + 1) % count]);
         banner->ReportShow(kSlideType);
       });
 }
@@ -169,9 +171,7 @@ void QnBannerItem::SetImage(std::size_t slot, const std::string& url) {
     });
     return;
   }
-  frame::RemoteImageLoader::SetImage(url, image, frame::RemoteImageLoader::kDefaultPrefix, [target] {
-    if (platform::Image* p = target.Get()) p->color = platform::Color(1, 1, 1, 1);
-  });
+  offerwall::LoadPicture(image, url, frame::RemoteImageLoader::kDefaultPrefix, kLogPrefix);
 }
 
 void QnBannerItem::OnClick() {

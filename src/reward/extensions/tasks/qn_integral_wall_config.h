@@ -34,8 +34,8 @@ struct QnIntegralWallConfig {
   double amount = 0;
   double totalAmount = 0;
   double minAmount = 0;
-  BG_RECORD(QnIntegralWallConfig, withdrawItems, weight, prdIdAdNumMap, otherCoinWallItems, rewardType, amount,
-            totalAmount, minAmount)
+  BG_RECORD(QnIntegralWallConfig, withdrawItems, weight, prdIdAdNumMap, otherCoinWallItems, rewardType,
+            amount, totalAmount, minAmount)
 };
 
 }  // namespace reward

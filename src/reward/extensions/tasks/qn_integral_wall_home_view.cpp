@@ -9,6 +9,7 @@
 #include "reward/core/report_events.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_report.h"
+#include "reward/extensions/tasks/offer_wall_links.h"
 #include "reward/extensions/tasks/qn_integral_wall_home_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_model.h"
 
@@ -43,17 +44,18 @@ std::shared_ptr<platform::Sprite> QnIntegralWallHomeView::TitleFor(frame::ECount
 
 void QnIntegralWallHomeView::Start() {
   platform::Ref<QnIntegralWallHomeView> self(this);
-  if (platform::Button* b = close.Get()) b->onClick.AddListener([self] {
+  if (platform::Button* b = close.Get())
+    b->onClick.AddListener([self] {
       if (self) self->OnClose();
     });
-  if (platform::Button* b = open.Get()) b->onClick.AddListener([self] {
+  if (platform::Button* b = open.Get())
+    b->onClick.AddListener([self] {
       if (self) self->OnOpenClick();
     });
   const auto& offer = QnIntegralWallHomeModel::Instance().integralItem;
   if (offer) {
-    if (platform::Image* picture = img.Get()) {
-      frame::RemoteImageLoader::SetImage(offer->homeImage, picture, LoginConfig::kCommonDefault, nullptr);
-    }
+    offerwall::LoadPicture(img.Get(), offer->homeImage, LoginConfig::kCommonDefault,
+                           "QnIntegralWallHomeView: ");
     SDKExtendsReport::Report(SDKExtendsReportEvent::Integral_Wall_home_show,
                              bridge::TextMap{{std::string(kProductKey), offer->prdId}});
   }

@@ -108,7 +108,8 @@ std::string QnIntegralWallItem::ProgressText(TaskState state, const QnIntegralIt
   }
 }
 
-void QnIntegralWallItem::ShowContent(QnIntegralWallView* wallView, std::shared_ptr<const QnIntegralItem> offer) {
+void QnIntegralWallItem::ShowContent(QnIntegralWallView* wallView,
+                                     std::shared_ptr<const QnIntegralItem> offer) {
   _wallView = platform::Ref<QnIntegralWallView>(wallView);
   integralItem = std::move(offer);
   takedNumber = 0;
@@ -118,7 +119,7 @@ void QnIntegralWallItem::ShowContent(QnIntegralWallView* wallView, std::shared_p
       platform::DestroyImmediate(&content->GetChild(i)->gameObject());
   }
   if (!integralItem) return;
-  frame::RemoteImageLoader::SetImage(integralItem->image, icon.Get(), LoginConfig::kCommonDefault, nullptr);
+  offerwall::LoadPicture(icon.Get(), integralItem->image, LoginConfig::kCommonDefault, kLogPrefix);
   const auto& config = QnIntegralWallModel::Instance().integralWallConfig;
   isWithdraw = config && config->rewardType == 1;
   const std::vector<QnIntegralItemTask> none;
@@ -217,7 +218,8 @@ void QnIntegralWallItem::SetState(platform::GameObject& row, TaskState state) {
 }
 
 void QnIntegralWallItem::Claim(std::int32_t taskIndex, platform::GameObject* row) {
-  if (!integralItem || !integralItem->tasks || taskIndex >= static_cast<std::int32_t>(integralItem->tasks->size()))
+  if (!integralItem || !integralItem->tasks ||
+      taskIndex >= static_cast<std::int32_t>(integralItem->tasks->size()))
     return;
   const QnIntegralItemTask task = (*integralItem->tasks)[static_cast<std::size_t>(taskIndex)];
   auto* button = ChildComponent<platform::Button>(*row, kButtonName);
@@ -247,7 +249,8 @@ void QnIntegralWallItem::Claim(std::int32_t taskIndex, platform::GameObject* row
   callbacks[adCallbackType::playFinish] = [earned] { *earned = true; };
   callbacks[adCallbackType::rewardFinish] = [earned] { *earned = true; };
   const std::int32_t id = task.id;
-  callbacks[adCallbackType::close] = [self, earned, clearWatch, prdId, id, buttonRef, progressRef, taskCount] {
+  callbacks[adCallbackType::close] = [self, earned, clearWatch, prdId, id, buttonRef, progressRef,
+                                      taskCount] {
     QnIntegralWallItem* item = self.Get();
     if (!item) return;
     if (!*earned) {
@@ -278,9 +281,9 @@ void QnIntegralWallItem::OnClaim(const std::string& prdid, std::int32_t taskId, 
     if (platform::Text* text = progressRef.Get()) text->color = item->receivedColor;
     ++item->takedNumber;
     if (item->takedNumber >= taskCount) item->gameObject().SetActive(false);
-    SDKExtendsReport::Report(SDKExtendsReportEvent::Integral_Wall_item_claim,
-                             bridge::TextMap{{std::string(kProductKey), prdid},
-                                             {std::string(kTaskKey), std::to_string(taskId)}});
+    SDKExtendsReport::Report(
+        SDKExtendsReportEvent::Integral_Wall_item_claim,
+        bridge::TextMap{{std::string(kProductKey), prdid}, {std::string(kTaskKey), std::to_string(taskId)}});
   };
   auto fail = [self] {
     QnSDKCommon::HideLoading();
@@ -302,48 +305,54 @@ void QnIntegralWallItem::OnClaim(const std::string& prdid, std::int32_t taskId, 
   }
 }
 
-void QnIntegralWallItem::OnPointTake(const std::string& prdid, std::int32_t taskId, Action success, Action fail) {
-  Post(offerwall::kPointTakePath, prdid, taskId,
-       [success](const platform::json::Value& data) {
-         if (success) success();
-         const std::optional<double> gain = Number(data, offerwall::kAddCoinKey);
-         const std::optional<double> balance = Number(data, offerwall::kCoinKey);
-         double shown = 0;
-         if (!gain || !balance) {
-           platform::Log::Warning(std::string(kLogPrefix) + "the points reply has no readable amounts");
-         } else {
-           shown = *gain;
-           if (*gain > 0) UserScoreInfo::UpdateScore(*balance);
-         }
-         cashout::QnRewardView::ShowView(shown, 0, false, std::string(LoginConfig::kCommonDefault));
-       },
-       std::move(fail));
+void QnIntegralWallItem::OnPointTake(const std::string& prdid, std::int32_t taskId, Action success,
+                                     Action fail) {
+  Post(
+      offerwall::kPointTakePath, prdid, taskId,
+      [success](const platform::json::Value& data) {
+        if (success) success();
+        const std::optional<double> gain = Number(data, offerwall::kAddCoinKey);
+        const std::optional<double> balance = Number(data, offerwall::kCoinKey);
+        double shown = 0;
+        if (!gain || !balance) {
+          platform::Log::Warning(std::string(kLogPrefix) + "the points reply has no readable amounts");
+        } else {
+          shown = *gain;
+          if (*gain > 0) UserScoreInfo::UpdateScore(*balance);
+        }
+        cashout::QnRewardView::ShowView(shown, 0, false, std::string(LoginConfig::kCommonDefault));
+      },
+      std::move(fail));
 }
 
-void QnIntegralWallItem::OnCoinTake(const std::string& prdid, std::int32_t taskId, Action success, Action fail) {
+void QnIntegralWallItem::OnCoinTake(const std::string& prdid, std::int32_t taskId, Action success,
+                                    Action fail) {
   platform::Ref<QnIntegralWallItem> self(this);
-  Post(offerwall::kCoinTakePath, prdid, taskId,
-       [success, self](const platform::json::Value& data) {
-         if (success) success();
-         QnIntegralWallItem* item = self.Get();
-         QnIntegralWallView* view = item ? item->_wallView.Get() : nullptr;
-         const std::optional<double> gain = Number(data, offerwall::kAddAmountKey);
-         const std::optional<double> amount = Number(data, offerwall::kAmountKey);
-         if (!gain || !amount) {
-           platform::Log::Warning(std::string(kLogPrefix) + "the money reply has no readable amounts");
-           const auto& config = QnIntegralWallModel::Instance().integralWallConfig;
-           if (view) view->UpdateWithdrawText(0, config ? config->amount : 0);
-           return;
-         }
-         if (view) view->UpdateWithdrawText(*gain, *amount);
-       },
-       std::move(fail));
+  Post(
+      offerwall::kCoinTakePath, prdid, taskId,
+      [success, self](const platform::json::Value& data) {
+        if (success) success();
+        QnIntegralWallItem* item = self.Get();
+        QnIntegralWallView* view = item ? item->_wallView.Get() : nullptr;
+        const std::optional<double> gain = Number(data, offerwall::kAddAmountKey);
+        const std::optional<double> amount = Number(data, offerwall::kAmountKey);
+        if (!gain || !amount) {
+          platform::Log::Warning(std::string(kLogPrefix) + "the money reply has no readable amounts");
+          const auto& config = QnIntegralWallModel::Instance().integralWallConfig;
+          if (view) view->UpdateWithdrawText(0, config ? config->amount : 0);
+          return;
+        }
+        if (view) view->UpdateWithdrawText(*gain, *amount);
+      },
+      std::move(fail));
 }
 
 void QnIntegralWallItem::OpenGame(const std::string& entrance, std::int32_t id) {
   if (!integralItem) return;
-  const std::string invite = FrameConst::loginInfo ? FrameConst::loginInfo->accountDto.inviteCode : std::string();
-  const std::string link = offerwall::DeepLink(*integralItem, invite, SDKConfig::Instance().loginConfig.prdid);
+  const std::string invite =
+      FrameConst::loginInfo ? FrameConst::loginInfo->accountDto.inviteCode : std::string();
+  const std::string link =
+      offerwall::DeepLink(*integralItem, invite, SDKConfig::Instance().loginConfig.prdid);
   platform::Log::Info(std::string(kLogPrefix) + "open " + link);
   bridge::PlatformUtil* util = offerwall::Bridge(kLogPrefix);
   if (!util) return;

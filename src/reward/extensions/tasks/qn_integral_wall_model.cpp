@@ -122,16 +122,16 @@ QnIntegralWallModel::List QnIntegralWallModel::Order(const std::shared_ptr<QnInt
     for (QnIntegralItem& offer : *offers) {
       auto count = config->prdIdAdNumMap->find(offer.prdId);
       if (count == config->prdIdAdNumMap->end()) continue;
-      const std::int64_t raised = static_cast<std::int64_t>(offer.index) +
-                                  static_cast<std::int64_t>(config->weight) * count->second;
-      offer.index = static_cast<std::int32_t>(
-          std::clamp<std::int64_t>(raised, INT32_MIN, INT32_MAX));
+      const std::int64_t raised =
+          static_cast<std::int64_t>(offer.index) + static_cast<std::int64_t>(config->weight) * count->second;
+      offer.index = static_cast<std::int32_t>(std::clamp<std::int64_t>(raised, INT32_MIN, INT32_MAX));
     }
   }
   if (offers) {
     for (QnIntegralItem& offer : *offers) list.push_back(std::shared_ptr<QnIntegralItemInt>(config, &offer));
   }
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->index < b->index; });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto& a, const auto& b) { return a->index < b->index; });
   const std::size_t n = list.size();
 
   std::int64_t pivot = static_cast<std::int64_t>(n);
@@ -141,8 +141,8 @@ QnIntegralWallModel::List QnIntegralWallModel::Order(const std::shared_ptr<QnInt
     entry->image = placement->image;
     entry->type = std::string(kOkSpinType);
     entry->index = placement->index;
-    const std::size_t at = placement->index < static_cast<std::int64_t>(n) ? Clamp(placement->index, list.size())
-                                                                            : list.size();
+    const std::size_t at =
+        placement->index < static_cast<std::int64_t>(n) ? Clamp(placement->index, list.size()) : list.size();
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
     pivot = placement->index;
   } else if (live) {
@@ -157,7 +157,8 @@ QnIntegralWallModel::List QnIntegralWallModel::Order(const std::shared_ptr<QnInt
     std::int64_t inserted = 0;
     for (QnOtherItem* other : others) {
       if (dropOkSpin && other->type == kOkSpinType) continue;
-      const std::int64_t pos = static_cast<std::int64_t>(other->index) + inserted + (other->index >= pivot ? 1 : 0);
+      const std::int64_t pos =
+          static_cast<std::int64_t>(other->index) + inserted + (other->index >= pivot ? 1 : 0);
       std::shared_ptr<QnIntegralItemInt> entry(config, other);
       if (pos < static_cast<std::int64_t>(n)) {
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(Clamp(pos, list.size())), std::move(entry));

@@ -19,10 +19,13 @@ BG_REGISTER_COMPONENT(QnIntegralWallRuleView);
 
 void QnIntegralWallRuleView::Start() {
   const auto& languages = frame::LanguageManager::Ins();
-  if (platform::Text* text = des0.Get()) text->SetText(std::string(kPrefix0) + languages.GetTextByKey(kRuleKey0));
-  if (platform::Text* text = des1.Get()) text->SetText(std::string(kPrefix1) + languages.GetTextByKey(kRuleKey1));
+  if (platform::Text* text = des0.Get())
+    text->SetText(std::string(kPrefix0) + languages.GetTextByKey(kRuleKey0));
+  if (platform::Text* text = des1.Get())
+    text->SetText(std::string(kPrefix1) + languages.GetTextByKey(kRuleKey1));
   platform::Ref<QnIntegralWallRuleView> self(this);
-  if (platform::Button* b = close.Get()) b->onClick.AddListener([self] {
+  if (platform::Button* b = close.Get())
+    b->onClick.AddListener([self] {
       if (self) self->OnClose();
     });
 }

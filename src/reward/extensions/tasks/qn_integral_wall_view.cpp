@@ -66,8 +66,8 @@ void ShowPicture(platform::GameObject& entry, const std::string& url) {
     return;
   }
   if (still) {
-    frame::RemoteImageLoader::SetImage(url, still->gameObject().GetComponent<platform::Image>(),
-                                       frame::RemoteImageLoader::kDefaultPrefix, nullptr);
+    offerwall::LoadPicture(still->gameObject().GetComponent<platform::Image>(), url,
+                           frame::RemoteImageLoader::kDefaultPrefix, kLogPrefix);
   }
 }
 
@@ -98,13 +98,16 @@ BG_REGISTER_COMPONENT(QnIntegralWallView);
 
 void QnIntegralWallView::Start() {
   platform::Ref<QnIntegralWallView> self(this);
-  if (platform::Button* b = closeBtn.Get()) b->onClick.AddListener([self] {
+  if (platform::Button* b = closeBtn.Get())
+    b->onClick.AddListener([self] {
       if (self) self->CloseView();
     });
-  if (platform::Button* b = helpBtn.Get()) b->onClick.AddListener([self] {
+  if (platform::Button* b = helpBtn.Get())
+    b->onClick.AddListener([self] {
       if (self) self->OnHelpClick();
     });
-  if (platform::Button* b = withdrawBtn.Get()) b->onClick.AddListener([self] {
+  if (platform::Button* b = withdrawBtn.Get())
+    b->onClick.AddListener([self] {
       if (self) self->OnWithdraw();
     });
   UpdateGames(false);
@@ -118,7 +121,8 @@ void QnIntegralWallView::UpdateGames(bool isUpdate) {
   const QnIntegralWallModel::List& entries = list ? *list : none;
   int c = content->childCount();
   auto dropFrom = [content, &c](int from) {
-    for (int i = content->childCount() - 1; i >= from; --i) platform::DestroyImmediate(&content->GetChild(i)->gameObject());
+    for (int i = content->childCount() - 1; i >= from; --i)
+      platform::DestroyImmediate(&content->GetChild(i)->gameObject());
     c = 0;
   };
   const std::string& target = QnIntegralWallModel::Instance().targetPrdid;
@@ -200,7 +204,8 @@ void QnIntegralWallView::RefreshTaskItemContent() {
   if (content) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content->gameObject().rectTransform());
   bool anyActive = false;
   if (content) {
-    for (int i = 1; i < content->childCount(); ++i) anyActive = anyActive || content->GetChild(i)->gameObject().activeSelf();
+    for (int i = 1; i < content->childCount(); ++i)
+      anyActive = anyActive || content->GetChild(i)->gameObject().activeSelf();
   }
   if (anyActive) QnGuideView_IntegralWall::ShowView(this);
   if (platform::RectTransform* target = targetItem.Get()) {
@@ -231,7 +236,8 @@ void QnIntegralWallView::UpdateWithdrawInfo() {
   if (platform::GameObject* block = WithdrawObj.Get()) block->SetActive(money);
   if (!config) return;
   if (platform::Text* text = CanWithdrawTxt.Get()) text->SetText(AmountText(kCanWithdrawKey, config->amount));
-  if (platform::Text* text = TotalWithdrawTxt.Get()) text->SetText(AmountText(kTotalWithdrawKey, config->totalAmount));
+  if (platform::Text* text = TotalWithdrawTxt.Get())
+    text->SetText(AmountText(kTotalWithdrawKey, config->totalAmount));
   CheckWithdrawBtn();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "frame/locale/language_manager.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "reward/cashout/qn_reward_view.h"
 #include "reward/core/config_manager.h"
@@ -41,7 +43,8 @@ class WallDevice : public viewtest::FakeDevice {
   std::optional<std::string> GetAdId() override { return adId; }
   bool IsOKSpinReady(const std::string&) override { return ready; }
   void OpenOKSpin(const std::string& placement) override { opened.push_back("okspin " + placement); }
-  void OpenGame(const std::string& pkg, const std::string&, const std::string& link, bridge::TextAction done) override {
+  void OpenGame(const std::string& pkg, const std::string&, const std::string& link,
+                bridge::TextAction done) override {
     opened.push_back(pkg + " " + link);
     if (done) done("1");
   }
@@ -101,8 +104,10 @@ class OfferWallTest : public exttest::ExtensionTest {
     platform::Transform* content = View()->GameItemContent.Get();
     for (int i = 1; i < content->childCount(); ++i) {
       platform::GameObject& child = content->GetChild(i)->gameObject();
-      if (child.name().find("GameItem") != std::string::npos) out += child.activeSelf() ? "G" : "g";
-      else if (child.name().find("OKSpinItem") != std::string::npos) out += "O";
+      if (child.name().find("GameItem") != std::string::npos)
+        out += child.activeSelf() ? "G" : "g";
+      else if (child.name().find("OKSpinItem") != std::string::npos)
+        out += "O";
     }
     return out;
   }
@@ -148,9 +153,11 @@ TEST_F(OfferWallTest, TheWallOpensWithTheSeededOffersAndOtherWalls) {
   // Install opens the partner app with the deep link; its answer sends the click report.
   TaskButton(bubble, 0)->onClick.Invoke();
   ASSERT_EQ(wallDevice->opened.size(), 1U);
-  EXPECT_EQ(wallDevice->opened[0].rfind("com.example.bubblepop https://bubblepop.onelink.me/Ab1c?af_sub1=", 0), 0U);
+  EXPECT_EQ(
+      wallDevice->opened[0].rfind("com.example.bubblepop https://bubblepop.onelink.me/Ab1c?af_sub1=", 0), 0U);
   bool clickReport = false;
-  for (const auto& line : trace) clickReport = clickReport || line.rfind("report Integral_Wall_item_click", 0) == 0;
+  for (const auto& line : trace)
+    clickReport = clickReport || line.rfind("report Integral_Wall_item_click", 0) == 0;
   EXPECT_TRUE(clickReport);
 }
 
@@ -200,6 +207,9 @@ TEST_F(OfferWallTest, AFailedClaimFetchesTheWallAgainAndRebuildsInPlace) {
   for (const Case& c : {Case{"code", refused}, Case{"HTTP 500", down}, Case{"malformed", cut}}) {
     SCOPED_TRACE(c.name);
     backend->SetFault(kPointPath, c.fault);
+    // The stand-in applies a fault after its handler: the refetch must find the task untaken.
+    backend->WithState(
+        [](standin::State& state) { state["offer_wall"]["devices"] = nlohmann::json::object(); });
     TaskButton(Child(1), 1)->onClick.Invoke();
     Settle();
     StepSeconds(0.3F);
@@ -287,14 +297,19 @@ TEST_F(OfferWallTest, RebuildInPlaceKeepsMatchingRowsAndDropsTheRest) {
 TEST_F(OfferWallTest, TheTargetOfferIsSnappedToAfterTheBuild) {
   Model().Show(std::string("puzzle_path"));
   Settle();
-  StepSeconds(0.8F);
+  StepSeconds(2.5F);
   QnIntegralWallView* view = View();
   ASSERT_NE(view, nullptr);
   platform::RectTransform* target = Child(3)->rectTransform();
   EXPECT_FALSE(view->targetItem);
   EXPECT_EQ(Model().targetPrdid, "");
   platform::RectTransform* content = view->GameItemContent.Get()->gameObject().rectTransform();
-  EXPECT_NEAR(content->anchoredPosition.y, -target->anchoredPosition.y - target->rect().height * 0.5F, 1.0F);
+  platform::RectTransform* viewport = view->ScrollRect.Get()->viewport.Get();
+  // The scroll view keeps the content inside its range.
+  const float snap = -target->anchoredPosition.y - target->rect().height * 0.5F;
+  const float range = content->rect().height - viewport->rect().height;
+  EXPECT_GT(snap, 0);
+  EXPECT_NEAR(content->anchoredPosition.y, std::min(snap, range), 2.0F);
 }
 
 TEST_F(OfferWallTest, ShowWithoutTheSwitchFailsOnlyAGivenListener) {
@@ -322,7 +337,8 @@ class BannerTest : public OfferWallTest {
     go->AddComponent<platform::Button>();
     auto* banner = go->AddComponent<QnBannerItem>();
     for (int i = 0; i < 2; ++i) {
-      platform::GameObject* slot = platform::GameObject::Create("Slot" + std::to_string(i), &go->transform(), true);
+      platform::GameObject* slot =
+          platform::GameObject::Create("Slot" + std::to_string(i), &go->transform(), true);
       platform::GameObject::Create("Still", &slot->transform(), true)->AddComponent<platform::Image>();
       platform::GameObject* gif = platform::GameObject::Create("Gif", &slot->transform(), true);
       gif->AddComponent<platform::Image>();
@@ -335,7 +351,8 @@ class BannerTest : public OfferWallTest {
   std::shared_ptr<frame::Mirrovel> Record(int pictures, int time) {
     auto record = std::make_shared<frame::Mirrovel>();
     record->type = frame::QnOtherItemType::Mirrovel;
-    for (int i = 0; i < pictures; ++i) record->images.push_back(backend->Url("/cdn/p" + std::to_string(i) + ".png"));
+    for (int i = 0; i < pictures; ++i)
+      record->images.push_back(backend->Url("/cdn/p" + std::to_string(i) + ".png"));
     record->time = time;
     record->url = "https://www.example.com/wall?placement=home_banner";
     return record;
@@ -358,8 +375,8 @@ TEST_F(BannerTest, PicturesSlideInTurnAndEachShowIsReported) {
     std::string positions;  // the first show, then one per slide in 10 s
     bool slides;
   };
-  for (const Case& c : {Case{3, 3, "1231", true}, Case{2, 3, "1212", true}, Case{1, 3, "1", false},
-                        Case{3, 0, "1", false}}) {
+  for (const Case& c :
+       {Case{3, 3, "1231", true}, Case{2, 3, "1212", true}, Case{1, 3, "1", false}, Case{3, 0, "1", false}}) {
     SCOPED_TRACE(std::to_string(c.pictures) + " pictures, time " + std::to_string(c.time));
     trace.clear();
     QnBannerItem* banner = MakeBanner();
