@@ -51,6 +51,12 @@ TEST(OfferWallViews, TheWallItsPopUpAndTheBannerWorkInTheProgram) {
   ASSERT_NE(banner, nullptr) << "the banner sits on the entrance bar";
   EXPECT_TRUE(banner->gameObject().activeInHierarchy()) << "the home placement is ready on the desktop";
   EXPECT_EQ(banner->bannerItem->images.size(), 3u);
+  ASSERT_EQ(banner->items.size(), 2u);
+  ASSERT_TRUE(banner->items[0]);
+  auto* still = banner->items[0]->Find("Still")->gameObject().GetComponent<platform::Image>();
+  EXPECT_TRUE(still->sprite()) << "the first picture is in view";
+  EXPECT_EQ(still->color.a, 1.0F);
+  EXPECT_TRUE(still->gameObject().activeInHierarchy());
 
   auto& views = reward::SDKUIManager::Instance();
   // The online shop's first-start pop-up would cover the shots.
