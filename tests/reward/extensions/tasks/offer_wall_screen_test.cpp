@@ -164,7 +164,7 @@ TEST_F(OfferWallTest, TheWallOpensWithTheSeededOffersAndOtherWalls) {
 TEST_F(OfferWallTest, APointsClaimPaysAndTheRewardViewOpensEvenForNothing) {
   Open();
   double balance = -1;
-  reward::UserScoreInfo::balanceListener.Add([&balance](double value, double) { balance = value; });
+  reward::UserScoreInfo::balanceChanged.Add([&balance](double value, double) { balance = value; });
   platform::GameObject* bubble = Child(1);
   platform::Button* claim = TaskButton(bubble, 1);
   claim->onClick.Invoke();
