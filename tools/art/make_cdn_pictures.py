@@ -249,7 +249,7 @@ def gif(path, w, h, frames):
 
 def spinning_coin(step):
     def frame(x, y):
-        dx, dy = x - 60, y - 40
+        dx, dy = x - 120, y - 40
         if abs(dx) > 118 or abs(dy) > 38:
             return 0
         width = [30, 22, 10, 22][step]
