@@ -54,6 +54,7 @@ TEST(OfferWallViews, TheWallItsPopUpAndTheBannerWorkInTheProgram) {
   ASSERT_EQ(banner->items.size(), 2u);
   ASSERT_TRUE(banner->items[0]);
   auto* still = banner->items[0]->Find("Still")->gameObject().GetComponent<platform::Image>();
+  program.SettleUntil([still] { return still->sprite() && still->color.a == 1.0F; });
   EXPECT_TRUE(still->sprite()) << "the first picture is in view";
   EXPECT_EQ(still->color.a, 1.0F);
   EXPECT_TRUE(still->gameObject().activeInHierarchy());
@@ -82,19 +83,24 @@ TEST(OfferWallViews, TheWallItsPopUpAndTheBannerWorkInTheProgram) {
   ASSERT_NE(page, nullptr);
   auto* wall = page->GetComponent<reward::QnIntegralWallView>();
   platform::Transform* content = wall->GameItemContent.Get();
-  int offers = 0, others = 0, playing = 0;
+  // The animated wall plays once its picture has come.
+  auto playingGifs = [content] {
+    int playing = 0;
+    for (int i = 1; i < content->childCount(); ++i)
+      for (auto* gif : content->GetChild(i)->gameObject().GetComponentsInChildren<platform::GifPlayer>())
+        playing += gif->IsPlaying() ? 1 : 0;
+    return playing;
+  };
+  program.SettleUntil([&] { return playingGifs() > 0; });
+  int offers = 0, others = 0;
   for (int i = 1; i < content->childCount(); ++i) {
     platform::GameObject& row = content->GetChild(i)->gameObject();
     if (row.GetComponent<reward::QnIntegralWallItem>()) ++offers;
-    if (row.name().find(reward::QnIntegralWallView::kOtherItemName) != std::string::npos) {
-      ++others;
-      for (auto* gif : row.GetComponentsInChildren<platform::GifPlayer>())
-        playing += gif->IsPlaying() ? 1 : 0;
-    }
+    if (row.name().find(reward::QnIntegralWallView::kOtherItemName) != std::string::npos) ++others;
   }
   EXPECT_EQ(offers, 4);
   EXPECT_EQ(others, 3) << "the outside service's placement and two web walls";
-  EXPECT_EQ(playing, 1) << "the animated wall plays";
+  EXPECT_EQ(playingGifs(), 1) << "the animated wall plays";
   apptest::StandinProgram::Keep("BG_OFFER_WALL_SHOT");
 
   // The first offer's finished level task pays its coins.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,19 @@ class StandinProgram {
       }
     }
     session.engine.Step(after);
+  }
+
+  // Frames, waiting on the loopback replies between them, until `done` holds or 10 s have passed
+  // (a loaded machine may answer a picture's download many frames late); whether it held.
+  bool SettleUntil(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      session.engine.Step(1);
+      if (platform::Http::Current().InFlight() > 0)
+        platform::Http::Current().Wait(std::chrono::milliseconds(2));
+    }
+    return true;
   }
 
   // The picture of the screen now, kept as a PNG where the variable `env` says.
