@@ -46,7 +46,8 @@ TEST(OfferWallViews, TheWallItsPopUpAndTheBannerWorkInTheProgram) {
   program.Settle();
 
   ASSERT_TRUE(program.session.PlayFromMain(0, 0));
-  program.Settle(120);
+  // Well inside the banner's first 3 s, before it slides.
+  program.Settle(10);
   reward::QnBannerItem* banner = reward::QnBannerItem::Instance.Get();
   ASSERT_NE(banner, nullptr) << "the banner sits on the entrance bar";
   EXPECT_TRUE(banner->gameObject().activeInHierarchy()) << "the home placement is ready on the desktop";

@@ -84,8 +84,9 @@ class StandinProgram {
     while (!done()) {
       if (std::chrono::steady_clock::now() >= deadline) return false;
       session.engine.Step(1);
+      // Waiting here rather than stepping keeps the game's clock from running ahead of the replies.
       if (platform::Http::Current().InFlight() > 0)
-        platform::Http::Current().Wait(std::chrono::milliseconds(2));
+        platform::Http::Current().Wait(std::chrono::milliseconds(50));
     }
     return true;
   }

@@ -77,17 +77,8 @@ void ReportPlacement(std::string_view event, const std::string& placement) {
 
 // A rewarded play whose close after a reward runs `rewarded`; every other outcome does nothing.
 void PlayRewarded(const std::string& placement, std::function<void()> rewarded) {
-  auto isReward = std::make_shared<bool>(false);
-  AdModel::Callbacks callbacks;
-  callbacks[adCallbackType::loadShow] = [] {};
-  callbacks[adCallbackType::loadFail] = [] {};
-  callbacks[adCallbackType::willShowFail] = [] {};
-  callbacks[adCallbackType::playFinish] = [isReward] { *isReward = true; };
-  callbacks[adCallbackType::rewardFinish] = [isReward] { *isReward = true; };
-  callbacks[adCallbackType::close] = [isReward, rewarded = std::move(rewarded)] {
-    if (*isReward) rewarded();
-  };
-  AdModel::Play(placement, AdType::reward, BannerType::size_smart, std::move(callbacks));
+  AdModel::Play(placement, AdType::reward, BannerType::size_smart,
+                AdModel::RewardedCallbacks({}, std::move(rewarded)));
 }
 
 void Show(const platform::Ref<platform::Button>& button, bool shown) {

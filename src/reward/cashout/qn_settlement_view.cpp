@@ -104,22 +104,11 @@ void QnSettlementView::GetAward() {
     return;
   }
   isLockView = true;
-  auto isReward = std::make_shared<bool>(false);
   platform::Ref<QnSettlementView> self(this);
   auto unlock = [self] {
     if (self) self->isLockView = false;
   };
-  AdModel::Callbacks callbacks;
-  callbacks[adCallbackType::loadShow] = [] {};
-  callbacks[adCallbackType::loadFail] = unlock;
-  callbacks[adCallbackType::willShowFail] = unlock;
-  callbacks[adCallbackType::playFinish] = [isReward] { *isReward = true; };
-  callbacks[adCallbackType::rewardFinish] = [isReward] { *isReward = true; };
-  callbacks[adCallbackType::close] = [self, isReward, unlock] {
-    if (!*isReward) {
-      unlock();
-      return;
-    }
+  auto askDouble = [self] {
     const platform::DateTime asked = platform::DateTime::Now();
     const SceneType scene = SettlementModel::sceneType;
     SettlementModel::ReqDouble(
@@ -136,7 +125,7 @@ void QnSettlementView::GetAward() {
         });
   };
   AdModel::Play(ValueName(SettlementModel::sceneType), AdType::reward, BannerType::size_smart,
-                std::move(callbacks));
+                AdModel::RewardedCallbacks(unlock, askDouble));
 }
 
 void QnSettlementView::OnDoubleAnswered(bool paid, bool withdrawn) {

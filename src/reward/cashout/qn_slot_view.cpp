@@ -87,25 +87,15 @@ void QnSlotView::Play() {
     return;
   }
   isLockView = true;
-  auto rewarded = std::make_shared<bool>(false);
   platform::Ref<QnSlotView> self(this);
-  auto unlock = [self] {
-    if (self) self->isLockView = false;
-  };
-  AdModel::Callbacks callbacks;
-  callbacks[adCallbackType::loadShow] = [] {};
-  callbacks[adCallbackType::loadFail] = unlock;
-  callbacks[adCallbackType::willShowFail] = unlock;
-  callbacks[adCallbackType::playFinish] = [rewarded] { *rewarded = true; };
-  callbacks[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
-  callbacks[adCallbackType::close] = [self, rewarded] {
-    if (!self) return;
-    if (*rewarded)
-      self->StartScroll();
-    else
-      self->isLockView = false;
-  };
-  AdModel::Play(ValueName(SceneType::Slot), AdType::reward, BannerType::size_smart, std::move(callbacks));
+  AdModel::Play(ValueName(SceneType::Slot), AdType::reward, BannerType::size_smart,
+                AdModel::RewardedCallbacks(
+                    [self] {
+                      if (self) self->isLockView = false;
+                    },
+                    [self] {
+                      if (self) self->StartScroll();
+                    }));
 }
 
 void QnSlotView::StartScroll() {

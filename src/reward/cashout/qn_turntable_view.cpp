@@ -147,26 +147,15 @@ void QnTurntableView::PlayClick() {
     return;
   }
   isLockView = true;
-  auto rewarded = std::make_shared<bool>(false);
   platform::Ref<QnTurntableView> self(this);
-  auto unlock = [self] {
-    if (self) self->isLockView = false;
-  };
-  AdModel::Callbacks callbacks;
-  callbacks[adCallbackType::loadShow] = [] {};
-  callbacks[adCallbackType::loadFail] = unlock;
-  callbacks[adCallbackType::willShowFail] = unlock;
-  callbacks[adCallbackType::playFinish] = [rewarded] { *rewarded = true; };
-  callbacks[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
-  callbacks[adCallbackType::close] = [self, rewarded] {
-    if (!self) return;
-    if (*rewarded)
-      self->GameStart();
-    else
-      self->isLockView = false;
-  };
   AdModel::Play(ValueName(SceneType::Turntable), AdType::reward, BannerType::size_smart,
-                std::move(callbacks));
+                AdModel::RewardedCallbacks(
+                    [self] {
+                      if (self) self->isLockView = false;
+                    },
+                    [self] {
+                      if (self) self->GameStart();
+                    }));
 }
 
 void QnTurntableView::GameStart() {

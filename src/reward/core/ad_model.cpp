@@ -180,6 +180,26 @@ void AdModel::Reset() {
   CurrentNativeActions.clear();
 }
 
+AdModel::Callbacks AdModel::RewardedCallbacks(std::function<void()> unrewarded,
+                                              std::function<void()> rewarded) {
+  auto earned = std::make_shared<bool>(false);
+  if (!unrewarded) unrewarded = [] {};
+  Callbacks callbacks;
+  callbacks[adCallbackType::loadShow] = [] {};
+  callbacks[adCallbackType::loadFail] = unrewarded;
+  callbacks[adCallbackType::willShowFail] = unrewarded;
+  callbacks[adCallbackType::playFinish] = [earned] { *earned = true; };
+  callbacks[adCallbackType::rewardFinish] = [earned] { *earned = true; };
+  callbacks[adCallbackType::close] = [earned, unrewarded, rewarded = std::move(rewarded)] {
+    if (*earned) {
+      if (rewarded) rewarded();
+    } else {
+      unrewarded();
+    }
+  };
+  return callbacks;
+}
+
 void AdModel::Play(const std::string& adPlacement, AdType adType, BannerType bannerType,
                    Callbacks callbacks) {
   FirstUse();

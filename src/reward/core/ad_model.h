@@ -78,6 +78,10 @@ class AdModel {
 
   static void Play(const std::string& adPlacement, AdType adType, BannerType bannerType,
                    Callbacks callbacks = {});
+  // The actions of a rewarded play: `unrewarded` when it fails to load or to show or closes without
+  // a reward, `rewarded` when it closes after one (a video played to its end counts). Callers add
+  // what else they need.
+  static Callbacks RewardedCallbacks(std::function<void()> unrewarded, std::function<void()> rewarded);
 
   // A page releases (ShowBanner) or takes (HideBanner) its hold on the banner.
   static void ShowBanner(std::string_view entrance);

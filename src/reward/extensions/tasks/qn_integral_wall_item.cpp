@@ -236,30 +236,18 @@ void QnIntegralWallItem::Claim(std::int32_t taskIndex, platform::GameObject* row
   platform::Ref<QnIntegralWallItem> self(this);
   platform::Ref<platform::Button> buttonRef(button);
   platform::Ref<platform::Text> progressRef(progress);
-  auto earned = std::make_shared<bool>(false);
+  // Closed without the reward too: nothing is claimed, and the screen may refresh again.
   auto clearWatch = [self] {
     if (QnIntegralWallItem* item = self.Get()) {
       if (QnIntegralWallView* v = item->_wallView.Get()) v->watchAd = false;
     }
   };
-  AdModel::Callbacks callbacks;
-  callbacks[adCallbackType::loadShow] = [] {};
-  callbacks[adCallbackType::loadFail] = clearWatch;
-  callbacks[adCallbackType::willShowFail] = clearWatch;
-  callbacks[adCallbackType::playFinish] = [earned] { *earned = true; };
-  callbacks[adCallbackType::rewardFinish] = [earned] { *earned = true; };
   const std::int32_t id = task.id;
-  callbacks[adCallbackType::close] = [self, earned, clearWatch, prdId, id, buttonRef, progressRef,
-                                      taskCount] {
-    QnIntegralWallItem* item = self.Get();
-    if (!item) return;
-    if (!*earned) {
-      // Closed without the reward: nothing is claimed, and the screen may refresh again.
-      clearWatch();
-      return;
-    }
-    item->OnClaim(prdId, id, buttonRef.Get(), progressRef.Get(), taskCount);
-  };
+  AdModel::Callbacks callbacks =
+      AdModel::RewardedCallbacks(clearWatch, [self, prdId, id, buttonRef, progressRef, taskCount] {
+        if (QnIntegralWallItem* item = self.Get())
+          item->OnClaim(prdId, id, buttonRef.Get(), progressRef.Get(), taskCount);
+      });
   AdModel::Play(std::string(kAdPlacement), AdType::reward, BannerType::size_smart, std::move(callbacks));
 }
 

@@ -205,27 +205,14 @@ void QnNewWheelView::PlayClick() {
   const auto& topOn = SDKConfig::Instance().loginConfig.topOnConfig;
   const bool second = topOn && !topOn->rewardUnitId2.empty();
   platform::Ref<QnNewWheelView> self(this);
-  auto rewarded = std::make_shared<bool>(false);
   auto unlock = [self] {
     if (QnNewWheelView* v = self.Get()) v->Unlock();
   };
-  AdModel::Callbacks callbacks;
-  callbacks[adCallbackType::loadShow] = [] {};
-  callbacks[adCallbackType::loadFail] = unlock;
-  callbacks[adCallbackType::willShowFail] = unlock;
+  AdModel::Callbacks callbacks = AdModel::RewardedCallbacks(unlock, [self] {
+    if (QnNewWheelView* v = self.Get()) v->GameStart();
+  });
   // Without an answer to the limit the spin would stay locked for good.
   callbacks[adCallbackType::adLimit] = unlock;
-  callbacks[adCallbackType::playFinish] = [rewarded] { *rewarded = true; };
-  callbacks[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
-  callbacks[adCallbackType::close] = [self, rewarded] {
-    QnNewWheelView* v = self.Get();
-    if (!v) return;
-    if (*rewarded) {
-      v->GameStart();
-    } else {
-      v->Unlock();
-    }
-  };
   AdModel::Play(ValueName(ExtendsSceneType::NewLuckyWheel), second ? AdType::reward2 : AdType::reward,
                 BannerType::size_smart, std::move(callbacks));
 }
