@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -139,6 +141,21 @@ std::vector<Stored>& Table() {
   static std::vector<Stored> t;
   return t;
 }
+// Which entries carry fields for a class, by its exact type: the answer depends only on the type,
+// and asking every registered class for every component copied is what made copies slow. Indices
+// into Table(), valid for one state of it.
+struct FieldListCache {
+  std::uint64_t tableVersion = 0;
+  std::unordered_map<std::type_index, std::vector<std::size_t>> byType;
+};
+std::uint64_t& TableVersion() {
+  static std::uint64_t version = 0;
+  return version;
+}
+FieldListCache& FieldLists() {
+  static FieldListCache cache;
+  return cache;
+}
 const Stored* ByName(std::string_view name) {
   for (const auto& e : Table())
     if (e.name == name) return &e;
@@ -154,6 +171,7 @@ const Stored* ByExactType(const Component& c) {
 
 void ComponentRegistry::Add(Entry e) {
   Templates::InstallCloneHook();
+  ++TableVersion();
   auto& t = Table();
   for (auto& s : t) {
     if (s.name == e.name) {  // re-registration replaces
@@ -186,10 +204,20 @@ bool ComponentRegistry::IsOf(const Component& c, std::string_view typeName) {
 void ComponentRegistry::VisitFields(Component& c, Fields& f) {
   // The field lists of the class and of every registered class it derives from, in registration
   // order.
-  std::vector<const Stored*> lists;
-  for (const auto& e : Table())
-    if (e.fields && e.is(c)) lists.push_back(&e);
-  for (const Stored* e : lists) e->fields(c, f);
+  FieldListCache& cache = FieldLists();
+  if (cache.tableVersion != TableVersion()) {
+    cache.byType.clear();
+    cache.tableVersion = TableVersion();
+  }
+  const std::vector<Stored>& table = Table();
+  auto [it, added] = cache.byType.try_emplace(std::type_index(typeid(c)));
+  if (added) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+      if (table[i].fields && table[i].is(c)) it->second.push_back(i);
+  }
+  // A copy: a field list may register a class and so change the cache.
+  const std::vector<std::size_t> lists = it->second;
+  for (std::size_t i : lists) table[i].fields(c, f);
 }
 
 // ---------------- building ----------------
