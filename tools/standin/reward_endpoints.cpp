@@ -7,6 +7,7 @@
 #include "standin/cdn_endpoints.h"
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
+#include "standin/daily_bonus_endpoints.h"
 #include "standin/lottery_endpoints.h"
 #include "standin/mall_endpoints.h"
 #include "standin/new_wheel_endpoints.h"
@@ -38,6 +39,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallLotteryEndpoints(backend);
   InstallAffiliateEndpoints(backend);
   InstallBonusPoolEndpoints(backend);
+  InstallDailyBonusEndpoints(backend);
   InstallNewWheelEndpoints(backend);
   InstallCdnEndpoints(backend);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "standin/bonus_pool_endpoints.h"
+#include "standin/daily_bonus_endpoints.h"
 
 namespace standin {
 
@@ -184,6 +185,8 @@ Reply Apply(const Request& request, State& state) {
                              {"transferTime", ""},
                              {"withdrawType", (*body)["withdrawType"]}});
   if ((*body)["type"] == "bonus_pool") MarkBonusPoolTaken(state, Device(request));
+  if ((*body)["type"] == "daily_bonus") MarkDailyBonusTaken(state, Device(request), false);
+  if ((*body)["type"] == "new_user_envelope") MarkDailyBonusTaken(state, Device(request), true);
   return Reply::Ok();
 }
 

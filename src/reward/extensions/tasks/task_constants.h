@@ -16,13 +16,17 @@ inline constexpr std::string_view kPrizeTypeKey = "type";
 inline constexpr std::string_view kCashPaymentMethod = "cash";
 // The game code that the ad-rebate request carries for a wheel spin.
 inline constexpr std::string_view kNewWheelGameCode = "new_lucky_wheel";
+// The eCPM report's key of the daily bonus's envelope rule.
+inline constexpr std::string_view kEcpmKey = "ecpm";
 
 // Main-server paths.
 inline constexpr std::string_view kBonusPoolPath = "/bonusPool/info";
+inline constexpr std::string_view kDailyBonusPath = "/dailyBonus/info";
 inline constexpr std::string_view kNewWheelConfigPath = "/newWheel/config";
 
 // Stored settings.
 inline constexpr std::string_view kBonusPoolAutoShowDayKey = "reward.bonusPool.autoShowDay";
+inline constexpr std::string_view kDailyBonusAutoShowDayKey = "reward.dailyBonus.autoShowDay";
 inline constexpr std::string_view kNewWheelRecordGuideKey = "reward.newWheel.recordGuide";
 
 }  // namespace reward::tasks

@@ -1,0 +1,62 @@
+#include "standin/daily_bonus_endpoints.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "reward/extensions/tasks/task_constants.h"
+
+namespace standin {
+
+namespace {
+
+nlohmann::json& Bonus(State& state) {
+  nlohmann::json& bonus = state["daily_bonus"];
+  if (!bonus.is_object()) bonus = nlohmann::json::object();
+  if (!bonus["record"].is_object()) bonus["record"] = nlohmann::json::object();
+  if (!bonus["users"].is_object()) bonus["users"] = nlohmann::json::object();
+  return bonus;
+}
+
+std::string Device(const Request& request) {
+  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
+  if (!raw) return "-";
+  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
+  auto it = header.is_object() ? header.find("deviceId") : header.end();
+  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
+                                                                                  : "-";
+}
+
+Reply Info(const Request& request, State& state) {
+  nlohmann::json& bonus = Bonus(state);
+  nlohmann::json& replies = bonus["replies"];
+  if (replies.is_array() && !replies.empty()) {
+    nlohmann::json reply = replies.front();
+    replies.erase(replies.begin());
+    return Reply::Json(200, reply);
+  }
+  nlohmann::json data = bonus["record"];
+  const nlohmann::json& user = bonus["users"][Device(request)];
+  for (const char* flag : {"isTakeEnvelope", "isTakeBonus"}) {
+    if (user.is_object() && user.contains(flag)) data[flag] = user[flag];
+  }
+  if (!data.contains("curTime") || !data["curTime"].is_number_integer() ||
+      data["curTime"].get<std::int64_t>() <= 0)
+    data["curTime"] =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+  return Reply::Ok(std::move(data));
+}
+
+}  // namespace
+
+void MarkDailyBonusTaken(State& state, const std::string& device, bool envelope) {
+  Bonus(state)["users"][device][envelope ? "isTakeEnvelope" : "isTakeBonus"] = 1;
+}
+
+void InstallDailyBonusEndpoints(Backend& backend) {
+  backend.On("POST", Service::Main, reward::tasks::kDailyBonusPath, Info);
+}
+
+}  // namespace standin
