@@ -14,6 +14,8 @@
 #include "reward/extensions/tasks/qn_bonus_pool_model.h"
 #include "reward/extensions/tasks/qn_bonus_pool_record_model.h"
 #include "reward/extensions/tasks/qn_bonus_pool_rule_model.h"
+#include "reward/extensions/tasks/qn_daily_bonus_entrance.h"
+#include "reward/extensions/tasks/qn_daily_bonus_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_home_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_rule_model.h"
@@ -103,6 +105,12 @@ void Install() {
       [](platform::GameObject& entrance, double coin, double bonus) {
         QnBonusPoolEntrance::Of(entrance).DiamondCurrencyUpdate(coin, bonus);
       });
+  ports::ExtendsModelShow(ExtendsSceneType::DailyBonus)
+      .Set([](std::shared_ptr<SDKViewLifeListener> listener) {
+        QnDailyBonusModel::Instance().Show(std::move(listener));
+      });
+  ports::DailyBonusEntranceFlushUI.Set(
+      [](platform::GameObject& entrance) { QnDailyBonusEntrance::Of(entrance).FlushUI(); });
 }
 
 }  // namespace reward::tasks

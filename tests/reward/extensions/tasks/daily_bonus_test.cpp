@@ -9,18 +9,33 @@
 #include <vector>
 
 #include "bridge/platform_util.h"
+#include "platform/data/date_time.h"
+#include "platform/data/settings.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+#include "reward/core/time_mgr.h"
 #include "reward/extensions/extension_fixture.h"
 #include "reward/extensions/tasks/install.h"
+#include "reward/extensions/tasks/qn_daily_bonus_entrance.h"
 #include "reward/extensions/tasks/task_constants.h"
 #include "standin/daily_bonus_endpoints.h"
+#include "support/scoped_env.h"
 
 namespace {
 
 using reward::QnDailyBonusConfigModel;
+using reward::QnDailyBonusEntrance;
 using reward::QnDailyBonusModel;
 using reward::QnNewUserEcpmItem;
 
 constexpr const char* kPath = "/main/dailyBonus/info";
+
+std::int64_t Unix(int y, int mo, int d, int h, int mi, int s) {
+  return (platform::DateTime(y, mo, d, h, mi, s, 0, platform::DateTimeKind::Utc) -
+          platform::DateTime::UnixEpoch())
+             .Ticks() /
+         platform::TimeSpan::TicksPerSecond;
+}
 
 class DailyBonusModelTest : public exttest::ExtensionTest {
  protected:
@@ -246,6 +261,156 @@ TEST_F(DailyBonusModelTest, AFailedFetchUnderShowTellsTheListenerAndOpensNothing
   EXPECT_FALSE(Manager().IsShow(reward::ExtendsSceneType::DailyBonus));
   EXPECT_FALSE(LoadingShown());
   EXPECT_NE(std::find(trace.begin(), trace.end(), "l OnFail "), trace.end());
+}
+
+// The entrance as the entrance bar carries it: a button with its countdown and its marker.
+class DailyBonusEntranceTest : public DailyBonusModelTest {
+ protected:
+  DailyBonusEntranceTest() { NewPlayer(); }
+  QnDailyBonusEntrance* MakeEntrance() {
+    platform::GameObject* go = platform::GameObject::Create("DailyBonusEntrance", uiRoot, true);
+    go->AddComponent<platform::Button>();
+    platform::GameObject* time = platform::GameObject::Create("TimeTex", &go->transform(), true);
+    platform::GameObject* marker = platform::GameObject::Create("Tips", &go->transform(), true);
+    auto* entrance = go->AddComponent<QnDailyBonusEntrance>();
+    entrance->timeTex = time->AddComponent<platform::Text>();
+    entrance->tips = marker;
+    return entrance;
+  }
+  void NewPlayer() {
+    reward::TimeMgr::Reset();
+    platform::Settings::Current().DeleteKey(reward::TimeMgr::kFirstDayKey);
+    platform::Settings::Current().DeleteKey(reward::tasks::kDailyBonusAutoShowDayKey);
+    Manager().DestroyView(reward::ExtendsSceneType::DailyBonus);
+    trace.clear();
+    Step();
+  }
+  static bool TimerShown(const QnDailyBonusEntrance& e) { return e.timeTex->gameObject().activeSelf(); }
+  static bool MarkerShown(const QnDailyBonusEntrance& e) { return e.tips->activeSelf(); }
+  int Reports(const std::string& event) const {
+    int n = 0;
+    for (const std::string& line : trace) n += line.rfind("report " + event + " ", 0) == 0 ? 1 : 0;
+    return n;
+  }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+};
+
+TEST_F(DailyBonusEntranceTest, OnlyTheDailyBonusSwitchDecidesWhetherItShows) {
+  Record({{"curTime", Unix(2026, 3, 1, 12, 0, 0)}});
+  for (std::int32_t balance : {0, 1, 2}) {
+    SCOPED_TRACE(balance);
+    reward::FrameConst::loginInfo->configDto.gameScenesMap.Balance = balance;
+    Switches({&reward::GameScenesMap::daily_bonus});
+    QnDailyBonusEntrance* on = MakeEntrance();
+    Settle();
+    EXPECT_TRUE(on->gameObject().activeSelf());
+    Switches({});
+    reward::FrameConst::loginInfo->configDto.gameScenesMap.Balance = balance;
+    QnDailyBonusEntrance* off = MakeEntrance();
+    Settle();
+    EXPECT_FALSE(off->gameObject().activeSelf());
+    platform::Destroy(&on->gameObject());
+    platform::Destroy(&off->gameObject());
+    Step();
+  }
+}
+
+TEST_F(DailyBonusEntranceTest, TheMarkerShowsWhileSomethingCanBeClaimedElseTheCountdown) {
+  struct Case {
+    const char* name;
+    int envelope;
+    int bonus;
+    double amount;
+    bool marker;
+  };
+  const std::vector<Case> cases = {
+      {"envelope open, bonus taken", 0, 1, 0, true},
+      {"envelope taken, bonus open", 1, 0, 1200, true},
+      {"envelope taken, bonus below the minimum", 1, 0, 10, true},
+      {"envelope taken, no bonus today", 1, 0, 0, false},
+      {"everything taken", 1, 2, 1200, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QnDailyBonusEntrance* e = MakeEntrance();
+    Record({{"isTakeEnvelope", c.envelope},
+            {"isTakeBonus", c.bonus},
+            {"dailyBonusAmount", c.amount},
+            {"minWithdrawAmount", 1000},
+            {"curTime", Unix(2026, 3, 1, 12, 0, 0)}});
+    Settle();
+    EXPECT_EQ(MarkerShown(*e), c.marker);
+    EXPECT_EQ(TimerShown(*e), !c.marker);
+    EXPECT_EQ(e->_updateTime > 0, !c.marker);
+    platform::Destroy(&e->gameObject());
+    Step();
+  }
+}
+
+TEST_F(DailyBonusEntranceTest, TheCountdownEndsAtTheZonesMidnightAndOpensTheScreenOncePerDay) {
+  testsupport::ScopedTz tz("Asia/Manila");  // UTC+8, no daylight saving
+  struct Case {
+    const char* name;
+    std::int32_t isLocalZone;
+    std::int64_t now;
+  };
+  const std::vector<Case> cases = {
+      {"UTC", 0, Unix(2026, 3, 1, 23, 0, 0)},
+      {"local", 1, Unix(2026, 3, 1, 15, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewPlayer();
+    QnDailyBonusEntrance* e = MakeEntrance();
+    Record({{"isTakeEnvelope", 1}, {"isLocalZone", c.isLocalZone}, {"curTime", c.now}});
+    Settle();
+    EXPECT_NEAR(e->_updateTime, 3600, 1.0);
+    StepSeconds(1.0F);
+    EXPECT_EQ(e->timeTex->text(), "00:59:59");
+    platform::Destroy(&e->gameObject());
+    Step();
+  }
+  NewPlayer();
+  QnDailyBonusEntrance* e = MakeEntrance();
+  Record({{"isTakeEnvelope", 1}, {"isLocalZone", 0}, {"curTime", Unix(2026, 3, 1, 23, 59, 59)}});
+  Settle();
+  EXPECT_FALSE(Manager().IsShow(reward::ExtendsSceneType::DailyBonus)) << "never on the first day";
+  StepSeconds(2);
+  EXPECT_GT(e->_updateTime, 86000);
+  EXPECT_TRUE(Manager().IsShow(reward::ExtendsSceneType::DailyBonus));
+  EXPECT_EQ(Reports("Dailybonus_auto_pageshow"), 1);
+  Manager().DestroyView(reward::ExtendsSceneType::DailyBonus);
+  Step();
+  e->AutoShow();
+  EXPECT_EQ(Reports("Dailybonus_auto_pageshow"), 1);
+  EXPECT_FALSE(Manager().IsShow(reward::ExtendsSceneType::DailyBonus));
+}
+
+TEST_F(DailyBonusEntranceTest, TheCountdownKeepsToTheClockAndARecordWithoutAClockKeepsTheTime) {
+  reward::TimeMgr::Instance().SyncTime(Unix(2026, 3, 1, 12, 0, 0));
+  QnDailyBonusEntrance* e = MakeEntrance();
+  backend->WithState([](standin::State& state) {
+    state["daily_bonus"]["replies"] =
+        nlohmann::json::array({{{"code", 0}, {"data", {{"isTakeEnvelope", 1}, {"curTime", 0}}}}});
+  });
+  Settle();
+  EXPECT_EQ(reward::TimeMgr::Instance().NowTime().Year(), 2026);
+  ASSERT_TRUE(TimerShown(*e));
+  const double start = e->_updateTime;
+  StepSeconds(60);
+  EXPECT_NEAR(start - e->_updateTime, 60, 0.8);
+}
+
+TEST_F(DailyBonusEntranceTest, ATapReportsAndOpensTheScreenAfterAFetch) {
+  QnDailyBonusEntrance* e = MakeEntrance();
+  Record({{"dailyBonusAmount", 1200}, {"curTime", Unix(2026, 3, 1, 12, 0, 0)}});
+  Settle();
+  const std::size_t before = Requests(kPath);
+  e->GetComponent<platform::Button>()->onClick.Invoke();
+  Settle();
+  EXPECT_EQ(Requests(kPath), before + 1);
+  EXPECT_EQ(Reports("Dailybonus_icon_click"), 1);
+  EXPECT_TRUE(Manager().IsShow(reward::ExtendsSceneType::DailyBonus));
 }
 
 }  // namespace
