@@ -93,6 +93,18 @@ TEST_F(SimulatedDeviceTest, DefaultsWithoutProfileAndNoHeader) {
   for (const auto& [name, value] : switches.items()) EXPECT_EQ(value, 0) << name;
 }
 
+TEST_F(SimulatedDeviceTest, TheFirstAdEcpmComesFromTheProfileElseZero) {
+  const std::pair<const char*, float> profiles[] = {
+      {R"({"firstAdEcpm":3.5})", 3.5F}, {R"({"firstAdEcpm":"3.5"})", 0}, {"{}", 0}};
+  for (const auto& [text, ecpm] : profiles) {
+    SCOPED_TRACE(text);
+    util.reset();
+    scoped.reset();
+    Use(dir.Write("ecpm.json", text));
+    EXPECT_FLOAT_EQ(util->GetFirstAdEcpm(), ecpm);
+  }
+}
+
 // A profile too deep to read, or with members of the wrong kind, gives the defaults.
 TEST_F(SimulatedDeviceTest, HostileProfilesFallBackToDefaults) {
   const std::string deep = R"({"userId":7,"x":)" + std::string(200000, '[') + std::string(200000, ']') + "}";

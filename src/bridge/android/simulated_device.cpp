@@ -337,6 +337,10 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
                         (call.args.size() >= 2 ? platform::Describe(call.args[1]) : std::string()));
     return platform::JavaValue{};
   });
+  // The first advertisement's eCPM: the profile's "firstAdEcpm", 0 (none yet) without one.
+  side.RegisterOperation(utils, "GetFirstAdEcpm", [profile](const JavaStaticCall&) -> JavaOutcome {
+    return platform::JavaValue{Number<float>(*profile, "firstAdEcpm", 0.0F)};
+  });
   side.RegisterOperation(utils, "GetLanguagesAndCountry",
                          [profile](const JavaStaticCall& call) -> JavaOutcome {
                            Answer(IdOf(call), Text(*profile, "locale", EnvLocale()));
@@ -419,11 +423,9 @@ void InstallSimulatedDevice(platform::SimulatedAndroidSide& side,
     bool registers;
   };
   const Neutral others[] = {
-      {"ShowNativeAd", false},    {"OpenGame", true},
-      {"HideBanner", false},      {"ShowBanner", false},
-      {"InitApplovinMax", false}, {"InitOKSpin", false},
-      {"GetVersionCode", false},  {"SetAdLimitConfig", false},
-      {"GetFirstAdEcpm", false},  {"HideNativeAd", false},
+      {"ShowNativeAd", false},   {"OpenGame", true},          {"HideBanner", false},
+      {"ShowBanner", false},     {"InitApplovinMax", false},  {"InitOKSpin", false},
+      {"GetVersionCode", false}, {"SetAdLimitConfig", false}, {"HideNativeAd", false},
       {"Invite", true},
   };
   for (const auto& op : others) {
