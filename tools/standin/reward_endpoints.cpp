@@ -8,11 +8,13 @@
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
 #include "standin/daily_bonus_endpoints.h"
+#include "standin/friend_rebate_endpoints.h"
 #include "standin/lottery_endpoints.h"
 #include "standin/mall_endpoints.h"
 #include "standin/new_wheel_endpoints.h"
 #include "standin/novice_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
+#include "standin/old_invited_endpoints.h"
 #include "standin/online_shop_endpoints.h"
 #include "standin/operations_endpoints.h"
 #include "standin/rate_endpoints.h"
@@ -41,6 +43,8 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallBonusPoolEndpoints(backend);
   InstallDailyBonusEndpoints(backend);
   InstallNewWheelEndpoints(backend);
+  InstallFriendRebateEndpoints(backend);
+  InstallOldInvitedEndpoints(backend);
   InstallCdnEndpoints(backend);
 }
 

@@ -11,6 +11,7 @@
 
 #include "standin/bonus_pool_endpoints.h"
 #include "standin/daily_bonus_endpoints.h"
+#include "standin/old_invited_endpoints.h"
 
 namespace standin {
 
@@ -187,6 +188,7 @@ Reply Apply(const Request& request, State& state) {
   if ((*body)["type"] == "bonus_pool") MarkBonusPoolTaken(state, Device(request));
   if ((*body)["type"] == "daily_bonus") MarkDailyBonusTaken(state, Device(request), false);
   if ((*body)["type"] == "new_user_envelope") MarkDailyBonusTaken(state, Device(request), true);
+  if ((*body)["type"] == "old_invited") ZeroOldInvited(state, Device(request));
   return Reply::Ok();
 }
 

@@ -16,10 +16,12 @@
 #include "reward/extensions/tasks/qn_bonus_pool_rule_model.h"
 #include "reward/extensions/tasks/qn_daily_bonus_entrance.h"
 #include "reward/extensions/tasks/qn_daily_bonus_model.h"
+#include "reward/extensions/tasks/qn_friend_rebate_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_home_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_rule_model.h"
 #include "reward/extensions/tasks/qn_new_wheel_model.h"
+#include "reward/extensions/tasks/qn_old_invited_model.h"
 
 // The tasks' view components register themselves in their own sources; this runs them all.
 BG_REGISTRARS(reward_extensions_tasks);
@@ -61,11 +63,35 @@ void InstallOfferWall() {
   });
 }
 
+void InstallInvitations() {
+  using Listener = std::shared_ptr<SDKViewLifeListener>;
+  ports::ExtendsModelShow(ExtendsSceneType::FriendRebate).Set([](Listener listener) {
+    QnFriendRebateModel::Instance().Show(std::move(listener));
+  });
+  ports::ExtendsModelShow(ExtendsSceneType::OldInvited).Set([](Listener listener) {
+    QnOldInvitedModel::Instance().Show(std::move(listener));
+  });
+  ports::OldInvitedReqConfig.Set(
+      [](std::function<void(std::int32_t)> success, std::function<void(const std::string&)> fail) {
+        QnOldInvitedModel::ReqConfig(
+            [success = std::move(success)](const OldInvitedConfig& config) {
+              if (success) success(config.invitedUserNum);
+            },
+            std::move(fail));
+      });
+  ports::OldInvitedCommonData.Set([]() -> std::optional<OldInvitedConfig> {
+    const OldInvitedConfig* config = QnOldInvitedModel::Instance().Record();
+    if (!config) return std::nullopt;
+    return *config;
+  });
+}
+
 }  // namespace
 
 void Install() {
   bg_registrars_reward_extensions_tasks();
   InstallOfferWall();
+  InstallInvitations();
   ports::ReqNewUserEnvelope.Set([](std::function<void(const QnNewUserAmount&)> success,
                                    std::function<void(std::int32_t, const std::string&)> fail) {
     NoviceTaskModel::ReqNewUserEnvelope(std::move(success), std::move(fail));

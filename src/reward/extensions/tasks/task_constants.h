@@ -23,10 +23,24 @@ inline constexpr std::string_view kEcpmKey = "ecpm";
 inline constexpr std::string_view kBonusPoolPath = "/bonusPool/info";
 inline constexpr std::string_view kDailyBonusPath = "/dailyBonus/info";
 inline constexpr std::string_view kNewWheelConfigPath = "/newWheel/config";
+inline constexpr std::string_view kFriendRebatePath = "/friendRebate/info";
+inline constexpr std::string_view kFriendRebateClaimPath = "/friendRebate/claim";
+inline constexpr std::string_view kFriendRebateRankPath = "/friendRebate/rank";
+inline constexpr std::string_view kFriendRebateRecordPath = "/friendRebate/record";
+inline constexpr std::string_view kOldInvitedPath = "/oldInvited/info";
+
+// The friend rebate's page keys (the rank and the coin history use them too), and its claim's key.
+inline constexpr std::string_view kPageNumKey = "pageNum";
+inline constexpr std::string_view kPageSizeKey = "pageSize";
+inline constexpr std::string_view kCoinTypeKey = "coinType";
+// The pots' coin types; the advertisement pot's is also the coin history's operate value.
+inline constexpr std::string_view kAdCoinType = "invite_ad";
+inline constexpr std::string_view kInviteCoinType = "invite_user";
 
 // Stored settings.
 inline constexpr std::string_view kBonusPoolAutoShowDayKey = "reward.bonusPool.autoShowDay";
 inline constexpr std::string_view kDailyBonusAutoShowDayKey = "reward.dailyBonus.autoShowDay";
 inline constexpr std::string_view kNewWheelRecordGuideKey = "reward.newWheel.recordGuide";
+inline constexpr std::string_view kOldInvitedHasShownKey = "reward.oldInvited.hasShown";
 
 }  // namespace reward::tasks
