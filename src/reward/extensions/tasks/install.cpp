@@ -17,6 +17,8 @@
 #include "reward/extensions/tasks/qn_daily_bonus_entrance.h"
 #include "reward/extensions/tasks/qn_daily_bonus_model.h"
 #include "reward/extensions/tasks/qn_friend_rebate_model.h"
+#include "reward/extensions/tasks/qn_friend_rebate_rank_model.h"
+#include "reward/extensions/tasks/qn_friend_rebate_record_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_home_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_rule_model.h"
@@ -67,6 +69,12 @@ void InstallInvitations() {
   using Listener = std::shared_ptr<SDKViewLifeListener>;
   ports::ExtendsModelShow(ExtendsSceneType::FriendRebate).Set([](Listener listener) {
     QnFriendRebateModel::Instance().Show(std::move(listener));
+  });
+  ports::ExtendsModelShow(ExtendsSceneType::FriendRebateRank).Set([](Listener listener) {
+    QnFriendRebateRankModel::Instance().Show(std::move(listener));
+  });
+  ports::ExtendsModelShow(ExtendsSceneType::FriendRebateRecord).Set([](Listener listener) {
+    QnFriendRebateRecordModel::Instance().Show(std::move(listener));
   });
   ports::ExtendsModelShow(ExtendsSceneType::OldInvited).Set([](Listener listener) {
     QnOldInvitedModel::Instance().Show(std::move(listener));

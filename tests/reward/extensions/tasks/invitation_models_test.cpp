@@ -10,6 +10,8 @@
 #include "reward/extensions/extension_fixture.h"
 #include "reward/extensions/tasks/install.h"
 #include "reward/extensions/tasks/qn_friend_rebate_model.h"
+#include "reward/extensions/tasks/qn_friend_rebate_rank_model.h"
+#include "reward/extensions/tasks/qn_friend_rebate_record_model.h"
 #include "reward/extensions/tasks/qn_old_invited_model.h"
 #include "reward/extensions/tasks/task_constants.h"
 #include "standin/config_endpoints.h"
@@ -29,6 +31,8 @@ using reward::QnOldInvitedModel;
 
 constexpr const char* kStatePath = "/main/friendRebate/info";
 constexpr const char* kClaimPath = "/main/friendRebate/claim";
+constexpr const char* kRankPath = "/main/friendRebate/rank";
+constexpr const char* kHistoryPath = "/main/friendRebate/record";
 constexpr const char* kOldPath = "/main/oldInvited/info";
 
 class InvitationModelsTest : public exttest::ExtensionTest {
@@ -40,6 +44,8 @@ class InvitationModelsTest : public exttest::ExtensionTest {
     reward::tasks::Install();
     ExtendsRow(ExtendsSceneType::FriendRebate);
     ExtendsRow(ExtendsSceneType::OldInvited);
+    ExtendsRow(ExtendsSceneType::FriendRebateRank);
+    ExtendsRow(ExtendsSceneType::FriendRebateRecord);
     Switches({&reward::GameScenesMap::invitation_ad_rebate, &reward::GameScenesMap::old_invited});
     platform::Settings::Current().DeleteKey(reward::tasks::kOldInvitedHasShownKey);
   }
@@ -196,6 +202,52 @@ TEST_F(InvitationModelsTest, EachPotPaysOnceIntoTheBalance) {
   const std::vector<standin::Request> sent = backend->RequestsTo(kClaimPath);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.front().Json().value_or(nlohmann::json())["data"]["coinType"], "invite_ad");
+}
+
+TEST_F(InvitationModelsTest, TheRankPageHasNoGateAndTakesOnlyAListAsItsReply) {
+  using reward::QnFriendRebateRankModel;
+  Switches({});
+  Script("friend_rebate", {{"code", 0}, {"msg", "ok"}, {"data", {{"userId", "x"}}}});
+  QnFriendRebateRankModel::Instance().Show(Listener("object"));
+  Settle();
+  EXPECT_EQ(Calls(), (viewtest::Trace{"object OnFail "}));
+  EXPECT_FALSE(Manager().IsShow(ExtendsSceneType::FriendRebateRank));
+  EXPECT_FALSE(LoadingShown());
+
+  QnFriendRebateRankModel::Instance().Show(Listener("list"));
+  Settle();
+  EXPECT_TRUE(Manager().IsShow(ExtendsSceneType::FriendRebateRank));
+  ASSERT_NE(QnFriendRebateRankModel::Instance().Record(), nullptr);
+  EXPECT_EQ(QnFriendRebateRankModel::Instance().Record()->size(), 20u);
+  EXPECT_EQ(PageOf(kRankPath, 1), std::make_pair(std::string("1"), std::string("20")));
+  QnFriendRebateRankModel::Instance().Show(Listener("again"));
+  Settle();
+  EXPECT_EQ(Calls().back(), "again OnFail ");
+  EXPECT_EQ(Requests(kRankPath), 2u);
+}
+
+TEST_F(InvitationModelsTest, TheHistoryOpensOnPageOneAndAFailedFurtherPageOnlyLogs) {
+  using reward::FriendRebateRecords;
+  using reward::QnFriendRebateRecordModel;
+  QnFriendRebateRecordModel& model = QnFriendRebateRecordModel::Instance();
+  model.Show(Listener("history"));
+  Settle();
+  EXPECT_TRUE(Manager().IsShow(ExtendsSceneType::FriendRebateRecord));
+  ASSERT_NE(model.Record(), nullptr);
+  EXPECT_EQ(model.Record()->coinRecordList.size(), 20u);
+  EXPECT_EQ(PageOf(kHistoryPath, 0), std::make_pair(std::string("1"), std::string("20")));
+
+  std::vector<std::size_t> pages;
+  auto keep = [&pages](const FriendRebateRecords& r) { pages.push_back(r.coinRecordList.size()); };
+  model.ReqPage(2, keep);
+  Settle();
+  Fault(kHistoryPath, "500");
+  model.ReqPage(3, keep);
+  Settle();
+  EXPECT_EQ(pages, (std::vector<std::size_t>{7}));
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_EQ(model.Record()->coinRecordList.size(), 20u);
+  backend->ClearFaults();
 }
 
 TEST_F(InvitationModelsTest, TheOldInvitedRecordOpensAsGivenAndHasShownOutlivesARestart) {
