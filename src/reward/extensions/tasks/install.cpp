@@ -23,6 +23,7 @@
 #include "reward/extensions/tasks/qn_integral_wall_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_rule_model.h"
 #include "reward/extensions/tasks/qn_new_wheel_model.h"
+#include "reward/extensions/tasks/qn_old_invited_entrance.h"
 #include "reward/extensions/tasks/qn_old_invited_model.h"
 
 // The tasks' view components register themselves in their own sources; this runs them all.
@@ -87,6 +88,8 @@ void InstallInvitations() {
             },
             std::move(fail));
       });
+  ports::OldInvitedEntranceFlushUI.Set(
+      [](platform::GameObject& entrance) { QnOldInvitedEntrance::Of(entrance).FlushUI(); });
   ports::OldInvitedCommonData.Set([]() -> std::optional<OldInvitedConfig> {
     const OldInvitedConfig* config = QnOldInvitedModel::Instance().Record();
     if (!config) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/animation.h"
 #include "platform/core/process_state.h"
 #include "platform/data/settings.h"
 #include "reward/core/ports.h"
@@ -12,6 +13,7 @@
 #include "reward/extensions/tasks/qn_friend_rebate_model.h"
 #include "reward/extensions/tasks/qn_friend_rebate_rank_model.h"
 #include "reward/extensions/tasks/qn_friend_rebate_record_model.h"
+#include "reward/extensions/tasks/qn_old_invited_entrance.h"
 #include "reward/extensions/tasks/qn_old_invited_model.h"
 #include "reward/extensions/tasks/task_constants.h"
 #include "standin/config_endpoints.h"
@@ -283,6 +285,72 @@ TEST_F(InvitationModelsTest, TheGameSideConfigRequestGivesTheInvitedCountOrTheMe
   ask();
   EXPECT_EQ(got, (std::vector<std::string>{"30", "fail later", "fail "}));
   EXPECT_FALSE(LoadingShown());
+}
+
+// The entrance over runs: (stored HasShown, opened this run, amount, minimum) -> opens / lights.
+TEST_F(InvitationModelsTest, TheOldInvitedEntranceOpensOncePerRunForAReturningPlayerElseLightsItsTip) {
+  using reward::QnOldInvitedEntrance;
+  struct Case {
+    const char* name;
+    int hasShown;
+    bool shownThisRun;
+    double amount;
+    double minAmount;
+    bool opens;
+    bool lit;
+  };
+  const std::vector<Case> cases = {
+      {"first run, enough", 0, false, 2.5, 1, false, true},
+      {"first run, equal", 0, false, 1, 1, false, true},
+      {"first run, too little", 0, false, 0.5, 1, false, false},
+      {"later run, first refresh", 1, false, 2.5, 1, true, false},
+      {"later run, later refresh", 1, true, 2.5, 1, false, true},
+      {"later run, later refresh, too little", 1, true, 0.5, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager().DestroyView(ExtendsSceneType::OldInvited);
+    Step();
+    QnOldInvitedModel::SetHasShown(c.hasShown);
+    QnOldInvitedModel::Instance().isShowPage = c.shownThisRun;
+    QnOldInvitedModel::Instance().commonData.reset();
+    backend->WithState([&](standin::State& state) {
+      state["old_invited"]["record"]["amount"] = c.amount;
+      state["old_invited"]["record"]["minAmount"] = c.minAmount;
+    });
+    platform::GameObject* go = platform::GameObject::Create("OldInvitedEntrance", uiRoot, true);
+    platform::GameObject* lightGo = platform::GameObject::Create("Light", &go->transform(), true);
+    platform::GameObject* tips = platform::GameObject::Create("Tips", &go->transform(), true);
+    tips->SetActive(false);
+    auto* light = lightGo->AddComponent<platform::Animation>();
+    light->SetEnabled(false);
+    QnOldInvitedEntrance& entrance = QnOldInvitedEntrance::Of(*go);
+    entrance.light = light;
+    entrance.tips = tips;
+    entrance.FlushUI();
+    Settle();
+    EXPECT_EQ(Manager().IsShow(ExtendsSceneType::OldInvited), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(QnOldInvitedModel::Instance().Record()->amount, c.amount);
+    }
+    EXPECT_EQ(light->enabled(), c.lit);
+    EXPECT_EQ(tips->activeSelf(), c.lit);
+    if (c.lit) {
+      entrance.OpenView();
+      EXPECT_FALSE(light->enabled());
+      EXPECT_FALSE(tips->activeSelf());
+    }
+    platform::Destroy(go);
+    Settle();
+  }
+
+  const std::size_t sent = Requests(kOldPath);
+  Switches({});
+  platform::GameObject* go = platform::GameObject::Create("Off", uiRoot, true);
+  QnOldInvitedEntrance::Of(*go).FlushUI();
+  Settle();
+  EXPECT_FALSE(go->activeSelf());
+  EXPECT_EQ(Requests(kOldPath), sent);
 }
 
 }  // namespace
