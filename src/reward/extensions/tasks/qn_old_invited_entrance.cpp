@@ -74,7 +74,11 @@ void QnOldInvitedEntrance::OpenView() {
 }
 
 void QnOldInvitedEntrance::SetTip(bool on) {
-  if (platform::Animation* animation = light.Get()) animation->SetEnabled(on);
+  // The glow is seen only while it plays.
+  if (platform::Animation* animation = light.Get()) {
+    animation->gameObject().SetActive(on);
+    animation->SetEnabled(on);
+  }
   if (platform::GameObject* tip = tips.Get()) tip->SetActive(on);
 }
 
