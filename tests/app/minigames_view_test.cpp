@@ -129,7 +129,12 @@ TEST(MiniGamesViews, TheScratchCardAndTheSlotOpenFromTheEntranceBarPlayAndPay) {
   EXPECT_TRUE(alive->isEndEraser);
   EXPECT_GE(alive->curFate, 70);
   EXPECT_FALSE(alive->gameObject().activeSelf());
-  program.Settle(90);
+  // The pay-out asks the stand-in a second after the reveal; its answer opens the pop-up.
+  const auto paid = [] {
+    return reward::SDKUIManager::Instance().GetCommonView(reward::SceneCommonType::RewardView) != nullptr;
+  };
+  program.SettleUntil(paid);
+  program.Settle(30);
   EXPECT_NE(reward::SDKUIManager::Instance().GetCommonView(reward::SceneCommonType::RewardView), nullptr)
       << "the revealed card pays through the reward pop-up";
   EXPECT_EQ(reward::cashout::ScratchCardModel::Instance().currentLevel(), 1);
@@ -149,7 +154,7 @@ TEST(MiniGamesViews, TheScratchCardAndTheSlotOpenFromTheEntranceBarPlayAndPay) {
   program.session.engine.Step(120);
   apptest::StandinProgram::Keep("BG_SLOT_SPIN_SHOT");
   program.session.engine.Step(300);
-  program.Settle(60);
+  program.SettleUntil(paid);
   EXPECT_NE(reward::SDKUIManager::Instance().GetCommonView(reward::SceneCommonType::RewardView), nullptr);
   EXPECT_EQ(reward::cashout::SlotModel::Instance().currentLevel(), 1);
   apptest::StandinProgram::Keep("BG_SLOT_PAID_SHOT");
