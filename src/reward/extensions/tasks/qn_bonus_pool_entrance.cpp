@@ -20,6 +20,7 @@
 #include "reward/core/sdk_report.h"
 #include "reward/core/time_mgr.h"
 #include "reward/core/user_score_info.h"
+#include "reward/extensions/tasks/midnight_countdown.h"
 #include "reward/extensions/tasks/qn_bonus_pool_model.h"
 #include "reward/extensions/tasks/task_constants.h"
 
@@ -32,12 +33,6 @@ constexpr std::string_view kLogPrefix = "QnBonusPoolEntrance: ";
 platform::Stored<int>& AutoShowDay() {
   static platform::Stored<int> day{std::string(tasks::kBonusPoolAutoShowDayKey), 0};
   return day;
-}
-
-// The synchronised clock, in the pool's zone.
-platform::DateTime PoolNow(const QnAdRebateCoinInfo& info) {
-  const platform::DateTime utc = TimeMgr::Instance().NowTime().SpecifyKind(platform::DateTimeKind::Utc);
-  return info.isLocalZone == 1 ? utc.ToLocalTime() : utc;
 }
 
 }  // namespace
@@ -162,8 +157,7 @@ void QnBonusPoolEntrance::ResetTime() {
     SetTimerShown(false);
     return;
   }
-  const platform::DateTime now = PoolNow(*_info);
-  _updateTime = (now.NextDate() - now).TotalSeconds();
+  _updateTime = tasks::SecondsToMidnight(tasks::ZoneNow(_info->isLocalZone));
   _time = 0;
   SetTimerShown(true);
 }
@@ -180,28 +174,13 @@ void QnBonusPoolEntrance::Update() {
         .SetTarget(bonusTxt.Get());
     bonusOrig = bonus;
   }
-  if (!(_updateTime > 0) || !(targetTime > 0)) return;
-  // Every frame's time counts and a step keeps what lies past it, so the countdown keeps to the clock.
-  _time += platform::Time::deltaTime();
-  while (_time >= targetTime && _updateTime > 0) {
-    _time -= targetTime;
-    _updateTime -= targetTime;
-    if (platform::Text* text = timeTex.Get())
-      text->SetText(platform::text::FormatTimeSpan(
-          platform::TimeSpan::FromSeconds(_updateTime > 0 ? _updateTime : 0), tasks::kCountdownFormat));
-    if (_updateTime <= 0) {
-      _updateTime = kDaySeconds;
-      AutoShow();
-      return;
-    }
-  }
+  if (tasks::StepCountdown(platform::Time::deltaTime(), targetTime, _time, _updateTime, timeTex.Get()))
+    AutoShow();
 }
 
 void QnBonusPoolEntrance::AutoShow() {
   if (!_info) return;
-  const int day = PoolNow(*_info).DayOfYear();
-  if (AutoShowDay().Get() == day) return;
-  AutoShowDay().Set(day);
+  if (!tasks::TakeAutoShowDay(AutoShowDay(), tasks::ZoneNow(_info->isLocalZone))) return;
   QnBonusPoolModel::Instance().Show(*_info, nullptr);
   SDKExtendsReport::Report(SDKExtendsReportEvent::bonus_pool_auto_pageshow);
 }

@@ -8,6 +8,7 @@
 #include "platform/core/action.h"
 #include "platform/core/scene.h"
 #include "reward/core/ad_rebate_coin_info.h"
+#include "reward/extensions/tasks/midnight_countdown.h"
 
 namespace platform {
 template <class T>
@@ -25,7 +26,7 @@ class QnBonusPoolEntrance : public platform::Component {
   static constexpr std::string_view kBonusTextPath = "BonusTxt";
   static constexpr std::string_view kTimeTextPath = "Timer/TimeTex";
   static constexpr float kCountSeconds = 1.5F;
-  static constexpr double kDaySeconds = 86400;
+  static constexpr double kDaySeconds = tasks::kDaySeconds;
 
   // The button's entrance: its component, added with its texts on first use.
   static QnBonusPoolEntrance& Of(platform::GameObject& button);

@@ -15,6 +15,7 @@
 #include "reward/core/report_events.h"
 #include "reward/core/sdk_report.h"
 #include "reward/core/time_mgr.h"
+#include "reward/extensions/tasks/midnight_countdown.h"
 #include "reward/extensions/tasks/qn_daily_bonus_model.h"
 #include "reward/extensions/tasks/task_constants.h"
 
@@ -27,12 +28,6 @@ constexpr std::string_view kLogPrefix = "QnDailyBonusEntrance: ";
 platform::Stored<int>& AutoShowDay() {
   static platform::Stored<int> day{std::string(tasks::kDailyBonusAutoShowDayKey), 0};
   return day;
-}
-
-// The synchronised clock, in the record's zone.
-platform::DateTime BonusNow(const QnDailyBonusConfigModel& info) {
-  const platform::DateTime utc = TimeMgr::Instance().NowTime().SpecifyKind(platform::DateTimeKind::Utc);
-  return info.isLocalZone == 1 ? utc.ToLocalTime() : utc;
 }
 
 }  // namespace
@@ -128,35 +123,19 @@ void QnDailyBonusEntrance::ResetTime() {
     SetTimerShown(false);
     return;
   }
-  const platform::DateTime now = BonusNow(*_info);
-  _updateTime = (now.NextDate() - now).TotalSeconds();
+  _updateTime = tasks::SecondsToMidnight(tasks::ZoneNow(_info->isLocalZone));
   _time = 0;
   SetTimerShown(true);
 }
 
 void QnDailyBonusEntrance::Update() {
-  if (!(_updateTime > 0) || !(targetTime > 0)) return;
-  // Every frame's time counts and a step keeps what lies past it, so the countdown keeps to the clock.
-  _time += platform::Time::deltaTime();
-  while (_time >= targetTime && _updateTime > 0) {
-    _time -= targetTime;
-    _updateTime -= targetTime;
-    if (platform::Text* text = timeTex.Get())
-      text->SetText(platform::text::FormatTimeSpan(
-          platform::TimeSpan::FromSeconds(_updateTime > 0 ? _updateTime : 0), tasks::kCountdownFormat));
-    if (_updateTime <= 0) {
-      _updateTime = kDaySeconds;
-      AutoShow();
-      return;
-    }
-  }
+  if (tasks::StepCountdown(platform::Time::deltaTime(), targetTime, _time, _updateTime, timeTex.Get()))
+    AutoShow();
 }
 
 void QnDailyBonusEntrance::AutoShow() {
   if (!_info) return;
-  const int day = BonusNow(*_info).DayOfYear();
-  if (AutoShowDay().Get() == day) return;
-  AutoShowDay().Set(day);
+  if (!tasks::TakeAutoShowDay(AutoShowDay(), tasks::ZoneNow(_info->isLocalZone))) return;
   QnDailyBonusModel::Instance().Show(*_info, nullptr);
   SDKExtendsReport::Report(SDKExtendsReportEvent::Dailybonus_auto_pageshow);
 }

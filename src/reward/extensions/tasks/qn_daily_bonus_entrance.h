@@ -7,6 +7,7 @@
 
 #include "platform/core/action.h"
 #include "platform/core/scene.h"
+#include "reward/extensions/tasks/midnight_countdown.h"
 #include "reward/extensions/tasks/qn_daily_bonus_config_model.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ class QnDailyBonusEntrance : public platform::Component {
  public:
   static void Bind(platform::Binding<QnDailyBonusEntrance>& b);
 
-  static constexpr double kDaySeconds = 86400;
+  static constexpr double kDaySeconds = tasks::kDaySeconds;
 
   // The button's entrance: its component, or one added when the button has none.
   static QnDailyBonusEntrance& Of(platform::GameObject& button);
