@@ -19,15 +19,6 @@ nlohmann::json& Achievement(State& state) {
   return a;
 }
 
-std::string Device(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
-  auto it = header.is_object() ? header.find("deviceId") : header.end();
-  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                  : "-";
-}
-
 nlohmann::json& User(nlohmann::json& a, const std::string& device) {
   nlohmann::json& user = a["users"][device];
   if (!user.is_object()) user = {{"balance", 0}, {"steps", 0}, {"claimed", false}};
@@ -53,12 +44,12 @@ nlohmann::json Record(const nlohmann::json& a, const nlohmann::json& user, const
 void InstallAchievementEndpoints(Backend& backend) {
   backend.On("POST", Service::Main, "/achievement/state", [](const Request& request, State& state) {
     nlohmann::json& a = Achievement(state);
-    const std::string device = Device(request);
+    const std::string device = DeviceOf(request);
     return Reply::Ok(Record(a, User(a, device), device));
   });
   backend.On("POST", Service::Main, "/achievement/claim", [](const Request& request, State& state) {
     nlohmann::json& a = Achievement(state);
-    const std::string device = Device(request);
+    const std::string device = DeviceOf(request);
     nlohmann::json& user = User(a, device);
     user["balance"] = user["balance"].get<double>() + a["stepAmount"].get<double>();
     user["steps"] = user["steps"].get<std::int64_t>() + 1;
@@ -70,7 +61,7 @@ void InstallAchievementEndpoints(Backend& backend) {
   });
   backend.On("POST", Service::Main, "/achievement/double", [](const Request& request, State& state) {
     nlohmann::json& a = Achievement(state);
-    const std::string device = Device(request);
+    const std::string device = DeviceOf(request);
     nlohmann::json& user = User(a, device);
     if (!user["claimed"].get<bool>()) return Reply::Error(1, "nothing to double");
     user["balance"] = user["balance"].get<double>() + a["stepAmount"].get<double>();

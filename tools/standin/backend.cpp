@@ -167,6 +167,15 @@ std::optional<nlohmann::json> ParseJson(std::string_view text) {
   return nlohmann::json(*doc);
 }
 
+std::string DeviceOf(const Request& request) {
+  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
+  if (!raw) return "-";
+  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
+  auto it = header.is_object() ? header.find("deviceId") : header.end();
+  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
+                                                                                  : "-";
+}
+
 nlohmann::json Envelope(int code, std::optional<std::string> message, nlohmann::json data) {
   nlohmann::json j = nlohmann::json::object();
   j[std::string(kCodeKey)] = code;

@@ -81,6 +81,10 @@ nlohmann::json Envelope(int code, std::optional<std::string> message, nlohmann::
 // when it does not parse.
 std::optional<nlohmann::json> ParseJson(std::string_view text);
 
+// The player's device as the signed ad header names it; "-" when the header, its JSON or a
+// non-empty deviceId is missing.
+std::string DeviceOf(const Request& request);
+
 using State = nlohmann::json;
 using Handler = std::function<Reply(const Request& request, State& state)>;
 

@@ -19,15 +19,6 @@ nlohmann::json& Pool(State& state) {
   return pool;
 }
 
-std::string Device(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
-  auto it = header.is_object() ? header.find("deviceId") : header.end();
-  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                  : "-";
-}
-
 double RebateCoins(State& state, const std::string& device) {
   const nlohmann::json& rebate = state["rebate"];
   if (!rebate.is_object() || !rebate.contains("users") || !rebate["users"].contains(device)) return 0;
@@ -44,7 +35,7 @@ Reply Info(const Request& request, State& state) {
     replies.erase(replies.begin());
     return Reply::Json(200, reply);
   }
-  const std::string device = Device(request);
+  const std::string device = DeviceOf(request);
   nlohmann::json data = pool["record"];
   data["coin"] = RebateCoins(state, device);
   const nlohmann::json& user = pool["users"][device];

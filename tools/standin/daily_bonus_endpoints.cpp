@@ -19,15 +19,6 @@ nlohmann::json& Bonus(State& state) {
   return bonus;
 }
 
-std::string Device(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
-  auto it = header.is_object() ? header.find("deviceId") : header.end();
-  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                  : "-";
-}
-
 Reply Info(const Request& request, State& state) {
   nlohmann::json& bonus = Bonus(state);
   nlohmann::json& replies = bonus["replies"];
@@ -37,7 +28,7 @@ Reply Info(const Request& request, State& state) {
     return Reply::Json(200, reply);
   }
   nlohmann::json data = bonus["record"];
-  const nlohmann::json& user = bonus["users"][Device(request)];
+  const nlohmann::json& user = bonus["users"][DeviceOf(request)];
   for (const char* flag : {"isTakeEnvelope", "isTakeBonus"}) {
     if (user.is_object() && user.contains(flag)) data[flag] = user[flag];
   }

@@ -21,15 +21,6 @@ nlohmann::json& Rebate(State& state) {
   return rebate;
 }
 
-std::string Device(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
-  auto it = header.is_object() ? header.find("deviceId") : header.end();
-  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                  : "-";
-}
-
 std::optional<nlohmann::json> Scripted(nlohmann::json& rebate) {
   nlohmann::json& replies = rebate["replies"];
   if (!replies.is_array() || replies.empty()) return std::nullopt;
@@ -71,7 +62,7 @@ Reply Info(const Request& request, State& state) {
   std::optional<nlohmann::json> page = Page(request, rebate["friends"]);
   if (!page) return Reply::Error(1, "pageNum and pageSize must be 1 or more");
   nlohmann::json data = rebate["record"];
-  const nlohmann::json& user = rebate["users"][Device(request)];
+  const nlohmann::json& user = rebate["users"][DeviceOf(request)];
   if (Claimed(user, std::string(reward::tasks::kAdCoinType))) data["adCoin"] = 0;
   if (Claimed(user, std::string(reward::tasks::kInviteCoinType))) data["inviteCoin"] = 0;
   data["invitedAdRebates"] = std::move(*page);
@@ -91,7 +82,7 @@ Reply Claim(const Request& request, State& state) {
                        : coinType == reward::tasks::kInviteCoinType ? "inviteCoin"
                                                                     : nullptr;
   if (!potKey) return Reply::Error(1, "unknown coinType");
-  const std::string device = Device(request);
+  const std::string device = DeviceOf(request);
   nlohmann::json& user = rebate["users"][device];
   if (Claimed(user, coinType)) return Reply::Error(1, "already claimed");
   const nlohmann::json& pot = rebate["record"][potKey];

@@ -35,15 +35,6 @@ nlohmann::json& Mall(State& state) {
   return m;
 }
 
-std::string DeviceOf(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = nlohmann::json::parse(*raw, nullptr, false);
-  if (!header.is_object() || !header.contains("deviceId") || !header["deviceId"].is_string()) return "-";
-  const std::string device = header["deviceId"].get<std::string>();
-  return device.empty() ? "-" : device;
-}
-
 std::string Today() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm parts{};

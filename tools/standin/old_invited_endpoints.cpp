@@ -17,15 +17,6 @@ nlohmann::json& OldInvited(State& state) {
   return old;
 }
 
-std::string Device(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
-  auto it = header.is_object() ? header.find("deviceId") : header.end();
-  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                  : "-";
-}
-
 Reply Info(const Request& request, State& state) {
   nlohmann::json& old = OldInvited(state);
   nlohmann::json& replies = old["replies"];
@@ -35,7 +26,7 @@ Reply Info(const Request& request, State& state) {
     return Reply::Json(200, reply);
   }
   nlohmann::json data = old["record"];
-  const nlohmann::json& user = old["users"][Device(request)];
+  const nlohmann::json& user = old["users"][DeviceOf(request)];
   if (user.is_object())
     for (const char* key : {"amount", "rewardInviteNum"})
       if (user.contains(key)) data[key] = user[key];

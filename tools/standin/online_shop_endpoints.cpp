@@ -30,15 +30,6 @@ nlohmann::json& Shop(State& state) {
   return s;
 }
 
-std::string DeviceOf(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = nlohmann::json::parse(*raw, nullptr, false);
-  if (!header.is_object() || !header.contains("deviceId") || !header["deviceId"].is_string()) return "-";
-  const std::string device = header["deviceId"].get<std::string>();
-  return device.empty() ? "-" : device;
-}
-
 nlohmann::json& UserOf(nlohmann::json& s, const Request& request) {
   nlohmann::json& user = s["users"][DeviceOf(request)];
   if (!user.is_object()) user = nlohmann::json::object();

@@ -21,15 +21,6 @@ nlohmann::json& Operations(State& state) {
   return s;
 }
 
-std::string DeviceOf(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = nlohmann::json::parse(*raw, nullptr, false);
-  if (!header.is_object() || !header.contains("deviceId") || !header["deviceId"].is_string()) return "-";
-  const std::string device = header["deviceId"].get<std::string>();
-  return device.empty() ? "-" : device;
-}
-
 // The code of a framed body that holds only the code, as a text.
 std::optional<std::string> FramedCode(const std::string& body) {
   const std::string_view text(body);

@@ -9,15 +9,6 @@ namespace standin {
 
 namespace {
 
-std::string Device(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = ParseJson(*raw).value_or(nlohmann::json());
-  auto it = header.is_object() ? header.find("deviceId") : header.end();
-  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                  : "-";
-}
-
 // The number the pointer names, made 0 when it is none.
 nlohmann::json& Balance(State& state, const std::string& pointer) {
   nlohmann::json& at = state[nlohmann::json::json_pointer(pointer)];
@@ -40,7 +31,7 @@ void InstallSettlementEndpoints(Backend& backend) {
         const auto code =
             body.is_object() ? body.find(std::string(reward::settlement::kGameCodeKey)) : body.end();
         if (code == body.end() || !code->is_string()) return Reply::Error(3, "no game code");
-        nlohmann::json& awards = state["settlement"]["awards"][Device(request)];
+        nlohmann::json& awards = state["settlement"]["awards"][DeviceOf(request)];
         if (!awards.is_object() || !awards.contains(code->get<std::string>()))
           return Reply::Error(2, "no award to double");
         nlohmann::json& award = awards[code->get<std::string>()];
@@ -51,7 +42,7 @@ void InstallSettlementEndpoints(Backend& backend) {
         coin = coin.get<double>() + award["amount"].get<double>();
         return Reply::Ok(
             {{"award", {{"sysCode", award["sysCode"]}, {"amount", award["amount"]}, {"doubles", 0}}},
-             {"userCoin", {{"sysCode", award["sysCode"]}, {"deviceId", Device(request)}, {"coin", coin}}}});
+             {"userCoin", {{"sysCode", award["sysCode"]}, {"deviceId", DeviceOf(request)}, {"coin", coin}}}});
       });
 }
 

@@ -31,15 +31,6 @@ nlohmann::json& Withdraw(State& state) {
   return w;
 }
 
-std::string Device(const Request& request) {
-  const std::optional<std::string> raw = request.HeaderValue("X-Ad-Header");
-  if (!raw) return "-";
-  const nlohmann::json header = nlohmann::json::parse(*raw, nullptr, false);
-  auto it = header.is_object() ? header.find("deviceId") : header.end();
-  return it != header.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                  : "-";
-}
-
 nlohmann::json& User(nlohmann::json& w, const std::string& device) {
   nlohmann::json& user = w["users"][device];
   if (!user.is_object()) user = w["seedUser"];
@@ -106,7 +97,7 @@ Reply Records(const Request& request, State& state) {
     start = comma + 1;
   }
   nlohmann::json& w = Withdraw(state);
-  const nlohmann::json& user = User(w, Device(request));
+  const nlohmann::json& user = User(w, DeviceOf(request));
   nlohmann::json lines = nlohmann::json::array();
   double total = 0;
   for (const nlohmann::json& line : user["records"]) {
@@ -137,7 +128,7 @@ Reply WithdrawList(const Request&, State& state) {
 
 Reply Accounts(const Request& request, State& state) {
   nlohmann::json& w = Withdraw(state);
-  return Reply::Ok(User(w, Device(request))["accounts"]);
+  return Reply::Ok(User(w, DeviceOf(request))["accounts"]);
 }
 
 Reply Bind(const Request& request, State& state) {
@@ -149,7 +140,7 @@ Reply Bind(const Request& request, State& state) {
   if (kind.empty() || (*body)["exts"]["payeeAccount"].get<std::string>().empty())
     return Reply::Error(1, "empty account");
   nlohmann::json& w = Withdraw(state);
-  nlohmann::json& accounts = User(w, Device(request))["accounts"];
+  nlohmann::json& accounts = User(w, DeviceOf(request))["accounts"];
   nlohmann::json kept = nlohmann::json::array();
   for (const nlohmann::json& account : accounts)
     if (!IsText(account, "withdrawType") || account["withdrawType"].get<std::string>() != kind)
@@ -173,7 +164,7 @@ Reply Apply(const Request& request, State& state) {
   const double amount = (*body)["amount"].get<double>();
   if (!(amount >= 0)) return Reply::Error(102, "bad amount");
   nlohmann::json& w = Withdraw(state);
-  nlohmann::json& user = User(w, Device(request));
+  nlohmann::json& user = User(w, DeviceOf(request));
   user["records"].push_back({{"amount", DecimalText(amount)},
                              {"autoCheckStatus", 0},
                              {"ctime", NowText()},
@@ -185,10 +176,10 @@ Reply Apply(const Request& request, State& state) {
                              {"transferStatus", 0},
                              {"transferTime", ""},
                              {"withdrawType", (*body)["withdrawType"]}});
-  if ((*body)["type"] == "bonus_pool") MarkBonusPoolTaken(state, Device(request));
-  if ((*body)["type"] == "daily_bonus") MarkDailyBonusTaken(state, Device(request), false);
-  if ((*body)["type"] == "new_user_envelope") MarkDailyBonusTaken(state, Device(request), true);
-  if ((*body)["type"] == "old_invited") ZeroOldInvited(state, Device(request));
+  if ((*body)["type"] == "bonus_pool") MarkBonusPoolTaken(state, DeviceOf(request));
+  if ((*body)["type"] == "daily_bonus") MarkDailyBonusTaken(state, DeviceOf(request), false);
+  if ((*body)["type"] == "new_user_envelope") MarkDailyBonusTaken(state, DeviceOf(request), true);
+  if ((*body)["type"] == "old_invited") ZeroOldInvited(state, DeviceOf(request));
   return Reply::Ok();
 }
 
@@ -198,7 +189,7 @@ Reply BindEmail(const Request& request, State& state) {
       (*body)["email"].get<std::string>().find('@') == std::string::npos)
     return Reply::Error(1, "body needs one e-mail member");
   nlohmann::json& w = Withdraw(state);
-  User(w, Device(request))["email"] = (*body)["email"];
+  User(w, DeviceOf(request))["email"] = (*body)["email"];
   return Reply::Ok();
 }
 
