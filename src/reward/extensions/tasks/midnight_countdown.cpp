@@ -1,5 +1,8 @@
 #include "reward/extensions/tasks/midnight_countdown.h"
 
+#include <string>
+
+#include "platform/core/log.h"
 #include "platform/text/date_format.h"
 #include "platform/ui/graphic.h"
 #include "reward/core/time_mgr.h"
@@ -10,6 +13,14 @@ namespace reward::tasks {
 platform::DateTime ZoneNow(std::int32_t isLocalZone) {
   const platform::DateTime utc = TimeMgr::Instance().NowTime().SpecifyKind(platform::DateTimeKind::Utc);
   return isLocalZone == 1 ? utc.ToLocalTime() : utc;
+}
+
+void SyncClock(std::int64_t curTime, std::string_view logPrefix) {
+  if (curTime > 0) {
+    TimeMgr::Instance().SyncTime(curTime);
+  } else {
+    platform::Log::Warning(std::string(logPrefix) + "the record carries no server time");
+  }
 }
 
 double SecondsToMidnight(platform::DateTime now) {

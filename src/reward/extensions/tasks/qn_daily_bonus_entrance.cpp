@@ -94,12 +94,7 @@ void QnDailyBonusEntrance::FlushUI() {
         QnDailyBonusEntrance* entrance = self.Get();
         if (!entrance) return;
         entrance->_info = info;
-        // A record without a clock would set the synchronised clock back to 1970.
-        if (info.curTime > 0) {
-          TimeMgr::Instance().SyncTime(info.curTime);
-        } else {
-          platform::Log::Warning(std::string(kLogPrefix) + "the record carries no server time");
-        }
+        tasks::SyncClock(info.curTime, kLogPrefix);
         if (TimeMgr::Instance().IsFirstDay(info.curTime, info.isLocalZone)) entrance->AutoShow();
       },
       {});
