@@ -8,7 +8,9 @@
 #include "standin/config_endpoints.h"
 #include "standin/custom_coin_endpoints.h"
 #include "standin/daily_bonus_endpoints.h"
+#include "standin/daily_task_endpoints.h"
 #include "standin/friend_rebate_endpoints.h"
+#include "standin/invite_task_endpoints.h"
 #include "standin/lottery_endpoints.h"
 #include "standin/mall_endpoints.h"
 #include "standin/new_wheel_endpoints.h"
@@ -46,6 +48,8 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallFriendRebateEndpoints(backend);
   InstallOldInvitedEndpoints(backend);
   InstallCdnEndpoints(backend);
+  InstallDailyTaskEndpoints(backend);
+  InstallInviteTaskEndpoints(backend);
 }
 
 }  // namespace standin

@@ -21,6 +21,8 @@
 //     (the lines of the named sources, in stored order), currency, symbol}; a body of another shape
 //     or an unknown source name is refused with code 1.
 // A bonus_pool withdrawal marks the device's pool taken (bonus_pool_endpoints.h).
+// A daily_task withdrawal marks its step withdrawn (daily_task_endpoints.h); an invitation one
+// counts one award taken (invite_task_endpoints.h).
 // Any body of the wrong shape is refused with code 1. Refusal codes (101 bind limit, 103-106
 // withdrawal limits), non-200 bodies and missing members come from the fault scripts.
 #include "standin/backend.h"

@@ -28,6 +28,9 @@ inline constexpr std::string_view kFriendRebateClaimPath = "/friendRebate/claim"
 inline constexpr std::string_view kFriendRebateRankPath = "/friendRebate/rank";
 inline constexpr std::string_view kFriendRebateRecordPath = "/friendRebate/record";
 inline constexpr std::string_view kOldInvitedPath = "/oldInvited/info";
+inline constexpr std::string_view kDailyTaskPath = "/dailyTask/info";
+inline constexpr std::string_view kDailyTaskClaimPath = "/dailyTask/claim";
+inline constexpr std::string_view kInviteTaskPath = "/inviteTask/info";
 
 // The friend rebate's page keys (the rank and the coin history use them too), and its claim's key.
 inline constexpr std::string_view kPageNumKey = "pageNum";
@@ -36,11 +39,23 @@ inline constexpr std::string_view kCoinTypeKey = "coinType";
 // The pots' coin types; the advertisement pot's is also the coin history's operate value.
 inline constexpr std::string_view kAdCoinType = "invite_ad";
 inline constexpr std::string_view kInviteCoinType = "invite_user";
+// The daily-task claim's kind key, and the invite pages' size (the page keys are the ones above).
+inline constexpr std::string_view kGameCodeKey = "gameCode";
+inline constexpr int kInvitePageSize = 10;
+// The daily tasks' report keys: a cash-out's amount and step id, a claim's kind and target.
+inline constexpr std::string_view kAmountKey = "amount";
+inline constexpr std::string_view kIdKey = "id";
+inline constexpr std::string_view kKindKey = "game_code";
+inline constexpr std::string_view kTargetKey = "target";
+// The daily-task plan's body.
+inline constexpr std::string_view kDailyTaskBody = "{}";
 
 // Stored settings.
 inline constexpr std::string_view kBonusPoolAutoShowDayKey = "reward.bonusPool.autoShowDay";
 inline constexpr std::string_view kDailyBonusAutoShowDayKey = "reward.dailyBonus.autoShowDay";
 inline constexpr std::string_view kNewWheelRecordGuideKey = "reward.newWheel.recordGuide";
 inline constexpr std::string_view kOldInvitedHasShownKey = "reward.oldInvited.hasShown";
+inline constexpr std::string_view kDailyTaskCreditGuideKey = "reward.dailyTask.creditGuide";
+inline constexpr std::string_view kInviteTaskCreditGuideKey = "reward.inviteTask.creditGuide";
 
 }  // namespace reward::tasks
