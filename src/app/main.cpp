@@ -1,6 +1,7 @@
 // The game program: the engine with every platform service, run in a window or headless.
 //   bubblegame [--headless] [--script FILE] [--out DIR] [--frames N] [--seed N] [--data-dir DIR]
-//              [--assets DIR] [--screen WxH] [--safe-area X,Y,W,H]
+//              [--assets DIR] [--screen WxH] [--safe-area X,Y,W,H] [--devtools]
+// --devtools loads the developer scene instead of the game scene.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,7 @@ struct Args {
   std::string script;
   std::string out = ".";
   long frames = -1;
+  bool devtools = false;
   bool ok = true;
 };
 
@@ -60,6 +62,8 @@ Args Parse(int argc, char** argv) {
       a.platform.dataDir = value();
     } else if (k == "--assets") {
       a.platform.assets = value();
+    } else if (k == "--devtools") {
+      a.devtools = true;
     } else if (k == "--screen") {
       if (!ParseSize(value(), a.platform.screenWidth, a.platform.screenHeight)) a.ok = false;
     } else if (k == "--safe-area") {
@@ -87,7 +91,7 @@ int main(int argc, char** argv) {
 
   platform::Engine engine;
   platform::PlatformServices services(engine, args.platform);
-  app::StartGame();
+  app::StartGame(args.devtools ? app::StartScene::DevTools : app::StartScene::Game);
 
   std::optional<platform::HeadlessDriver> driver;
   if (!args.script.empty()) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bridge/android/simulated_device.h"
+#include "devtools/install.h"
 #include "frame/audio/registration.h"
 #include "frame/locale/localization.h"
 #include "game/board/game_manager.h"
@@ -23,7 +24,7 @@
 
 namespace app {
 
-bool StartGame() {
+bool StartGame(StartScene scene) {
   // Reward views draw and take hits above the game.
   platform::SortingLayers::SetTable({"Default", std::string(reward::kRewardSortingLayer)});
   frame::RegisterLocaleComponents();
@@ -40,7 +41,13 @@ bool StartGame() {
   reward::tasks::Install();
   reward::onlineshop::Install();
   game::Install();
+  devtools::Install();
   reward::SDKGaming::Create();
+  if (scene == StartScene::DevTools) {
+    if (platform::Resources::LoadScene(kDevToolsScene)) return true;
+    platform::Log::Error("cannot load the developer scene");
+    return false;
+  }
   if (platform::Resources::LoadScene(kGameScene)) return true;
   platform::Log::Error("cannot load the game scene");
   return false;

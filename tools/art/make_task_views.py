@@ -100,8 +100,8 @@ def task_row():
         {"type": "TaskItem", "fields": fields},
     ], [
         node("Icon", rt((0, 0.5), (0, 0.5), (70, 0), (88, 88)), [image(sprite="reward/art/task_btn_done")]),
-        node("Title", rt((0, 0.5), (1, 0.5), (-30, 20), (-460, 52)), [text("", 32, "#4E342E", "MiddleLeft", True)]),
-        node("Money", rt((0, 0.5), (1, 0.5), (-30, -26), (-460, 44)), [text("", 32, "#E65100", "MiddleLeft", True)]),
+        node("Title", rt((0, 0.5), (1, 0.5), (-20, 20), (-420, 52)), [text("", 30, "#4E342E", "MiddleLeft", True)]),
+        node("Money", rt((0, 0.5), (1, 0.5), (-20, -26), (-420, 44)), [text("", 30, "#E65100", "MiddleLeft", True)]),
         node("Button", rt((1, 0.5), (1, 0.5), (-130, 0), (210, 84)), [
             image(sprite="reward/art/task_btn_active", raycast=True), {"type": "Button"}], [
             node("Progress", fill(), [text("", 36, "#FFFFFF", bold=True),
@@ -248,6 +248,61 @@ def invite_view():
             "children": [node("Cover", fill(), [image("#000000B0", raycast=True)]), body, guide, user_bg, user]}
 
 
+def judge_panel():
+    base = "Canvas/JudgePanel/"
+    text_rows = ["Product", "Country", "Blank", "Version", "Created"]
+    select_rows = ["Review", "Checkin", "LuckyScratch", "LuckyWheel", "Slot", "Openbox__popup", "Openbox__bubble",
+                   "Openbox__offline", "Balance"]
+    kids = [node("Title", rt((0, 1), (1, 1), (0, -50), (0, 80)), [text("Diagnostics (F2)", 44, "#FFFFFF", bold=True)])]
+    for i, name in enumerate(text_rows):
+        kids.append(node(name, rt((0, 1), (1, 1), (0, -130 - i * 64), (-60, 60)), [], [
+            node("Value", rt((0.45, 0), (1, 1)), [text("", 34, "#FFE082", "MiddleLeft")]),
+            node("Caption", rt((0, 0), (0.42, 1)), [text(name, 32, "#B0BEC5", "MiddleRight")]),
+        ]))
+    for i, name in enumerate(select_rows):
+        toggle_path = base + name + "/Toggle/Check"
+        kids.append(node(name, rt((0, 1), (1, 1), (0, -470 - i * 64), (-60, 60)), [], [
+            node("Caption", rt((0, 0), (0.42, 1)), [text(name, 32, "#B0BEC5", "MiddleRight")]),
+            node("Toggle", rt((0.45, 0), (1, 1)), [
+                {"type": "Image", "fields": {"color": "#FFFFFF20", "raycastTarget": True}},
+                {"type": "Toggle", "fields": {"isOn": False, "graphic": ref(toggle_path, "Image")}}], [
+                node("Box", rt((0, 0.5), (0, 0.5), (30, 0), (48, 48)), [image("#FFFFFF60")]),
+                node("Check", rt((0, 0.5), (0, 0.5), (30, 0), (34, 34)), [image("#66BB6A")]),
+                node("Label", rt((0, 0), (1, 1), (40, 0), (-80, 0)), [text("", 32, "#FFFFFF", "MiddleLeft")]),
+            ]),
+        ]))
+    fields = {"texts": [ref(base + n) for n in text_rows], "selects": [ref(base + n) for n in select_rows]}
+    return node("JudgePanel", rt((0.5, 0.5), (0.5, 0.5), (0, -120), (900, 1100)), [
+        image("#263238E6"), {"type": "JudgePanel", "fields": fields}], kids, active=False)
+
+
+def dev_button(name, y, caption, method):
+    b = caption_button(name, rt((0.5, 1), (0.5, 1), (0, y), (520, 110)), "reward/art/wall_btn_install", caption, None, 40)
+    b["components"][1] = {"type": "Button", "fields": {"onClick": [
+        {"target": {"ref": "", "component": "DevToolsScene"}, "method": method}]}}
+    return b
+
+
+def dev_scene():
+    game = json.load(open(os.path.join(ROOT, "scenes/Game.scene.json")))
+    root = game["roots"][0]
+    keep = {c["name"]: c for c in root["children"]}
+    canvas_node = json.loads(json.dumps(keep["Canvas"]))
+    canvas_node["children"] = [
+        node("Background", fill(), [image("#1B2A4A")]),
+        node("Title", rt((0, 1), (1, 1), (0, -120), (0, 120)), [text("Developer tools", 64, "#FFFFFF", bold=True)]),
+        dev_button("DailyTaskButton", -260, "Daily tasks", "OpenDailyTask"),
+        dev_button("InviteTaskButton", -400, "Invite task", "OpenInviteTask"),
+        judge_panel(),
+    ]
+    # Paths of the scene's references run from the scene root.
+    return {"roots": [
+        {"name": "DevTools", "components": [{"type": "DevToolsScene", "fields": {"judgePanel": ref("Canvas/JudgePanel")}}],
+         "children": [keep["Main Camera"], canvas_node, keep["EventSystem"]]},
+        game["roots"][1],
+    ]}
+
+
 ART = {
     "task_bar_bg": rounded(120, 34, 17, "#D7CCC8", "#BCAAA4"),
     "task_bar_fill": rounded(120, 34, 17, "#FFCA28", "#FB8C00"),
@@ -271,6 +326,7 @@ def main():
     for name, desc in ART.items():
         write("reward/art/" + name + ".json", desc)
     png(os.path.join(ROOT, "reward/art/task_icons.png"), CELL * len(ICONS), CELL, icon_pixel)
+    write("scenes/DevTools.scene.json", dev_scene())
     write("reward/art/task_icons.json", {"image": "task_icons.png", "pixelsPerUnit": 100, "sprites": [
         {"name": name, "rect": [i * CELL, 0, CELL, CELL]} for i, (name, _) in enumerate(ICONS)]})
 

@@ -1,0 +1,31 @@
+#pragma once
+// The developer scene's root: logs the reward layer in when the scene starts, toggles the
+// diagnostic panel with F2, and opens the daily tasks and the invite task, whose entrances the
+// feature gate keeps closed in the game.
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+
+namespace platform {
+template <class T>
+class Binding;
+}  // namespace platform
+
+namespace devtools {
+
+class DevToolsScene : public platform::Component {
+ public:
+  static void Bind(platform::Binding<DevToolsScene>& b);
+
+  // SDLK_F2.
+  static constexpr platform::KeyCode kPanelKey = 0x4000003B;
+
+  platform::Ref<platform::GameObject> judgePanel;
+
+  void Start() override;
+  void Update() override;
+
+  void OpenDailyTask();
+  void OpenInviteTask();
+};
+
+}  // namespace devtools
