@@ -35,9 +35,11 @@ class GameSession {
  public:
   // `dataDir`: the persistent data folder, a fresh temporary one when empty. `desktopProfile`: the
   // simulated device's profile, named in the settings before start-up (the assets' one when none).
+  // `scene`: the one the start-up loads (the developer scene as the --devtools switch has it).
   explicit GameSession(int width = 1080, int height = 1920, std::uint64_t seed = 7,
                        const std::filesystem::path& dataDir = {},
-                       const std::optional<std::filesystem::path>& desktopProfile = std::nullopt) {
+                       const std::optional<std::filesystem::path>& desktopProfile = std::nullopt,
+                       app::StartScene scene = app::StartScene::Game) {
     const char* source = std::getenv("BG_SOURCE_DIR");
     if (!source) ADD_FAILURE() << "BG_SOURCE_DIR is not set";
     platform::Log::SetEchoToStderr(false);
@@ -55,7 +57,7 @@ class GameSession {
     bridge::PlatformUtil::SetInstance(nullptr);
     if (desktopProfile)
       platform::Settings::Current().SetString(bridge::kDesktopProfileSettingKey, desktopProfile->string());
-    started = app::StartGame();
+    started = app::StartGame(scene);
     // The servers are a loopback port that refuses: the desktop stand-in is not running here.
     reward::SDKConfig::Instance().loginConfig.customHost = servers_.Url("");
   }

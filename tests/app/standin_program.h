@@ -31,10 +31,11 @@ class StandinProgram {
  public:
   // `dataDir`: the program's data folder, a fresh temporary one when empty (a second program over
   // the same folder is the next start). `desktopProfile`: the simulated device's profile (the
-  // assets' one when none).
+  // assets' one when none). `scene`: the one the start-up loads.
   explicit StandinProgram(const std::filesystem::path& dataDir = {},
-                          const std::optional<std::filesystem::path>& desktopProfile = std::nullopt)
-      : session(540, 960, 7, dataDir, desktopProfile) {
+                          const std::optional<std::filesystem::path>& desktopProfile = std::nullopt,
+                          app::StartScene scene = app::StartScene::Game)
+      : session(540, 960, 7, dataDir, desktopProfile, scene) {
     standin::Options options;
     options.dataDir = bgtest::SourceDir() / "tools" / "data";
     backend = std::make_unique<standin::Backend>(options);

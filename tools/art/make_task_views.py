@@ -227,7 +227,10 @@ def invite_view():
             caption_button("Invite", fill(), "reward/art/wall_btn_go", "Invite now", "invite_task_invite", 46)]),
         node("FriendsTitle", rt((0, 1), (1, 1), (0, -570), (-100, 60)), [
             text("Invited friends", 38, "#8D6E63", bold=True), lang("invite_task_friends")]),
+        # The scroll view stands from the start so that the end-of-drag control finds it when it
+        # starts; the grid fills in its viewport and content.
         node("Friends", rt((0.5, 0), (0.5, 0), (0, 530), (880, 1000), (0.5, 0.5)), [
+            {"type": "ScrollRect", "fields": {"horizontal": False, "vertical": True}},
             {"type": "QnScrollGridVertical", "fields": {"tempCell": ref("Panel/InviteItem"), "spacing": 14, "bottom": 14}},
             {"type": "QnScrollRectControl"}]),
         invite_row(),
