@@ -5,6 +5,7 @@
 #include "bridge/android/simulated_device.h"
 #include "devtools/install.h"
 #include "frame/audio/registration.h"
+#include "frame/developer_mode.h"
 #include "frame/locale/localization.h"
 #include "game/board/game_manager.h"
 #include "game/install.h"
@@ -42,6 +43,7 @@ bool StartGame(StartScene scene) {
   reward::onlineshop::Install();
   game::Install();
   devtools::Install();
+  frame::DeveloperMode::SetEnabled(scene == StartScene::DevTools);
   reward::SDKGaming::Create();
   if (scene == StartScene::DevTools) {
     if (platform::Resources::LoadScene(kDevToolsScene)) return true;

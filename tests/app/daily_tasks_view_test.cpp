@@ -9,7 +9,7 @@
 
 #include "app/startup.h"
 #include "devtools/dev_tools_scene.h"
-#include "devtools/judge_panel.h"
+#include "frame/developer_mode.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/graphic.h"
@@ -97,6 +97,7 @@ TEST(DailyTasksViews, WithoutTheSwitchTheProgramLoadsTheGameScene) {
   program.session.engine.Step(2);
   EXPECT_TRUE(platform::GameObject::Find("Game"));
   EXPECT_FALSE(platform::GameObject::Find("DevTools"));
+  EXPECT_FALSE(frame::DeveloperMode::Enabled()) << "the developer keys stay silent";
 }
 
 TEST(DailyTasksViews, TheDeveloperSceneOpensTheDailyTasksAndTheInviteTaskAsANewPlayerMeetsThem) {
@@ -107,6 +108,7 @@ TEST(DailyTasksViews, TheDeveloperSceneOpensTheDailyTasksAndTheInviteTaskAsANewP
   ASSERT_TRUE(program.SettleUntil([] { return reward::FrameConst::loginInfo.has_value(); }));
   EXPECT_FALSE(platform::GameObject::Find("Game")) << "the developer scene instead of the game's";
   EXPECT_TRUE(platform::GameObject::Find("QnSDKUI/QnUIRoot"));
+  EXPECT_TRUE(frame::DeveloperMode::Enabled());
   EXPECT_FALSE(reward::QnSDKExtends::SceneEntrance(ExtendsSceneType::DailyTask)) << "the gate stays closed";
 
   // F2: the diagnostic panel with the device's second login.

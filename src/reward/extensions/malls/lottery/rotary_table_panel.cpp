@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/developer_mode.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/template.h"
@@ -174,6 +175,10 @@ platform::Task RotaryTablePanel::SpeedRoutine(float total) {
 }
 
 void RotaryTablePanel::Update() {
+  if (frame::DeveloperMode::Enabled()) {
+    if (platform::Input::GetKeyDown(kRePrepareKey)) RePrepare();
+    if (platform::Input::GetKeyDown(kDrawThreeKey)) OnClickDrawFunThree();
+  }
   if (DrawEnd() || cells.empty() || !IsOnClickPlaying()) return;
   stepElapsed += platform::Time::deltaTime();
   if (!(stepInterval <= stepElapsed)) return;

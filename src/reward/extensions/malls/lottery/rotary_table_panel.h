@@ -9,7 +9,8 @@
 // - A target outside the cells (or a multi-stop start with no target) would never land: the start
 //   is refused with one error line and no action is called. A child of the board without a cell
 //   component is an empty entry whose effects a step passes over.
-// - The developer keys of the original board are not answered: there is no developer entry yet.
+// - The developer keys (F: RePrepare, H: the three-stop run) answer only in the developer mode that
+//   the program's --devtools switch turns on.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -18,6 +19,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/core/task.h"
+#include "platform/input/input.h"
 #include "reward/extensions/malls/lottery/rotary_cell.h"
 
 namespace platform {
@@ -33,6 +35,9 @@ class RotaryTablePanel : public platform::Component {
  public:
   static constexpr float kRoutineStep = 0.05f;
   static constexpr float kJumpInterval = 0.02f;
+  // The developer keys (SDL key codes of F and H).
+  static constexpr platform::KeyCode kRePrepareKey = 'f';
+  static constexpr platform::KeyCode kDrawThreeKey = 'h';
 
   static void Bind(platform::Binding<RotaryTablePanel>& b);
 

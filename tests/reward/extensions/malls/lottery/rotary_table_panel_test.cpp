@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/developer_mode.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/input/input_install.h"
@@ -236,6 +237,31 @@ TEST_F(RotaryTableTest, TheDeveloperKeysDoNothingWithoutTheDeveloperEntry) {
   EXPECT_TRUE(panel->IsOnClickPlaying());
   EXPECT_FALSE(panel->multiStop);
   EXPECT_TRUE(panel->targetQueue.empty());
+}
+
+TEST_F(RotaryTableTest, TheDeveloperKeysAnswerOnlyInTheDeveloperMode) {
+  Build(10);
+  auto press = [this](platform::KeyCode key) {
+    platform::Input::Push(platform::InputEvent::Key(platform::InputEvent::Kind::KeyDown, key));
+    Step(1);
+    platform::Input::Push(platform::InputEvent::Key(platform::InputEvent::Kind::KeyUp, key));
+    Step(1);
+  };
+  for (bool developer : {false, true}) {
+    SCOPED_TRACE(developer);
+    frame::DeveloperMode::SetEnabled(developer);
+    actions.clear();
+    // F readies an ended board again.
+    panel->SetDrawEnd(true);
+    press(RotaryTablePanel::kRePrepareKey);
+    EXPECT_EQ(panel->DrawEnd(), !developer);
+    // H starts the three-stop run.
+    panel->SetDrawEnd(false);
+    press(RotaryTablePanel::kDrawThreeKey);
+    EXPECT_EQ(actions, developer ? std::vector<std::string>{"three on"} : std::vector<std::string>{});
+    EXPECT_EQ(panel->IsOnClickPlaying(), developer);
+  }
+  frame::DeveloperMode::SetEnabled(false);
 }
 
 }  // namespace
