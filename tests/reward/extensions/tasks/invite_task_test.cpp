@@ -198,4 +198,31 @@ TEST_F(InviteTaskViewTest, ShowWhileOpenSendsNoRequest) {
   EXPECT_EQ(Calls(), (viewtest::Trace{"again OnFail "}));
 }
 
+// Keeps the share's answer action so the test answers when it likes.
+class ShareDevice : public viewtest::FakeDevice {
+ public:
+  using FakeDevice::FakeDevice;
+  void Invite(bridge::TextAction callback) override { answers.push_back(std::move(callback)); }
+  std::vector<bridge::TextAction> answers;
+};
+
+TEST_F(InviteTaskViewTest, TheInviteButtonEndsTheGuideAndSharesThroughTheOneShareStep) {
+  auto share = std::make_shared<ShareDevice>(trace);
+  bridge::PlatformUtil::SetInstance(share);
+  Seed(Record(5, 1, 0), 3);
+  QnInviteTaskView* view = Open();
+  ASSERT_TRUE(view);
+  view->StartGuide();
+  EXPECT_TRUE(view->guideView->activeSelf());
+  view->inviteBtn->onClick.Invoke();
+  Step();
+  EXPECT_FALSE(view->isGuideing);
+  EXPECT_FALSE(view->guideView->activeSelf());
+  ASSERT_EQ(share->answers.size(), 1u);
+  EXPECT_TRUE(LoadingShown());
+  share->answers[0]("shared");
+  Step();
+  EXPECT_FALSE(LoadingShown());
+}
+
 }  // namespace
