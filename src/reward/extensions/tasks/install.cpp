@@ -8,6 +8,7 @@
 #include "platform/data/template.h"
 #include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
+#include "reward/extensions/tasks/newcomer_welfare_install.h"
 #include "reward/extensions/tasks/novice_task_model.h"
 #include "reward/extensions/tasks/qn_banner_item.h"
 #include "reward/extensions/tasks/qn_bonus_pool_entrance.h"
@@ -148,6 +149,7 @@ void Install() {
       });
   ports::DailyBonusEntranceFlushUI.Set(
       [](platform::GameObject& entrance) { QnDailyBonusEntrance::Of(entrance).FlushUI(); });
+  InstallNewcomerWelfare();
 }
 
 }  // namespace reward::tasks
