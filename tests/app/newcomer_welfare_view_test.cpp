@@ -78,7 +78,8 @@ class NewcomerProgram : public apptest::StandinProgram {
 };
 
 std::string Money(double amount) {
-  return reward::FrameConst::loginInfo->accountDto.symbol + reward::DoubleExtensions::ToCurrencyString(amount, true);
+  return reward::FrameConst::loginInfo->accountDto.symbol +
+         reward::DoubleExtensions::ToCurrencyString(amount, true);
 }
 
 TEST(NewcomerWelfareViews, ANewPlayersThirdLevelIntroducesThePlanWhoseLevelTaskIsClaimedAfterAWin) {
