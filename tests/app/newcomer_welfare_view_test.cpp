@@ -123,6 +123,9 @@ TEST(NewcomerWelfareViews, ANewPlayersThirdLevelIntroducesThePlanWhoseLevelTaskI
   EXPECT_EQ(screen->nowIndex, 0) << "day 1 of the plan";
   ASSERT_EQ(screen->_Items.size(), 4u);
   EXPECT_EQ(screen->moneyTxt->text(), Money(2));
+  platform::Transform* label = screen->_ItemBtns[3]->transform().Find("Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->gameObject().GetComponent<platform::Text>()->text(), "Day 4");
   NewcomerProgram::Shot("BG_NEWCOMER_SHOT_TASKS");
   screen->closeBtn->onClick.Invoke();
   program.Run(20);

@@ -140,7 +140,7 @@ def task_screen():
                               "spacing": 8, "padding": [8, 8, 10, 10], "childControlWidth": False,
                               "childControlHeight": False, "childForceExpandWidth": False,
                               "childForceExpandHeight": False}}])])
-    rows = node("TaskList", rect(**STRETCH, pos=(0, -370), size=(-40, -780)),
+    rows = node("TaskList", rect(**STRETCH, pos=(0, -300), size=(-40, -760)),
                 [image(color="#FFF3DC"), {"type": "RectMask2D"},
                  {"type": "ScrollRect", "fields": {"content": ref("Panel/TaskList/Content"), "horizontal": False,
                                                    "vertical": True}}], [
@@ -154,7 +154,7 @@ def task_screen():
                                                    {"type": "QnViewAni", "fields": {"viewType": "Scale_Outback"}}], [
         node("Header", rect((0.5, 1), (0.5, 1), (0, -20), (700, 130)), [image("reward/art/mall_title")],
              [label("Text", "Newcomer welfare", 56, rect(**STRETCH), "#FFFFFF", key="newcomer_title")]),
-        button("Close", rect(pos=(420, 760), size=(90, 90)), "reward/art/mall_close"),
+        button("Close", rect(pos=(420, 760), size=(90, 90)), "reward/art/mall_close", "X", size=44),
         node("Top", rect((0.5, 1), (0.5, 1), (0, -290), (880, 300)), [image("reward/art/reward_panel")], [
             label("Money", "", 80, rect(pos=(-180, 60), size=(480, 110)), "#FFD54F"),
             label("Title", "", 40, rect(pos=(-180, -20), size=(480, 60)), "#FFFFFF"),

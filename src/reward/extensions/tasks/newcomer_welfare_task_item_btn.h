@@ -12,8 +12,8 @@ namespace reward {
 
 class NewcomerWelfareTaskItemBtn : public std::enable_shared_from_this<NewcomerWelfareTaskItemBtn> {
  public:
-  // Child names of the day-button template.
-  static constexpr std::string_view kLockName = "Lock";
+  // Child names of the day-button template; lockGo is the face of a day that can be selected.
+  static constexpr std::string_view kLockName = "Open";
   static constexpr std::string_view kLabelName = "Label";
   static constexpr std::string_view kSelectName = "Select";
   static constexpr std::string_view kRedPointName = "RedPoint";

@@ -60,9 +60,14 @@ TEST_F(NewcomerScreen, TheDayCountDecidesStatesSelectionStripAndRows) {
     EXPECT_FLOAT_EQ(screen->itemBtnSR->horizontalNormalizedPosition(), c.strip);
     EXPECT_EQ(screen->_Items.size(), c.selected < 0 ? 0u : 1u);
     if (c.selected >= 0) EXPECT_EQ(screen->Row(0)->data.day, c.selected + 1);
-    // Each button carries its own day's label.
-    platform::Transform* label = screen->_ItemBtns[4]->transform().Find("Label");
-    EXPECT_EQ(label->gameObject().GetComponent<platform::Text>()->text(), "Day 5");
+    // Each button carries its own day's label on every face; a later day shows no open face.
+    for (const char* face : {"Label", "Open/Label", "Select/Label"}) {
+      platform::Transform* label = screen->_ItemBtns[4]->transform().Find(face);
+      ASSERT_NE(label, nullptr) << face;
+      EXPECT_EQ(label->gameObject().GetComponent<platform::Text>()->text(), "Day 5") << face;
+    }
+    for (int i = 0; i < 7; ++i)
+      EXPECT_EQ(Active(screen->DayButton(i)->lockGo), c.states[static_cast<std::size_t>(i)] < 2) << i;
     Manager().DestroyView(ExtendsSceneType::NewcomerWelfareTask);
     Step(1);
   }
