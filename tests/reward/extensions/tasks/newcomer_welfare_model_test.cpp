@@ -7,7 +7,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/data/settings.h"
+#include "reward/core/ad_model.h"
 #include "reward/core/user_score_info.h"
 #include "reward/extensions/tasks/newcomer_fixture.h"
 #include "reward/extensions/tasks/qn_newcomer_task.h"
@@ -297,6 +299,59 @@ TEST_F(NewcomerModels, TheCountdownRunsOnlyWhileShownAndEndsThePlan) {
   reward::QnNewcomerWelfareModel::Instance().Show(nullptr);
   Settle();
   EXPECT_FALSE(Manager().IsShow(ExtendsSceneType::NewcomerWelfare));
+}
+
+// A device whose every advertisement play answers with a fixed list of events.
+class ScriptedAds : public viewtest::FakeDevice {
+ public:
+  using FakeDevice::FakeDevice;
+  void PlayAd(const std::string&, const std::string&, const std::string&,
+              bridge::TextAction callback) override {
+    for (const std::string& answer : answers)
+      if (callback) callback(answer);
+  }
+  std::vector<std::string> answers;
+};
+
+TEST_F(NewcomerModels, EachRewardedPlayCountsOneAdOnceThePlanRuns) {
+  auto ads = std::make_shared<ScriptedAds>(trace);
+  bridge::PlatformUtil::SetInstance(ads);
+  struct Case {
+    std::int32_t state;
+    std::vector<std::string> answers;
+    std::int32_t counted;
+  };
+  const Case cases[] = {{1, {"loadShow", "playFinish", "rewardFinish", "close"}, 1},
+                        {1, {"loadShow", "rewardFinish", "close"}, 1},
+                        {1, {"loadShow", "close"}, 0},
+                        {1, {"loadFail"}, 0},
+                        {0, {"loadShow", "playFinish", "rewardFinish", "close"}, 0},
+                        {-1, {"loadShow", "playFinish", "close"}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << ", " << c.answers.size() << " answers");
+    UserScoreInfo::SetNewcomerWelfareData(Type::ad_num, 0);
+    QnNewcomerWelfareEntrance::SetNewcomerWelfareGuide(c.state);
+    ads->answers = c.answers;
+    reward::AdModel::Play("NewcomerWelfareTask", reward::AdType::reward, reward::BannerType::size_smart);
+    Step(2);
+    EXPECT_EQ(UserScoreInfo::GetNewcomerWelfareData(Type::ad_num), c.counted);
+  }
+}
+
+TEST_F(NewcomerModels, TheStateAndCountersOutliveARestartAndThePlanIsFetchedAgain) {
+  Plan("500000", {Task(1, 1, "game_level", 1, 1)});
+  QnNewcomerWelfareEntrance::SetNewcomerWelfareGuide(1);
+  UserScoreInfo::AddNewcomerWelfareData(Type::game_level, 1);
+  ASSERT_TRUE(Fetch());
+  platform::ProcessState::ResetAll();
+  reward::tasks::Install();
+  EXPECT_EQ(QnNewcomerWelfareTaskModel::Instance().Record(), nullptr);
+  EXPECT_EQ(Guide(), 1);
+  EXPECT_EQ(UserScoreInfo::GetNewcomerWelfareData(Type::game_level), 1);
+  reward::QnNewcomerWelfareModel::Instance().Show(nullptr);
+  Settle();
+  EXPECT_FALSE(Manager().IsShow(ExtendsSceneType::NewcomerWelfare)) << "shown once per device";
+  EXPECT_EQ(PlanRequests(), 1u);
 }
 
 }  // namespace
