@@ -114,7 +114,7 @@ def scroll_list(content_children, control=False):
     ]
     if control:
         comps.append({"type": "QnScrollRectControl"})
-    return node("List", rt((0, 0), (1, 1), (0, -140), (-80, -340)), comps, [
+    return node("List", rt((0, 0), (1, 1), (0, -105), (-80, -310)), comps, [
         node("Viewport", fill(), [image("#FFFFFF01", raycast=True), {"type": "RectMask2D"}], [content])])
 
 
@@ -146,7 +146,8 @@ def rank_row():
         node("Avatar", rt((0, 0.5), (0, 0.5), (205, 0), (84, 84)), [image(sprite="reward/art/rebate_page_avatar")]),
         node("Name", rt((0, 0.5), (0, 0.5), (430, 0), (330, 70)), [text("", 36, BROWN, "MiddleLeft", True)]),
         node("Count", rt((1, 0.5), (1, 0.5), (-140, 0), (220, 70)), [text("", 40, ORANGE, bold=True)], [
-            node("Icon", rt((0, 0.5), (0, 0.5), (-14, 0), (56, 56)), [image(sprite="reward/art/rebate_page_ad")]),
+            node("Icon", rt((0, 0.5), (0, 0.5), (-14, 0), (60, 48)), [image(sprite="reward/art/rebate_page_ad")], [
+                node("Text", fill(), [text("AD", 24, "#FFFFFF", bold=True)])]),
         ]),
     ], active=False)
 
@@ -225,7 +226,7 @@ ART = {
     "rebate_page_avatar": {"shape": "circle", "size": 84,
                       "gradient": {"type": "linear", "from": "#81D4FA", "to": "#4FC3F7", "angle": -90},
                       "border": {"width": 4, "color": "#FFFFFF"}},
-    "rebate_page_ad": rounded(56, 56, 14, "#BA68C8", "#8E24AA", "#FFFFFF", 0.3, 3),
+    "rebate_page_ad": rounded(60, 48, 12, "#BA68C8", "#8E24AA", "#FFFFFF", 0.3, 3),
 }
 
 
