@@ -18,10 +18,6 @@ namespace reward {
 
 namespace {
 
-platform::Transform* Child(platform::Transform& root, std::string_view path) {
-  return root.Find(path);
-}
-
 platform::Text* ChildText(platform::Transform& root, std::string_view path) {
   platform::Transform* found = root.Find(path);
   return found ? found->gameObject().GetComponent<platform::Text>() : nullptr;
@@ -118,8 +114,8 @@ void QnFriendRebateRankView::DrawFrom(std::size_t first) {
 void QnFriendRebateRankView::FillRow(platform::Transform& row, std::size_t place,
                                      const InvitedTotalAds& entry) {
   if (place < std::size(kBadgeChildren)) {
-    if (platform::Transform* badge = Child(row, kBadgeChildren[place])) badge->gameObject().SetActive(true);
-  } else if (platform::Transform* number = Child(row, kPlaceChild)) {
+    if (platform::Transform* badge = row.Find(kBadgeChildren[place])) badge->gameObject().SetActive(true);
+  } else if (platform::Transform* number = row.Find(kPlaceChild)) {
     number->gameObject().SetActive(true);
     if (platform::Text* text = number->gameObject().GetComponent<platform::Text>())
       text->SetText(std::to_string(place + 1));

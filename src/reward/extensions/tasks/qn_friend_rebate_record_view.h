@@ -2,6 +2,7 @@
 // The friend rebate's coin history: one row per coin change with its time, amount and kind, and
 // further pages when the list is dragged to its end. The rows' container keeps its first child
 // (the template row).
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
