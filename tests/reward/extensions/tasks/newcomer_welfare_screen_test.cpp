@@ -92,10 +92,18 @@ TEST_F(NewcomerScreen, ALaterDayShowsTheLockedToastForTwoSecondsAndTheNextDayIsS
   StepSeconds(0.4F);
   EXPECT_FALSE(Active(screen->toast));
 
+  platform::GameObject* row = screen->_Items[0].Get();
   screen->DayButton(2)->go->GetComponent<platform::Button>()->onClick.Invoke();
   EXPECT_EQ(screen->nowIndex, 2);
   ASSERT_EQ(screen->_Items.size(), 1u);
   EXPECT_FALSE(screen->Row(0)->unlock);
+  // Rows and day buttons are kept by position: a new day and a refresh reuse them.
+  screen->RefreshData(true);
+  Settle();
+  EXPECT_EQ(screen->nowIndex, 2) << "the selected day survives a refresh";
+  EXPECT_EQ(screen->_Items[0].Get(), row);
+  EXPECT_EQ(screen->_ItemPools.size(), 1u);
+  EXPECT_EQ(screen->_ItemBtnPools.size(), 7u);
   // A toast wait outlives nothing: the screen closes under it.
   screen->DayButton(6)->go->GetComponent<platform::Button>()->onClick.Invoke();
   Manager().DestroyView(ExtendsSceneType::NewcomerWelfareTask);
@@ -140,6 +148,36 @@ TEST_F(NewcomerScreen, TheBarAndCashOutFollowCollectedAgainstTheAmount) {
   EXPECT_FALSE(Reported("report " + std::string(reward::newcomer::kWithdrawClickEvent)));
   EXPECT_FLOAT_EQ(QnNewcomerWelfareTaskView::Fill(1, std::numeric_limits<double>::infinity()), 0);
   EXPECT_FLOAT_EQ(QnNewcomerWelfareTaskView::Fill(std::nan(""), 10), 0);
+}
+
+TEST_F(NewcomerScreen, AMetCashOutWithdrawsThePlansAmountAndThenStaysOff) {
+  // In the card's currency the cash-out goes straight to the withdrawal request.
+  reward::FrameConst::loginInfo->accountDto.currency = "USD";
+  Plan("500000", {Task(1, 1, "game_level", 1, 1)}, 12, 10);
+  QnNewcomerWelfareTaskView* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->withDrawBtn->interactable());
+  screen->withDrawBtn->onClick.Invoke();
+  StepSeconds(1.2F);  // the withdrawal waits a second before it sends
+  Settle();
+  const auto applies = backend->RequestsTo("/main/withdraw/apply");
+  ASSERT_EQ(applies.size(), 1u);
+  const nlohmann::json body = nlohmann::json::parse(applies[0].body);
+  EXPECT_EQ(body["type"], "newcomer_task");
+  EXPECT_EQ(body["id"], 1);
+  EXPECT_DOUBLE_EQ(body["amount"].get<double>(), 10);
+  EXPECT_EQ(screen->task.withdraw, 1);
+  EXPECT_FALSE(screen->withDrawBtn->interactable());
+  screen->WithdrawClick();
+  StepSeconds(1.2F);
+  Settle();
+  EXPECT_EQ(backend->RequestsTo("/main/withdraw/apply").size(), 1u);
+  // A reopened screen follows the plan's withdraw.
+  Manager().DestroyView(ExtendsSceneType::NewcomerWelfareTask);
+  Step(1);
+  screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->withDrawBtn->interactable());
 }
 
 TEST_F(NewcomerScreen, RowFacesFollowProgressTargetAndTaken) {
