@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "reward/core/ports.h"
+#include "reward/extensions/tasks/qn_christmas_box_model.h"
 #include "reward/extensions/tasks/qn_christmas_task_model.h"
+#include "reward/extensions/tasks/qn_guess_color_model.h"
 
 namespace reward::tasks {
 
@@ -13,6 +15,12 @@ void InstallSeasonalGames() {
   ports::ChristmasTaskAddLevel.Set([] { QnChristmasTaskModel::Instance().AddChristmasTaskLevel(); });
   ports::ExtendsModelShow(ExtendsSceneType::ChristmasTask).Set([](Listener listener) {
     QnChristmasTaskModel::Instance().Show(std::move(listener));
+  });
+  ports::ExtendsModelShow(ExtendsSceneType::ChristmasReward).Set([](Listener listener) {
+    QnChristmasBoxModel::Instance().Show(std::move(listener));
+  });
+  ports::ExtendsModelShow(ExtendsSceneType::GuessColor).Set([](Listener listener) {
+    QnGuessColorModel::Instance().Show(std::move(listener));
   });
 }
 
