@@ -69,7 +69,7 @@ void QnChristmasBoxView::PlayScaleAni() {
   }
   platform::Transform& t = box->transform();
   platform::Ref<QnChristmasBoxView> self(this);
-  platform::Sequence()
+  platform::Tweening::Sequence()
       .Append(platform::DOScale(t, 1.05F, 0.2F))
       .Append(platform::DOScale(t, 0.7F, 0.3F))
       .Append(platform::DOScale(t, 1.2F, 0.3F))

@@ -231,7 +231,7 @@ void QnChristmasTaskView::AfterShake() {
 void QnChristmasTaskView::Shake(platform::Transform& shakeTransform, std::function<void()> finish) {
   const platform::Vector3 start = shakeTransform.localEulerAngles();
   platform::Ref<platform::Transform> target(&shakeTransform);
-  platform::Sequence()
+  platform::Tweening::Sequence()
       .Append(platform::DOLocalRotate(shakeTransform, start + platform::Vector3{0, 0, kShakeAngle}, 0.2F))
       .Append(platform::DOLocalRotate(shakeTransform, start + platform::Vector3{0, 0, -kShakeAngle}, 0.4F))
       .Append(platform::DOLocalRotate(shakeTransform, start, 0.2F))
@@ -319,7 +319,7 @@ void QnChristmasTaskView::PopUp(const std::string& str, bool flip, float duratio
   platform::Ref<QnChristmasTaskView> self(this);
   platform::Ref<platform::Transform> target(t);
   platform::Ref<platform::CanvasGroup> fader(group);
-  platform::Sequence().AppendInterval(duration).SetTarget(t).OnComplete([self, target, fader, y] {
+  platform::Tweening::Sequence().AppendInterval(duration).SetTarget(t).OnComplete([self, target, fader, y] {
     if (platform::CanvasGroup* g = fader.Get()) platform::DOFade(*g, 0, kToastFade);
     if (platform::Transform* moved = target.Get())
       platform::DOLocalMoveY(*moved, y + kToastRise, kToastFade).OnComplete([self] {
