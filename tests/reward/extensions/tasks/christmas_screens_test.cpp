@@ -5,6 +5,7 @@
 
 #include "platform/anim/animation.h"
 #include "reward/extensions/tasks/qn_christmas_box_view.h"
+#include "reward/extensions/tasks/qn_christmas_task_entrance.h"
 #include "reward/extensions/tasks/qn_christmas_task_model.h"
 #include "reward/extensions/tasks/qn_christmas_task_view.h"
 #include "reward/extensions/tasks/seasonal_fixture.h"
@@ -230,6 +231,42 @@ TEST_F(ChristmasScreensTest, ATapPulsesTheBoxAndAWatchedGiftClosesItWhileAnEarly
   EXPECT_FALSE(Box());
   EXPECT_TRUE(RewardPopupShown());
   EXPECT_EQ(ReportsOf("tree_reward_click").size(), 2u);
+}
+
+TEST_F(ChristmasScreensTest, TheEntranceLightsWhileShakesWaitAndAClickClearsItUntilTheNextGrant) {
+  QnChristmasTaskModel& model = QnChristmasTaskModel::Instance();
+  model.SetCanShakeTimes(0);
+  platform::GameObject* button = platform::GameObject::Create("ChristmasEntrance");
+  button->AddComponent<platform::Image>();
+  button->AddComponent<platform::Button>();
+  platform::GameObject* light = platform::GameObject::Create("Light", &button->transform());
+  light->AddComponent<platform::Animation>();
+  light->SetActive(false);
+  platform::GameObject* tips = platform::GameObject::Create("Tips", &button->transform());
+  tips->SetActive(false);
+  auto* entrance = button->AddComponent<reward::QnChristmasTaskEntrance>();
+  entrance->light = platform::Ref<platform::Animation>(light->GetComponent<platform::Animation>());
+  entrance->tips = platform::Ref<platform::GameObject>(tips);
+  Step(2);
+  EXPECT_TRUE(button->activeSelf());
+  EXPECT_FALSE(tips->activeSelf());
+  EXPECT_FALSE(entrance->showTips) << "no shake: the tip stays off until a grant";
+  model.SetCanShakeTimes(1);
+  EXPECT_TRUE(tips->activeSelf());
+  EXPECT_TRUE(light->activeSelf());
+  entrance->OpenView();
+  Settle();
+  EXPECT_FALSE(tips->activeSelf());
+  entrance->FlushUI();
+  EXPECT_FALSE(tips->activeSelf()) << "a refresh does not relight a cleared tip";
+  model.SetCanShakeTimes(0);
+  EXPECT_FALSE(tips->activeSelf()) << "using a shake raises nothing";
+  model.SetCanShakeTimes(1);
+  EXPECT_TRUE(tips->activeSelf());
+  EXPECT_EQ(ReportsOf("tree_icon_click").size(), 1u);
+  Switches({});
+  entrance->FlushUI();
+  EXPECT_FALSE(button->activeSelf());
 }
 
 }  // namespace
