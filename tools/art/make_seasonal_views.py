@@ -355,7 +355,7 @@ def guess_view():
                         node("Latest", rt((0.5, 1), (0.5, 1), (0, 6), (24, 24)),
                              [image(sprite="reward/art/guess_marker")], active=False)], active=False)])]),
             node("Stage", mid((0, 200), (300, 420)), [], [
-                node("Card", fill(), [raw()]),
+                node("Card", fill(), [raw(texture="reward/art/guess_joker")]),
                 node("Joker", fill(), [raw(texture="reward/art/guess_joker")]),
                 node("Cover", mid((0, 0), (300, 420)), [raw(texture="reward/art/guess_joker")]),
                 node("Num", mid((0, 0), (200, 300)), [image("#FFFFFF00", "reward/art/guess_num_3")]),

@@ -37,13 +37,16 @@ void QnChristmasTaskEntrance::Start() {
 
 void QnChristmasTaskEntrance::OnEnable() {
   platform::Ref<QnChristmasTaskEntrance> self(this);
-  shakeTimeUpdate_ = QnChristmasTaskModel::Instance().ShakeTimeUpdate.Connect([self](int time) {
-    if (QnChristmasTaskEntrance* entrance = self.Get()) entrance->UpdateShakeTime(time);
-  });
+  // Known by this entrance, so that a copy of the button subscribes on its own.
+  QnChristmasTaskModel::Instance().ShakeTimeUpdate.Add(
+      [self](int time) {
+        if (QnChristmasTaskEntrance* entrance = self.Get()) entrance->UpdateShakeTime(time);
+      },
+      this);
 }
 
 void QnChristmasTaskEntrance::OnDisable() {
-  shakeTimeUpdate_.Disconnect();
+  QnChristmasTaskModel::Instance().ShakeTimeUpdate.Remove(this);
 }
 
 void QnChristmasTaskEntrance::FlushUI() {

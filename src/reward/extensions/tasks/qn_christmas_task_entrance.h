@@ -1,7 +1,6 @@
 #pragma once
 // The seasonal tree's button on the bar: shown while its switch is on; its tip lights while shakes
 // are available, a click clears it until the next granted shake.
-#include "platform/core/action.h"
 #include "platform/core/scene.h"
 
 namespace platform {
@@ -32,8 +31,6 @@ class QnChristmasTaskEntrance : public platform::Component {
 
  private:
   void SetTip(bool on);
-
-  platform::ScopedConnection shakeTimeUpdate_;
 };
 
 }  // namespace reward
