@@ -269,4 +269,27 @@ TEST_F(ChristmasScreensTest, TheEntranceLightsWhileShakesWaitAndAClickClearsItUn
   EXPECT_FALSE(button->activeSelf());
 }
 
+TEST_F(ChristmasScreensTest, OnTheLastTreeAShakeOnlyRefreshesAndTheFirstTreeKeepsItsLookWhenLocked) {
+  QnChristmasTaskView* v = Open(1, 5);
+  ASSERT_TRUE(v);
+  ASSERT_EQ(v->currentIndex, 2);
+  v->OnShakeClick();
+  StepSeconds(1);
+  EXPECT_EQ(v->currentIndex, 2);
+  EXPECT_EQ(v->unlockIndex, 2);
+  EXPECT_TRUE(Box());
+  EXPECT_EQ(TextOf(v->shakeText), "Shakes left: 0");
+
+  backend->WithState(
+      [](standin::State& state) { state["christmas"]["config"]["Trees"][0]["unlockLevel"] = 1; });
+  v = Open(0, 0);
+  ASSERT_TRUE(v);
+  ASSERT_EQ(v->currentIndex, 0);
+  EXPECT_TRUE(v->tipsText->transform().parent()->gameObject().activeSelf())
+      << "the first tree shows its unlock progress";
+  EXPECT_FALSE(LockShown(*v, 0));
+  platform::Image* part = v->TreesObj[0]->transform().Find("Tree")->GetComponent<platform::Image>();
+  EXPECT_FLOAT_EQ(part->color.r, 1) << "its tint stays as authored";
+}
+
 }  // namespace
