@@ -81,7 +81,7 @@ def open_box():
         ]),
         node("Body", at((0, -70), (340, 250)), [image("novice_box_body")]),
         node("Ribbon", at((0, -70), (64, 250)), [image("novice_box_ribbon")]),
-        node("Lid", at((-150, 250), (400, 96), 28), [image("novice_box_lid")], [
+        node("Lid", at((-170, 170), (400, 96), 32), [image("novice_box_lid")], [
             node("LidRibbon", at((0, 0), (70, 96)), [image("novice_box_ribbon")]),
         ]),
     ])
