@@ -11,6 +11,7 @@
 #include "reward/core/user_score_info.h"
 #include "reward/extensions/tasks/qn_daily_bonus_model.h"
 #include "reward/extensions/tasks/tasks_fixture.h"
+#include "standin/novice_endpoints.h"
 
 namespace {
 
@@ -292,6 +293,36 @@ TEST_F(DailyBonusViewTest, TheAdAfterAClaimChangesNothingWhateverItAnswers) {
   ads->AnswerWaiting();
   Step(2);
   EXPECT_FALSE(Shown<QnDailyBonusView>(ExtendsSceneType::DailyBonus));
+}
+
+TEST_F(DailyBonusViewTest, ACoinEnvelopeIsCreditedOnceAndOnlyACreditPlaysItsAd) {
+  standin::InstallNoviceEndpoints(*backend);
+  SetState("rebate", {{"users", {{"dev-1", {{"coins", 100}}}}}});
+  auto ads = std::make_shared<ScriptedAds>(trace);
+  ads->events = {"loadShow", "rewardFinish", "close"};
+  bridge::PlatformUtil::SetInstance(ads);
+  std::vector<double> balances;
+  platform::ScopedConnection seen =
+      reward::UserScoreInfo::balanceChanged.Connect([&balances](double b, double) { balances.push_back(b); });
+  QnDailyBonusConfigModel info = Info();
+  info.envelopeRewardType = 2;
+  info.envelopeVideo = 1;
+  for (bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first claim" : "second claim");
+    ads->plays.clear();
+    balances.clear();
+    QnDailyBonusView* view = Open(info);
+    ASSERT_TRUE(view);
+    view->OnNoviceWithdrawClick();
+    Settle();
+    Step(2);
+    EXPECT_EQ(Requests("/main/newUser/coin"), first ? 1u : 2u);
+    EXPECT_EQ(Panel(*view), first ? "bonus " : "envelope ");
+    EXPECT_EQ(view->configModel.isTakeEnvelope, first ? 1 : 0);
+    EXPECT_EQ(ads->plays, first ? std::vector<std::string>{"NoviceTask 0"} : std::vector<std::string>{});
+    EXPECT_EQ(balances, first ? std::vector<double>{8100} : std::vector<double>{});
+    EXPECT_FALSE(LoadingShown());
+  }
 }
 
 }  // namespace
