@@ -59,7 +59,9 @@ TEST_F(NewcomerScreen, TheDayCountDecidesStatesSelectionStripAndRows) {
     for (int i = 0; i < 7; ++i) EXPECT_EQ(screen->DayButton(i)->isClick, i == c.selected) << i;
     EXPECT_FLOAT_EQ(screen->itemBtnSR->horizontalNormalizedPosition(), c.strip);
     EXPECT_EQ(screen->_Items.size(), c.selected < 0 ? 0u : 1u);
-    if (c.selected >= 0) EXPECT_EQ(screen->Row(0)->data.day, c.selected + 1);
+    if (c.selected >= 0) {
+      EXPECT_EQ(screen->Row(0)->data.day, c.selected + 1);
+    }
     // Each button carries its own day's label on every face; a later day shows no open face.
     for (const char* face : {"Label", "Open/Label", "Select/Label"}) {
       platform::Transform* label = screen->_ItemBtns[4]->transform().Find(face);
@@ -132,7 +134,9 @@ TEST_F(NewcomerScreen, TheBarAndCashOutFollowCollectedAgainstTheAmount) {
     Settle();
     EXPECT_TRUE(Reported("report " + std::string(reward::newcomer::kWithdrawClickEvent)));
     EXPECT_EQ(Active(screen->toast), !c.opens);
-    if (!c.opens) EXPECT_EQ(screen->toastTxt->text(), "Not enough collected to cash out yet");
+    if (!c.opens) {
+      EXPECT_EQ(screen->toastTxt->text(), "Not enough collected to cash out yet");
+    }
     EXPECT_EQ(logs.Count(platform::LogType::Error, "cash-out amount"), c.withdrawAmount > 0 ? 0u : 1u);
     Manager().DestroyView(ExtendsSceneType::NewcomerWelfareTask);
     Step(1);
