@@ -10,10 +10,12 @@
 #include "standin/daily_bonus_endpoints.h"
 #include "standin/daily_task_endpoints.h"
 #include "standin/friend_rebate_endpoints.h"
+#include "standin/guess_color_endpoints.h"
 #include "standin/invite_task_endpoints.h"
 #include "standin/lottery_endpoints.h"
 #include "standin/mall_endpoints.h"
 #include "standin/new_wheel_endpoints.h"
+#include "standin/newcomer_endpoints.h"
 #include "standin/novice_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
 #include "standin/old_invited_endpoints.h"
@@ -47,7 +49,9 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallNewWheelEndpoints(backend);
   InstallFriendRebateEndpoints(backend);
   InstallOldInvitedEndpoints(backend);
+  InstallNewcomerEndpoints(backend);
   InstallCdnEndpoints(backend);
+  InstallGuessColorEndpoints(backend);
   InstallDailyTaskEndpoints(backend);
   InstallInviteTaskEndpoints(backend);
 }

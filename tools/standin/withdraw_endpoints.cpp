@@ -13,6 +13,7 @@
 #include "standin/daily_bonus_endpoints.h"
 #include "standin/daily_task_endpoints.h"
 #include "standin/invite_task_endpoints.h"
+#include "standin/newcomer_endpoints.h"
 #include "standin/old_invited_endpoints.h"
 
 namespace standin {
@@ -182,6 +183,7 @@ Reply Apply(const Request& request, State& state) {
   if ((*body)["type"] == "daily_bonus") MarkDailyBonusTaken(state, DeviceOf(request), false);
   if ((*body)["type"] == "new_user_envelope") MarkDailyBonusTaken(state, DeviceOf(request), true);
   if ((*body)["type"] == "old_invited") ZeroOldInvited(state, DeviceOf(request));
+  if ((*body)["type"] == "newcomer_task") MarkNewcomerWithdrawn(state, DeviceOf(request));
   if ((*body)["type"] == "daily_task")
     MarkDailyTaskWithdrawn(state, DeviceOf(request), (*body)["id"].get<std::int64_t>());
   if ((*body)["type"] == "invitation") MarkInviteAwardTaken(state, DeviceOf(request));

@@ -8,7 +8,9 @@
 #include "platform/data/template.h"
 #include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
+#include "reward/extensions/tasks/christmas_install.h"
 #include "reward/extensions/tasks/daily_task_install.h"
+#include "reward/extensions/tasks/newcomer_welfare_install.h"
 #include "reward/extensions/tasks/novice_task_model.h"
 #include "reward/extensions/tasks/qn_banner_item.h"
 #include "reward/extensions/tasks/qn_bonus_pool_entrance.h"
@@ -104,6 +106,7 @@ void Install() {
   bg_registrars_reward_extensions_tasks();
   InstallOfferWall();
   InstallInvitations();
+  InstallSeasonalGames();
   InstallDailyTasks();
   ports::ReqNewUserEnvelope.Set([](std::function<void(const QnNewUserAmount&)> success,
                                    std::function<void(std::int32_t, const std::string&)> fail) {
@@ -150,6 +153,7 @@ void Install() {
       });
   ports::DailyBonusEntranceFlushUI.Set(
       [](platform::GameObject& entrance) { QnDailyBonusEntrance::Of(entrance).FlushUI(); });
+  InstallNewcomerWelfare();
 }
 
 }  // namespace reward::tasks

@@ -28,6 +28,19 @@ inline constexpr std::string_view kFriendRebateClaimPath = "/friendRebate/claim"
 inline constexpr std::string_view kFriendRebateRankPath = "/friendRebate/rank";
 inline constexpr std::string_view kFriendRebateRecordPath = "/friendRebate/record";
 inline constexpr std::string_view kOldInvitedPath = "/oldInvited/info";
+inline constexpr std::string_view kNewcomerPlanPath = "/newcomer/plan";
+inline constexpr std::string_view kNewcomerTakePath = "/newcomer/take";
+inline constexpr std::string_view kGuessColorConfigPath = "/guessColor/config";
+inline constexpr std::string_view kGuessColorRewardPath = "/guessColor/reward";
+
+// The tree's configuration goes to the client-configuration path with this body; the reply's
+// data holds a JSON text under the key, whose member of the same key is the configuration.
+inline constexpr std::string_view kChristmasConfigBody = R"({"configType":"christmas"})";
+inline constexpr std::string_view kChristmasConfigKey = "christmas";
+// The tree reports' tree number key.
+inline constexpr std::string_view kTreeKey = "tree";
+// Guess-the-colour's picked-choice key.
+inline constexpr std::string_view kGuessColorChoiceKey = "index";
 inline constexpr std::string_view kDailyTaskPath = "/dailyTask/info";
 inline constexpr std::string_view kDailyTaskClaimPath = "/dailyTask/claim";
 inline constexpr std::string_view kInviteTaskPath = "/inviteTask/info";
@@ -50,11 +63,21 @@ inline constexpr std::string_view kTargetKey = "target";
 // The daily-task plan's body.
 inline constexpr std::string_view kDailyTaskBody = "{}";
 
+// The newcomer plan's take key, and the plan reply's code once the plan is over.
+inline constexpr std::string_view kNewcomerTaskIdKey = "taskId";
+inline constexpr int kNewcomerPlanOverCode = 100;
+
 // Stored settings.
 inline constexpr std::string_view kBonusPoolAutoShowDayKey = "reward.bonusPool.autoShowDay";
 inline constexpr std::string_view kDailyBonusAutoShowDayKey = "reward.dailyBonus.autoShowDay";
 inline constexpr std::string_view kNewWheelRecordGuideKey = "reward.newWheel.recordGuide";
 inline constexpr std::string_view kOldInvitedHasShownKey = "reward.oldInvited.hasShown";
+inline constexpr std::string_view kNewcomerWelfareGuideKey = "reward.newcomerWelfare.guide";
+inline constexpr std::string_view kChristmasLevelKey = "reward.christmas.level";
+inline constexpr std::string_view kChristmasCurrentLevelKey = "reward.christmas.currentLevel";
+inline constexpr std::string_view kChristmasCanShakeTimesKey = "reward.christmas.CanShakeTimes";
+inline constexpr std::string_view kChristmasHasShakeTimesKey = "reward.christmas.HasShakeTimes";
+inline constexpr std::string_view kGuessColorHandGuideKey = "reward.guessColor.handGuide";
 inline constexpr std::string_view kDailyTaskCreditGuideKey = "reward.dailyTask.creditGuide";
 inline constexpr std::string_view kInviteTaskCreditGuideKey = "reward.inviteTask.creditGuide";
 
