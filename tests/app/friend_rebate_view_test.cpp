@@ -187,6 +187,20 @@ TEST(FriendRebateViews, ANewPlayerOpensBothInvitationScreensFromTheEntranceBar) 
   EXPECT_NE(apptest::StandinProgram::TextOf(rules, "Panel/Rules/Des2").find("15"), std::string::npos);
   apptest::StandinProgram::Keep("BG_FRIEND_REBATE_RULE_SHOT");
   views.DestroyView(ExtendsSceneType::FriendRebateRule);
+  // The rank and the coin history fetch their first pages; their pages open over the screen.
+  screen->RankBtn->onClick.Invoke();
+  ASSERT_TRUE(
+      program.SettleUntil([&] { return program.Requests(reward::tasks::kFriendRebateRankPath) == 1; }));
+  program.Settle(10);
+  apptest::StandinProgram::Keep("BG_FRIEND_REBATE_RANK_SHOT");
+  views.DestroyView(ExtendsSceneType::FriendRebateRank);
+  screen->RecordBtn->onClick.Invoke();
+  ASSERT_TRUE(
+      program.SettleUntil([&] { return program.Requests(reward::tasks::kFriendRebateRecordPath) == 1; }));
+  program.Settle(10);
+  apptest::StandinProgram::Keep("BG_FRIEND_REBATE_RECORD_SHOT");
+  views.DestroyView(ExtendsSceneType::FriendRebateRecord);
+  program.Settle(2);
   screen->CloseBtn->onClick.Invoke();
   program.Settle(5);
   EXPECT_FALSE(views.IsShow(ExtendsSceneType::FriendRebate));

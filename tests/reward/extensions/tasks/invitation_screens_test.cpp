@@ -11,6 +11,7 @@
 
 #include "frame/locale/language_manager.h"
 #include "platform/data/settings.h"
+#include "platform/system/screen.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "reward/core/qn_scroll_rect_control.h"
@@ -414,6 +415,53 @@ TEST_F(InvitationScreensTest, TheCashOutButtonNeedsSomethingAtLeastTheMinimum) {
     QnOldInvitedView* view = Old();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->FriendBtn->interactable(), c.live);
+    view->CloseBtn->onClick.Invoke();
+    Step(2);
+  }
+}
+
+TEST_F(InvitationScreensTest, BothTopBarsMoveDownOnlyUnderATopInset) {
+  for (const bool inset : {false, true}) {
+    SCOPED_TRACE(inset);
+    if (inset)
+      platform::Screen::SetSafeArea(platform::Rect{0, 0, static_cast<float>(platform::Screen::Width()),
+                                                   static_cast<float>(platform::Screen::Height() - 60)});
+    QnFriendRebateView* rebate = OpenRebate();
+    QnOldInvitedModel::Instance().Show(reward::OldInvitedConfig{}, nullptr);
+    Step(2);
+    QnOldInvitedView* old = Old();
+    ASSERT_TRUE(rebate && old);
+    for (platform::Component* screen :
+         {static_cast<platform::Component*>(rebate), static_cast<platform::Component*>(old)}) {
+      const platform::RectTransform* bar =
+          screen->transform().Find(reward::tasks::kTopBarName)->gameObject().rectTransform();
+      EXPECT_EQ(bar->offsetMax().y, inset ? reward::tasks::kSafeAreaTop : 0);
+    }
+    rebate->CloseBtn->onClick.Invoke();
+    old->CloseBtn->onClick.Invoke();
+    Step(2);
+  }
+  platform::Screen::SetSafeArea(std::nullopt);
+}
+
+TEST_F(InvitationScreensTest, TheRecordButtonOpensTheOldInvitedHistoryOrTheCardScreen) {
+  for (const char* currency : {"MYR", "usd"}) {
+    SCOPED_TRACE(currency);
+    reward::FrameConst::loginInfo->accountDto.currency = currency;
+    QnOldInvitedModel::Instance().Show(reward::OldInvitedConfig{}, nullptr);
+    Step(2);
+    QnOldInvitedView* view = Old();
+    ASSERT_NE(view, nullptr);
+    const std::size_t records = Requests("/payment/withdraw/records");
+    const std::size_t cards = Requests("/payment/card/info");
+    view->RecordBtn->onClick.Invoke();
+    Settle();
+    const bool card = std::string(currency) == "usd";
+    EXPECT_EQ(Requests("/payment/withdraw/records"), records + (card ? 0 : 1));
+    EXPECT_EQ(Requests("/payment/card/info"), cards + (card ? 1 : 0));
+    if (!card)
+      EXPECT_NE(backend->RequestsTo("/payment/withdraw/records").back().body.find("old_invited"),
+                std::string::npos);
     view->CloseBtn->onClick.Invoke();
     Step(2);
   }
