@@ -115,6 +115,7 @@ TEST(FriendRebateViews, ANewPlayerOpensBothInvitationScreensFromTheEntranceBar) 
   platform::GameObject* invitation = platform::GameObject::Find("InvitationEntrance");
   ASSERT_NE(invitation, nullptr);
   ASSERT_TRUE(invitation->activeInHierarchy());
+  apptest::StandinProgram::Keep("BG_INVITATION_BAR_SHOT");
   invitation->GetComponent<platform::Button>()->onClick.Invoke();
   ASSERT_TRUE(
       program.SettleUntil([] { return Open<reward::QnFriendRebateView>(ExtendsSceneType::FriendRebate); }));
@@ -215,6 +216,7 @@ TEST(FriendRebateViews, ANewPlayerOpensBothInvitationScreensFromTheEntranceBar) 
       program.SettleUntil([] { return Open<reward::QnOldInvitedView>(ExtendsSceneType::OldInvited); }));
   reward::QnOldInvitedView* old = Open<reward::QnOldInvitedView>(ExtendsSceneType::OldInvited);
   program.session.engine.Step(10);
+  apptest::StandinProgram::Keep("BG_OLD_INVITED_GUIDE_SHOT");
   views.DestroyView(SceneCommonType::QnGuideView_OldInvited);
   program.session.engine.Step(2);
   EXPECT_EQ(Rows(old->ItemP.Get()).size(), 30u);
