@@ -192,12 +192,14 @@ TEST(FriendRebateViews, ANewPlayerOpensBothInvitationScreensFromTheEntranceBar) 
   screen->RankBtn->onClick.Invoke();
   ASSERT_TRUE(
       program.SettleUntil([&] { return program.Requests(reward::tasks::kFriendRebateRankPath) == 1; }));
+  ASSERT_TRUE(program.SettleUntil([&] { return views.IsShow(ExtendsSceneType::FriendRebateRank); }));
   program.Settle(10);
   apptest::StandinProgram::Keep("BG_FRIEND_REBATE_RANK_SHOT");
   views.DestroyView(ExtendsSceneType::FriendRebateRank);
   screen->RecordBtn->onClick.Invoke();
   ASSERT_TRUE(
       program.SettleUntil([&] { return program.Requests(reward::tasks::kFriendRebateRecordPath) == 1; }));
+  ASSERT_TRUE(program.SettleUntil([&] { return views.IsShow(ExtendsSceneType::FriendRebateRecord); }));
   program.Settle(10);
   apptest::StandinProgram::Keep("BG_FRIEND_REBATE_RECORD_SHOT");
   views.DestroyView(ExtendsSceneType::FriendRebateRecord);
