@@ -21,7 +21,7 @@ class FriendRebateItem : public platform::Component {
 
   // Between the count's label and the count, and after the count on the friend-rebate row.
   static constexpr std::string_view kCountLead = ": ";
-  static constexpr std::string_view kCountClosing = " times";
+  static constexpr std::string_view kCountClosing = "x";
 
   platform::Ref<platform::Text> Id;
   platform::Ref<platform::Text> Number;

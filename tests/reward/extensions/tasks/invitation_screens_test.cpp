@@ -155,7 +155,7 @@ TEST_F(InvitationScreensTest, TheScreenShowsTheStateAndItsBalanceFollowsTheBalan
   EXPECT_EQ(Ids(view->ItemP.Get()).size(), 10u);
   EXPECT_EQ(Ids(view->ItemP.Get()).front(), "ID:U10001");
   auto* row = view->ItemP->GetChild(1)->gameObject().GetComponent<reward::FriendRebateItem>();
-  EXPECT_EQ(Text(row->Number), "Ads: 27 times");
+  EXPECT_EQ(Text(row->Number), "Ads: 27x");
   EXPECT_EQ(Text(row->CountTxt), "193");
 
   reward::UserScoreInfo::balanceChanged.Invoke(880, 0);
@@ -244,7 +244,9 @@ TEST_F(InvitationScreensTest, EachPageOfMoreThanNineFriendsLetsTheNextDragAskFor
     view->ScrollRectControl->OnBottom();
     Settle();
     EXPECT_EQ(Requests(kStatePath), before + (c.more ? 2u : 1u));
-    if (c.more) EXPECT_EQ(PageAsked(before + 1), "3");
+    if (c.more) {
+      EXPECT_EQ(PageAsked(before + 1), "3");
+    }
     EXPECT_EQ(QnFriendRebateModel::Instance().Record()->invitedAdRebates.size(), 10u)
         << "pages leave commonData";
     view->CloseBtn->onClick.Invoke();
@@ -352,7 +354,9 @@ TEST_F(InvitationScreensTest, TheRulePagesQuoteTheAdCountAndFollowTheirSwitches)
                                  .GetComponent<platform::Text>()
                                  ->text();
     filled += text.empty() ? 0 : 1;
-    if (i == 2) EXPECT_NE(text.find("15 ads"), std::string::npos) << text;
+    if (i == 2) {
+      EXPECT_NE(text.find("15 ads"), std::string::npos) << text;
+    }
   }
   EXPECT_EQ(filled, 6);
   reward::QnOldInvitedRuleModel::Instance().Show(nullptr);
@@ -459,9 +463,10 @@ TEST_F(InvitationScreensTest, TheRecordButtonOpensTheOldInvitedHistoryOrTheCardS
     const bool card = std::string(currency) == "usd";
     EXPECT_EQ(Requests("/payment/withdraw/records"), records + (card ? 0 : 1));
     EXPECT_EQ(Requests("/payment/card/info"), cards + (card ? 1 : 0));
-    if (!card)
+    if (!card) {
       EXPECT_NE(backend->RequestsTo("/payment/withdraw/records").back().body.find("old_invited"),
                 std::string::npos);
+    }
     view->CloseBtn->onClick.Invoke();
     Step(2);
   }
