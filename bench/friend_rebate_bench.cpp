@@ -44,8 +44,11 @@ void BM_FriendRebateTenPagesOfTen(benchmark::State& state) {
   auto* view = go->GetComponent<reward::QnFriendRebateView>();
   engine.Step(1);
   reward::FriendRebate page;
-  for (int i = 0; i < 10; ++i)
-    page.invitedAdRebates.push_back({"U" + std::to_string(10000 + i), i * 3, 12.5 * i});
+  for (int i = 0; i < 10; ++i) {
+    std::string userId = "U";
+    userId += std::to_string(10000 + i);
+    page.invitedAdRebates.push_back({userId, i * 3, 12.5 * i});
+  }
   for (auto _ : state) {
     for (int p = 0; p < 10; ++p) {
       for (const reward::InvitedAdRebates& friendRow : page.invitedAdRebates) view->AddFriendItem(friendRow);
