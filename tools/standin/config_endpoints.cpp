@@ -1,5 +1,7 @@
 #include "standin/config_endpoints.h"
 
+#include "standin/christmas_endpoints.h"
+
 namespace standin {
 
 namespace {
@@ -38,6 +40,7 @@ void InstallConfigEndpoints(Backend& backend) {
     return Reply::Ok(config);
   });
   backend.On("POST", Service::Main, "/client/config", [](const Request& request, State& state) {
+    if (IsChristmasConfigRequest(request)) return ChristmasConfig(request, state);
     nlohmann::json config = MemberOr(state, "client_config");
     if (config.contains("WeMedia")) Address(config["WeMedia"], "ShowURL", request);
     AddressList(config, "Mirrovel", request);

@@ -9,6 +9,7 @@
 #include "standin/custom_coin_endpoints.h"
 #include "standin/daily_bonus_endpoints.h"
 #include "standin/friend_rebate_endpoints.h"
+#include "standin/guess_color_endpoints.h"
 #include "standin/lottery_endpoints.h"
 #include "standin/mall_endpoints.h"
 #include "standin/new_wheel_endpoints.h"
@@ -46,6 +47,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallFriendRebateEndpoints(backend);
   InstallOldInvitedEndpoints(backend);
   InstallCdnEndpoints(backend);
+  InstallGuessColorEndpoints(backend);
 }
 
 }  // namespace standin

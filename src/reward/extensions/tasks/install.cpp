@@ -8,6 +8,7 @@
 #include "platform/data/template.h"
 #include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
+#include "reward/extensions/tasks/christmas_install.h"
 #include "reward/extensions/tasks/novice_task_model.h"
 #include "reward/extensions/tasks/qn_banner_item.h"
 #include "reward/extensions/tasks/qn_bonus_pool_entrance.h"
@@ -103,6 +104,7 @@ void Install() {
   bg_registrars_reward_extensions_tasks();
   InstallOfferWall();
   InstallInvitations();
+  InstallSeasonalGames();
   ports::ReqNewUserEnvelope.Set([](std::function<void(const QnNewUserAmount&)> success,
                                    std::function<void(std::int32_t, const std::string&)> fail) {
     NoviceTaskModel::ReqNewUserEnvelope(std::move(success), std::move(fail));

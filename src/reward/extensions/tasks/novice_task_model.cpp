@@ -1,5 +1,6 @@
 #include "reward/extensions/tasks/novice_task_model.h"
 
+#include <any>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "reward/core/report_events.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_report.h"
+#include "reward/core/sdk_ui_manager.h"
 #include "reward/core/user_score_info.h"
 
 namespace reward {
@@ -132,6 +134,12 @@ void NoviceTaskModel::Open(const QnNewUserAmount& offer) {
   commonData = offer;
   ShowView();
   ReqSuccessCallback();
+}
+
+bool NoviceTaskModel::ShowBox() {
+  if (!std::any_cast<QnNewUserAmount>(&commonData) || ViewIsShow(ExtendsSceneType::NoviceTask)) return false;
+  SDKUIManager::Instance().ShowView(ExtendsSceneType::NoviceTask);
+  return true;
 }
 
 void NoviceTaskModel::ReqCoin(CoinFinish finish) {

@@ -44,6 +44,9 @@ class NoviceTaskModel : public extends::ViewModel<NoviceTaskModel> {
   void ShowWithoutLoading(std::shared_ptr<SDKViewLifeListener> listener);
   // Credits a coin offer: `finish` gets the coins credited, or -1 on any failure.
   void ReqCoin(CoinFinish finish);
+  // Opens the gift box over the offer in commonData, which the box hands to the novice reward view;
+  // false, and nothing opens, while there is no offer or the box is already open.
+  bool ShowBox();
 
   // Whether an eCPM band withholds the offer from a player whose first advertisement's eCPM is e.
   static bool IsWithheld(const QnNewUserAmount& offer, float e);

@@ -28,6 +28,17 @@ inline constexpr std::string_view kFriendRebateClaimPath = "/friendRebate/claim"
 inline constexpr std::string_view kFriendRebateRankPath = "/friendRebate/rank";
 inline constexpr std::string_view kFriendRebateRecordPath = "/friendRebate/record";
 inline constexpr std::string_view kOldInvitedPath = "/oldInvited/info";
+inline constexpr std::string_view kGuessColorConfigPath = "/guessColor/config";
+inline constexpr std::string_view kGuessColorRewardPath = "/guessColor/reward";
+
+// The tree's configuration goes to the client-configuration path with this body; the reply's
+// data holds a JSON text under the key, whose member of the same key is the configuration.
+inline constexpr std::string_view kChristmasConfigBody = R"({"configType":"christmas"})";
+inline constexpr std::string_view kChristmasConfigKey = "christmas";
+// The tree reports' tree number key.
+inline constexpr std::string_view kTreeKey = "tree";
+// Guess-the-colour's picked-choice key.
+inline constexpr std::string_view kGuessColorChoiceKey = "index";
 
 // The friend rebate's page keys (the rank and the coin history use them too), and its claim's key.
 inline constexpr std::string_view kPageNumKey = "pageNum";
@@ -42,5 +53,10 @@ inline constexpr std::string_view kBonusPoolAutoShowDayKey = "reward.bonusPool.a
 inline constexpr std::string_view kDailyBonusAutoShowDayKey = "reward.dailyBonus.autoShowDay";
 inline constexpr std::string_view kNewWheelRecordGuideKey = "reward.newWheel.recordGuide";
 inline constexpr std::string_view kOldInvitedHasShownKey = "reward.oldInvited.hasShown";
+inline constexpr std::string_view kChristmasLevelKey = "reward.christmas.level";
+inline constexpr std::string_view kChristmasCurrentLevelKey = "reward.christmas.currentLevel";
+inline constexpr std::string_view kChristmasCanShakeTimesKey = "reward.christmas.CanShakeTimes";
+inline constexpr std::string_view kChristmasHasShakeTimesKey = "reward.christmas.HasShakeTimes";
+inline constexpr std::string_view kGuessColorHandGuideKey = "reward.guessColor.handGuide";
 
 }  // namespace reward::tasks

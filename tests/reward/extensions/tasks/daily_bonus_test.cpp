@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,16 @@ class DailyBonusModelTest : public exttest::ExtensionTest {
         });
     Settle();
     return out;
+  }
+  // Steps frames until a request hangs at the stand-in; whether one did within 5 s.
+  bool StepUntilHanging() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (backend->Hanging() == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      Step();
+      backend->WaitForHanging(1, std::chrono::milliseconds(5));
+    }
+    return true;
   }
   int EcpmReports() const {
     int n = 0;
@@ -263,6 +274,25 @@ TEST_F(DailyBonusModelTest, AFailedFetchUnderShowTellsTheListenerAndOpensNothing
   EXPECT_NE(std::find(trace.begin(), trace.end(), "l OnFail "), trace.end());
 }
 
+TEST_F(DailyBonusModelTest, AHangingFetchKeepsTheOverlayAndOpensOnlyWhenItsReplyComes) {
+  Record({{"dailyBonusAmount", 1200}});
+  standin::FaultStep hang;
+  hang.times = 1;
+  hang.hang = true;
+  backend->SetFault(kPath, hang);
+  QnDailyBonusModel::Instance().Show(Listener("l"));
+  ASSERT_TRUE(StepUntilHanging());
+  Step(120);
+  EXPECT_TRUE(LoadingShown());
+  EXPECT_FALSE(Manager().IsShow(reward::ExtendsSceneType::DailyBonus));
+  EXPECT_TRUE(Calls().empty());
+  backend->Release(kPath);
+  Settle();
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_TRUE(Manager().IsShow(reward::ExtendsSceneType::DailyBonus));
+  EXPECT_EQ(std::find(trace.begin(), trace.end(), "l OnFail "), trace.end());
+}
+
 // The entrance as the entrance bar carries it: a button with its countdown and its marker.
 class DailyBonusEntranceTest : public DailyBonusModelTest {
  protected:
@@ -399,6 +429,24 @@ TEST_F(DailyBonusEntranceTest, TheCountdownKeepsToTheClockAndARecordWithoutACloc
   const double start = e->_updateTime;
   StepSeconds(60);
   EXPECT_NEAR(start - e->_updateTime, 60, 0.8);
+}
+
+TEST_F(DailyBonusEntranceTest, AReplyThatComesAfterTheEntranceIsGoneChangesNothing) {
+  Record({{"isTakeEnvelope", 1}, {"curTime", Unix(2026, 3, 1, 23, 59, 59)}});
+  standin::FaultStep hang;
+  hang.times = 1;
+  hang.hang = true;
+  backend->SetFault(kPath, hang);
+  QnDailyBonusEntrance* e = MakeEntrance();
+  ASSERT_TRUE(StepUntilHanging());
+  Step(3);
+  platform::Destroy(&e->gameObject());
+  Step();
+  backend->Release(kPath);
+  Settle();
+  StepSeconds(2);
+  EXPECT_FALSE(Manager().IsShow(reward::ExtendsSceneType::DailyBonus));
+  EXPECT_EQ(platform::GameObject::Find("DailyBonusEntrance"), nullptr);
 }
 
 TEST_F(DailyBonusEntranceTest, ATapReportsAndOpensTheScreenAfterAFetch) {

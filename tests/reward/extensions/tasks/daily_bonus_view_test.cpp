@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bridge/platform_util.h"
 #include "reward/core/qn_guide_view_daily_bonus.h"
 #include "reward/core/user_score_info.h"
 #include "reward/extensions/tasks/qn_daily_bonus_model.h"
 #include "reward/extensions/tasks/tasks_fixture.h"
+#include "standin/novice_endpoints.h"
 
 namespace {
 
@@ -210,6 +213,116 @@ TEST_F(DailyBonusViewTest, ANotClaimableBonusReportsNoAndCashesNothingOut) {
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front().rfind("report Dailybonus_withdraw_click", 0), 0u);
   EXPECT_NE(trace.front().find("\"no\""), std::string::npos);
+}
+
+// Answers every rewarded video with the scripted events, at once or when told.
+class ScriptedAds : public viewtest::FakeDevice {
+ public:
+  using FakeDevice::FakeDevice;
+  void PlayAd(const std::string& placement, const std::string& type, const std::string&,
+              bridge::TextAction callback) override {
+    plays.push_back(placement + " " + type);
+    if (held) {
+      waiting.push_back(std::move(callback));
+      return;
+    }
+    for (const std::string& e : events) callback(e);
+  }
+  void AnswerWaiting() {
+    for (auto& callback : waiting)
+      for (const std::string& e : events) callback(e);
+    waiting.clear();
+  }
+  std::vector<std::string> events;
+  std::vector<std::string> plays;
+  bool held = false;
+  std::vector<bridge::TextAction> waiting;
+};
+
+TEST_F(DailyBonusViewTest, TheAdAfterAClaimChangesNothingWhateverItAnswers) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> events;
+  };
+  const std::vector<Case> cases = {
+      {"watched", {"loadShow", "rewardFinish", "close"}},
+      {"closed early", {"loadShow", "close"}},
+      {"load failed", {"loadFail"}},
+  };
+  auto ads = std::make_shared<ScriptedAds>(trace);
+  bridge::PlatformUtil::SetInstance(ads);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads->events = c.events;
+    ads->plays.clear();
+    QnDailyBonusConfigModel info = Info();
+    info.bonusVideo = 1;
+    info.envelopeVideo = 1;
+    QnDailyBonusView* view = Open(info);
+    ASSERT_TRUE(view);
+    view->OnEnvelopeTaken();
+    Step();
+    view->OnBonusWithdrawn();
+    Step(2);
+    // The type travels as its value: 0 is the rewarded video.
+    EXPECT_EQ(ads->plays, (std::vector<std::string>{"NoviceTask 0", "DailyBonus 0"}));
+    ASSERT_EQ(Shown<QnDailyBonusView>(ExtendsSceneType::DailyBonus), view);
+    EXPECT_EQ(Panel(*view), "bonus ");
+    EXPECT_EQ(view->configModel.isTakeEnvelope, 1);
+    EXPECT_EQ(view->configModel.isTakeBonus, 1);
+    EXPECT_EQ(TextOf(view->totalBonus), "P312") << "the bonus counts once";
+    EXPECT_FALSE(view->isLockView);
+    view->CloseView();
+    Step();
+    EXPECT_FALSE(Shown<QnDailyBonusView>(ExtendsSceneType::DailyBonus));
+  }
+
+  // An answer that comes after the screen has gone reaches nothing.
+  ads->held = true;
+  ads->events = cases[0].events;
+  QnDailyBonusConfigModel info = Info();
+  info.isTakeEnvelope = 1;
+  info.bonusVideo = 1;
+  QnDailyBonusView* view = Open(info);
+  ASSERT_TRUE(view);
+  view->OnBonusWithdrawn();
+  Step();
+  ASSERT_EQ(ads->waiting.size(), 1u);
+  view->CloseView();
+  Step();
+  ads->AnswerWaiting();
+  Step(2);
+  EXPECT_FALSE(Shown<QnDailyBonusView>(ExtendsSceneType::DailyBonus));
+}
+
+TEST_F(DailyBonusViewTest, ACoinEnvelopeIsCreditedOnceAndOnlyACreditPlaysItsAd) {
+  standin::InstallNoviceEndpoints(*backend);
+  SetState("rebate", {{"users", {{"dev-1", {{"coins", 100}}}}}});
+  auto ads = std::make_shared<ScriptedAds>(trace);
+  ads->events = {"loadShow", "rewardFinish", "close"};
+  bridge::PlatformUtil::SetInstance(ads);
+  std::vector<double> balances;
+  platform::ScopedConnection seen =
+      reward::UserScoreInfo::balanceChanged.Connect([&balances](double b, double) { balances.push_back(b); });
+  QnDailyBonusConfigModel info = Info();
+  info.envelopeRewardType = 2;
+  info.envelopeVideo = 1;
+  for (bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first claim" : "second claim");
+    ads->plays.clear();
+    balances.clear();
+    QnDailyBonusView* view = Open(info);
+    ASSERT_TRUE(view);
+    view->OnNoviceWithdrawClick();
+    Settle();
+    Step(2);
+    EXPECT_EQ(Requests("/main/newUser/coin"), first ? 1u : 2u);
+    EXPECT_EQ(Panel(*view), first ? "bonus " : "envelope ");
+    EXPECT_EQ(view->configModel.isTakeEnvelope, first ? 1 : 0);
+    EXPECT_EQ(ads->plays, first ? std::vector<std::string>{"NoviceTask 0"} : std::vector<std::string>{});
+    EXPECT_EQ(balances, first ? std::vector<double>{8100} : std::vector<double>{});
+    EXPECT_FALSE(LoadingShown());
+  }
 }
 
 }  // namespace

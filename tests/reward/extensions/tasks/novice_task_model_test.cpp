@@ -183,7 +183,8 @@ class NoviceShowTest : public NoviceTaskTest {
     NoviceTaskModel::Instance().commonData.reset();
   }
   void Offer(const nlohmann::json& offer) {
-    SetState("novice", {{"offer", offer}, {"replies", nlohmann::json::array()}, {"balance", 100}});
+    SetState("novice", {{"offer", offer}, {"replies", nlohmann::json::array()}});
+    SetState("rebate", {{"users", {{"dev-1", {{"coins", 100}}}}}});
   }
   // Opens the envelope with a listener "l" and a success / failure action of the request.
   void Open() {

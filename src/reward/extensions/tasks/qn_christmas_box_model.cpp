@@ -1,0 +1,22 @@
+#include "reward/extensions/tasks/qn_christmas_box_model.h"
+
+#include <string>
+#include <utility>
+
+#include "reward/core/qn_sdk_extends.h"
+#include "reward/core/sdk_config.h"
+
+namespace reward {
+
+void QnChristmasBoxModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
+  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::ChristmasReward) ||
+      ViewIsShow(ExtendsSceneType::ChristmasReward)) {
+    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
+    return;
+  }
+  listener = std::move(newListener);
+  sceneType = ExtendsSceneType::ChristmasReward;
+  ShowView();
+}
+
+}  // namespace reward
