@@ -13,6 +13,7 @@
 #include "standin/lottery_endpoints.h"
 #include "standin/mall_endpoints.h"
 #include "standin/new_wheel_endpoints.h"
+#include "standin/newcomer_endpoints.h"
 #include "standin/novice_endpoints.h"
 #include "standin/offer_wall_endpoints.h"
 #include "standin/old_invited_endpoints.h"
@@ -46,6 +47,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallNewWheelEndpoints(backend);
   InstallFriendRebateEndpoints(backend);
   InstallOldInvitedEndpoints(backend);
+  InstallNewcomerEndpoints(backend);
   InstallCdnEndpoints(backend);
   InstallGuessColorEndpoints(backend);
 }

@@ -11,6 +11,7 @@
 
 #include "standin/bonus_pool_endpoints.h"
 #include "standin/daily_bonus_endpoints.h"
+#include "standin/newcomer_endpoints.h"
 #include "standin/old_invited_endpoints.h"
 
 namespace standin {
@@ -180,6 +181,7 @@ Reply Apply(const Request& request, State& state) {
   if ((*body)["type"] == "daily_bonus") MarkDailyBonusTaken(state, DeviceOf(request), false);
   if ((*body)["type"] == "new_user_envelope") MarkDailyBonusTaken(state, DeviceOf(request), true);
   if ((*body)["type"] == "old_invited") ZeroOldInvited(state, DeviceOf(request));
+  if ((*body)["type"] == "newcomer_task") MarkNewcomerWithdrawn(state, DeviceOf(request));
   return Reply::Ok();
 }
 

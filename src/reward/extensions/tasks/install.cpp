@@ -9,6 +9,7 @@
 #include "reward/cashout/ports.h"
 #include "reward/core/ports.h"
 #include "reward/extensions/tasks/christmas_install.h"
+#include "reward/extensions/tasks/newcomer_welfare_install.h"
 #include "reward/extensions/tasks/novice_task_model.h"
 #include "reward/extensions/tasks/qn_banner_item.h"
 #include "reward/extensions/tasks/qn_bonus_pool_entrance.h"
@@ -150,6 +151,7 @@ void Install() {
       });
   ports::DailyBonusEntranceFlushUI.Set(
       [](platform::GameObject& entrance) { QnDailyBonusEntrance::Of(entrance).FlushUI(); });
+  InstallNewcomerWelfare();
 }
 
 }  // namespace reward::tasks

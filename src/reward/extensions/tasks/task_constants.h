@@ -28,6 +28,8 @@ inline constexpr std::string_view kFriendRebateClaimPath = "/friendRebate/claim"
 inline constexpr std::string_view kFriendRebateRankPath = "/friendRebate/rank";
 inline constexpr std::string_view kFriendRebateRecordPath = "/friendRebate/record";
 inline constexpr std::string_view kOldInvitedPath = "/oldInvited/info";
+inline constexpr std::string_view kNewcomerPlanPath = "/newcomer/plan";
+inline constexpr std::string_view kNewcomerTakePath = "/newcomer/take";
 inline constexpr std::string_view kGuessColorConfigPath = "/guessColor/config";
 inline constexpr std::string_view kGuessColorRewardPath = "/guessColor/reward";
 
@@ -48,11 +50,16 @@ inline constexpr std::string_view kCoinTypeKey = "coinType";
 inline constexpr std::string_view kAdCoinType = "invite_ad";
 inline constexpr std::string_view kInviteCoinType = "invite_user";
 
+// The newcomer plan's take key, and the plan reply's code once the plan is over.
+inline constexpr std::string_view kNewcomerTaskIdKey = "taskId";
+inline constexpr int kNewcomerPlanOverCode = 100;
+
 // Stored settings.
 inline constexpr std::string_view kBonusPoolAutoShowDayKey = "reward.bonusPool.autoShowDay";
 inline constexpr std::string_view kDailyBonusAutoShowDayKey = "reward.dailyBonus.autoShowDay";
 inline constexpr std::string_view kNewWheelRecordGuideKey = "reward.newWheel.recordGuide";
 inline constexpr std::string_view kOldInvitedHasShownKey = "reward.oldInvited.hasShown";
+inline constexpr std::string_view kNewcomerWelfareGuideKey = "reward.newcomerWelfare.guide";
 inline constexpr std::string_view kChristmasLevelKey = "reward.christmas.level";
 inline constexpr std::string_view kChristmasCurrentLevelKey = "reward.christmas.currentLevel";
 inline constexpr std::string_view kChristmasCanShakeTimesKey = "reward.christmas.CanShakeTimes";
