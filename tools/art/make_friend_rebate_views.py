@@ -5,32 +5,9 @@ QnFriendRebate*.json, QnOldInvited*.json and the shared friend row in parts/) an
 import json
 import os
 
+from template_nodes import rt, node, image, lang, fill, ref, canvas
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-
-
-def rt(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
-    t = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def node(name, transform, comps=None, children=None, active=True):
-    n = {"name": name, "rect": True, "transform": transform, "components": comps or []}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#FFFFFF", sprite=None, raycast=False, sliced=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return {"type": "Image", "fields": f}
 
 
 def text(value, size, color="#FFFFFF", align="MiddleCenter", bold=False, rich=False):
@@ -42,23 +19,8 @@ def text(value, size, color="#FFFFFF", align="MiddleCenter", bold=False, rich=Fa
     return {"type": "Text", "fields": f}
 
 
-def lang(key):
-    return {"type": "LanguageText", "fields": {"LanguageKey": key}}
-
-
-def fill():
-    return rt((0, 0), (1, 1))
-
-
 def top(y, size, x=0):
     return rt((0.5, 1), (0.5, 1), (x, y), size)
-
-
-def ref(path, comp=None):
-    r = {"ref": path}
-    if comp:
-        r["component"] = comp
-    return r
 
 
 def shadow():
@@ -78,16 +40,6 @@ def button(name, transform, sprite, caption, key, size=42, outline=None):
 def round_button(name, transform, glyph, color):
     return node(name, transform, [image(color, "reward/art/friend_round", raycast=True), {"type": "Button"}],
                 [node("Glyph", fill(), [text(glyph, 50, "#FFFFFF", bold=True), shadow()])])
-
-
-def canvas(view_type, fields):
-    return [
-        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera", "planeDistance": 10}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-                                             "matchWidthOrHeight": 0.5}},
-        {"type": "GraphicRaycaster"},
-        {"type": view_type, "fields": fields},
-    ]
 
 
 def friend_row(prefix):
