@@ -115,6 +115,8 @@ TEST(NewcomerWelfareViews, ANewPlayersThirdLevelIntroducesThePlanWhoseLevelTaskI
   EXPECT_FALSE(entrance->day->gameObject().activeSelf()) << "six days left: no days tip";
   // The game's own guide of the level stands over the bar; the player taps it away.
   game::ports::HideGuideMask();
+  // A later level's we-media pop-up may stand over the bar too; the player closes it.
+  reward::SDKUIManager::Instance().DestroyView(ExtendsSceneType::WeMedia);
   program.Run(10);
   NewcomerProgram::Shot("BG_NEWCOMER_SHOT_ENTRANCE");
 

@@ -46,7 +46,9 @@ TEST_F(NewcomerEndpointsTest, TheSeededPlanRunsSevenDaysOfAllFourKinds) {
     kinds[1] = kinds[1] || kind == "install";
     kinds[2] = kinds[2] || kind == "ad_num";
     kinds[3] = kinds[3] || kind == "invite";
-    if (kind == "invite") EXPECT_EQ(task["currentLevel"], 1) << "the server's invitation progress";
+    if (kind == "invite") {
+      EXPECT_EQ(task["currentLevel"], 1) << "the server's invitation progress";
+    }
     lastDay = std::max(lastDay, task["day"].get<int>());
   }
   EXPECT_TRUE(kinds[0] && kinds[1] && kinds[2] && kinds[3]);

@@ -5,36 +5,13 @@ badge and row pictures (assets/reward/art/rebate_page_*.json). Run it after chan
 import json
 import os
 
+from template_nodes import rt, node, image, lang, fill, ref, canvas
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 BROWN = "#6D4C41"
 LIGHT_BROWN = "#8D6E63"
 ORANGE = "#E65100"
-
-
-def rt(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
-    t = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def node(name, transform, comps=None, children=None, active=True):
-    n = {"name": name, "rect": True, "transform": transform, "components": comps or []}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#FFFFFF", sprite=None, raycast=False, sliced=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return {"type": "Image", "fields": f}
 
 
 def text(value, size, color="#FFFFFF", align="MiddleCenter", bold=False):
@@ -44,33 +21,8 @@ def text(value, size, color="#FFFFFF", align="MiddleCenter", bold=False):
     return {"type": "Text", "fields": f}
 
 
-def lang(key):
-    return {"type": "LanguageText", "fields": {"LanguageKey": key}}
-
-
 def outline(color):
     return {"type": "Outline", "fields": {"effectColor": color, "effectDistance": [2, -2]}}
-
-
-def fill():
-    return rt((0, 0), (1, 1))
-
-
-def ref(path, comp=None):
-    r = {"ref": path}
-    if comp:
-        r["component"] = comp
-    return r
-
-
-def canvas(view_type, fields):
-    return [
-        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera", "planeDistance": 10}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-                                             "matchWidthOrHeight": 0.5}},
-        {"type": "GraphicRaycaster"},
-        {"type": view_type, "fields": fields},
-    ]
 
 
 def header(title, key):

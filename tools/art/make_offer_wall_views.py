@@ -4,32 +4,9 @@ and title pictures (assets/reward/art/wall_*.json). Run it after changing the la
 import json
 import os
 
+from template_nodes import rt, node, image, lang, fill, ref, canvas
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-
-
-def rt(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
-    t = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def node(name, transform, comps=None, children=None, active=True):
-    n = {"name": name, "rect": True, "transform": transform, "components": comps or []}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#FFFFFF", sprite=None, raycast=False, sliced=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return {"type": "Image", "fields": f}
 
 
 def text(value, size, color="#FFFFFF", align="MiddleCenter", bold=False):
@@ -37,14 +14,6 @@ def text(value, size, color="#FFFFFF", align="MiddleCenter", bold=False):
     if bold:
         f["fontStyle"] = "Bold"
     return {"type": "Text", "fields": f}
-
-
-def lang(key):
-    return {"type": "LanguageText", "fields": {"LanguageKey": key}}
-
-
-def fill():
-    return rt((0, 0), (1, 1))
 
 
 def label(name, value, key, size, color="#FFFFFF", outline=None, bold=True):
@@ -59,23 +28,6 @@ def label(name, value, key, size, color="#FFFFFF", outline=None, bold=True):
 def button(name, transform, sprite, caption, key, size=40, outline=None, children=None):
     kids = [label("Label", caption, key, size, outline=outline)] + (children or [])
     return node(name, transform, [image(sprite=sprite, raycast=True, sliced=True), {"type": "Button"}], kids)
-
-
-def canvas(view_type, fields):
-    return [
-        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera", "planeDistance": 10}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-                                             "matchWidthOrHeight": 0.5}},
-        {"type": "GraphicRaycaster"},
-        {"type": view_type, "fields": fields},
-    ]
-
-
-def ref(path, comp=None):
-    r = {"ref": path}
-    if comp:
-        r["component"] = comp
-    return r
 
 
 def task_row():

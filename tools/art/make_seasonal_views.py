@@ -8,6 +8,8 @@ import os
 import struct
 import zlib
 
+from template_nodes import rt, node, image, lang, fill, ref, canvas
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 ART = os.path.join(ROOT, "reward", "art")
 
@@ -158,31 +160,8 @@ IDLE = {"name": "box_idle", "length": 1.2, "loop": True, "curves": [
 
 # --- templates ---
 
-def rt(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
-    t = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
 def mid(pos, size, pivot=None):
     return rt((0.5, 0.5), (0.5, 0.5), pos, size, pivot)
-
-
-def node(name, transform, comps=None, children=None, active=True):
-    n = {"name": name, "rect": True, "transform": transform, "components": comps or []}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#FFFFFF", sprite=None, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    return {"type": "Image", "fields": f}
 
 
 def raw(color="#FFFFFF", texture=None, raycast=False):
@@ -199,23 +178,8 @@ def text(value, size, color="#FFFFFF", bold=True, align="MiddleCenter"):
     return {"type": "Text", "fields": f}
 
 
-def lang(key):
-    return {"type": "LanguageText", "fields": {"LanguageKey": key}}
-
-
 def outline(color="#00000099"):
     return {"type": "Outline", "fields": {"effectColor": color, "effectDistance": [2, -2]}}
-
-
-def fill():
-    return rt((0, 0), (1, 1))
-
-
-def ref(path, comp=None):
-    r = {"ref": path}
-    if comp:
-        r["component"] = comp
-    return r
 
 
 def button(name, transform, sprite, caption=None, key=None, size=44, children=None, active=True):
@@ -227,16 +191,6 @@ def button(name, transform, sprite, caption=None, key=None, size=44, children=No
         kids.append(node("Label", fill(), comps))
     return node(name, transform, [image(sprite=sprite, raycast=True), {"type": "Button"}], kids + (children or []),
                 active)
-
-
-def canvas(view_type, fields):
-    return [
-        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera", "planeDistance": 10}},
-        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-                                             "matchWidthOrHeight": 0.5}},
-        {"type": "GraphicRaycaster"},
-        {"type": view_type, "fields": fields},
-    ]
 
 
 def close_button(path_name="Close"):

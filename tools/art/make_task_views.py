@@ -11,7 +11,8 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(__file__))
-from make_offer_wall_views import ROOT, rt, node, image, text, lang, fill, ref, canvas, rounded, write  # noqa: E402
+from template_nodes import rt, node, image, lang, fill, ref, canvas  # noqa: E402
+from make_offer_wall_views import ROOT, text, rounded, write  # noqa: E402
 
 # The icon atlas: one cell per sprite, in this order; the names are those of daily_task_kinds.h.
 ICONS = [("icon_calendar", (66, 165, 245)), ("icon_invite", (236, 64, 122)), ("icon_level", (102, 187, 106)),

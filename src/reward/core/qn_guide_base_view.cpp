@@ -1,5 +1,6 @@
 #include "reward/core/qn_guide_base_view.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/data/template.h"
@@ -20,8 +21,12 @@ platform::Tweener<platform::Vector3> QnGuideBaseView::PulseHand(platform::Transf
 
 void QnGuideBaseView::AddCanvasComponent(platform::GameObject* go, int canvasLayer) {
   if (!go) return;
+  // The raised object stays on the sorting layer it was drawn on; only its order goes up.
+  platform::Canvas* outer = go->GetComponentInParent<platform::Canvas>();
+  const std::string layer = outer ? outer->sortingCanvas().sortingLayerName : std::string();
   auto* canvas = AddMissingComponent<platform::Canvas>(*go);
   canvas->overrideSorting = true;
+  if (outer && outer != canvas) canvas->sortingLayerName = layer;
   canvas->sortingOrder = canvasLayer + 1;
 }
 

@@ -1,0 +1,24 @@
+#include "reward/extensions/tasks/qn_friend_rebate_rule_model.h"
+
+#include <string>
+#include <utility>
+
+#include "reward/core/qn_sdk_extends.h"
+#include "reward/core/sdk_config.h"
+
+namespace reward {
+
+void QnFriendRebateRuleModel::ReqStar(Action, Action) {}
+
+void QnFriendRebateRuleModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
+  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::FriendRebateRule) ||
+      ViewIsShow(ExtendsSceneType::FriendRebateRule)) {
+    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
+    return;
+  }
+  listener = std::move(newListener);
+  sceneType = ExtendsSceneType::FriendRebateRule;
+  ShowView();
+}
+
+}  // namespace reward

@@ -1,0 +1,24 @@
+#include "reward/extensions/tasks/qn_old_invited_rule_model.h"
+
+#include <string>
+#include <utility>
+
+#include "reward/core/qn_sdk_extends.h"
+#include "reward/core/sdk_config.h"
+
+namespace reward {
+
+void QnOldInvitedRuleModel::ReqStar(Action, Action) {}
+
+void QnOldInvitedRuleModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
+  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::OldInvitedRule) ||
+      ViewIsShow(ExtendsSceneType::OldInvitedRule)) {
+    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
+    return;
+  }
+  listener = std::move(newListener);
+  sceneType = ExtendsSceneType::OldInvitedRule;
+  ShowView();
+}
+
+}  // namespace reward
