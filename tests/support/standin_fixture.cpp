@@ -9,6 +9,8 @@
 #include <system_error>
 #include <thread>
 
+#include <httplib.h>
+
 namespace bgtest {
 
 RefusingPort::RefusingPort() {
@@ -96,6 +98,18 @@ void StandinTest::PumpFrames(int frames) {
     StepFrame();
     WaitBriefly();
   }
+}
+
+nlohmann::json StandinTest::SendJson(std::string_view method, const std::string& path,
+                                     const std::string& adHeader, const std::string& body) {
+  httplib::Client client("127.0.0.1", backend_->Port());
+  client.set_read_timeout(10, 0);
+  httplib::Headers headers;
+  if (!adHeader.empty()) headers.emplace("X-Ad-Header", adHeader);
+  auto res =
+      method == "GET" ? client.Get(path, headers) : client.Post(path, headers, body, "application/json");
+  EXPECT_TRUE(res) << method << " " << path;
+  return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
 }
 
 }  // namespace bgtest

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/net/http.h"
 #include "standin/backend.h"
 #include "support/temp_dir.h"
@@ -59,6 +61,11 @@ class StandinTest : public ::testing::Test {
                  std::chrono::milliseconds limit = std::chrono::seconds(10));
   // Steps `frames` frames, waiting briefly for network activity between them.
   void PumpFrames(int frames);
+  // A GET or POST straight to the back-end over loopback, with `adHeader` as the advertisement
+  // header (none when empty); the reply's JSON, discarded when it does not parse, or null with a
+  // test failure when no reply came.
+  nlohmann::json SendJson(std::string_view method, const std::string& path, const std::string& adHeader,
+                          const std::string& body = "");
 
  private:
   void WaitBriefly();

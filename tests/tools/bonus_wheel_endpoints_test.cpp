@@ -34,14 +34,7 @@ class BonusWheelEndpointsTest : public bgtest::StandinTest {
     return json{{"deviceId", device}, {"packageName", "pkg"}, {"timestamp", stamp}, {"sign", sign}}.dump();
   }
   json Send(const char* method, const std::string& path, const std::string& header, const std::string& body) {
-    httplib::Client client("127.0.0.1", Backend().Port());
-    client.set_read_timeout(10, 0);
-    httplib::Headers headers;
-    if (!header.empty()) headers.emplace("X-Ad-Header", header);
-    auto res = std::string(method) == "GET" ? client.Get(path, headers)
-                                            : client.Post(path, headers, body, "application/json");
-    EXPECT_TRUE(res);
-    return res ? json::parse(res->body, nullptr, false) : json();
+    return SendJson(method, path, header, body);
   }
   static std::string Spin() {
     return json{{"data", {{"gameCode", std::string(reward::tasks::kNewWheelGameCode)}}}}.dump();

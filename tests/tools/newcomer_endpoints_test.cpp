@@ -20,13 +20,7 @@ class NewcomerEndpointsTest : public bgtest::StandinTest {
     standin::InstallRewardEndpoints(Backend());
   }
   json Send(const char* method, const std::string& path, const std::string& body = "") {
-    httplib::Client client("127.0.0.1", Backend().Port());
-    client.set_read_timeout(10, 0);
-    const httplib::Headers headers{{"X-Ad-Header", R"({"deviceId":"d1"})"}};
-    auto res = std::string(method) == "GET" ? client.Get(path, headers)
-                                            : client.Post(path, headers, body, "application/json");
-    EXPECT_TRUE(res);
-    return res ? json::parse(res->body, nullptr, false) : json();
+    return SendJson(method, path, R"({"deviceId":"d1"})", body);
   }
   json Plan() { return Send("GET", "/main/newcomer/plan"); }
   json Take(const json& body) { return Send("POST", "/main/newcomer/take", body.dump()); }

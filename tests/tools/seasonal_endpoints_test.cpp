@@ -20,13 +20,7 @@ class SeasonalEndpointsTest : public bgtest::StandinTest {
     standin::InstallRewardEndpoints(Backend());
   }
   json Send(const char* method, const std::string& path, const std::string& device, const std::string& body) {
-    httplib::Client client("127.0.0.1", Backend().Port());
-    client.set_read_timeout(10, 0);
-    httplib::Headers headers{{"X-Ad-Header", json{{"deviceId", device}}.dump()}};
-    auto res = std::string(method) == "GET" ? client.Get(path, headers)
-                                            : client.Post(path, headers, body, "application/json");
-    EXPECT_TRUE(res);
-    return res ? json::parse(res->body, nullptr, false) : json();
+    return SendJson(method, path, json{{"deviceId", device}}.dump(), body);
   }
   static std::string Pick(json index) { return json{{"data", {{"index", index}}}}.dump(); }
 };
