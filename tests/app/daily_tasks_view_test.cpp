@@ -203,3 +203,27 @@ TEST(DailyTasksViews, TheDeveloperSceneOpensTheDailyTasksAndTheInviteTaskAsANewP
 }
 
 }  // namespace
+
+// In the game the bar's own invite-task entrance opens the screen too: its switch is on in the
+// stand-in's login record. The daily-task entrance stays closed by the feature gate.
+TEST(DailyTasksViews, TheGameScreensInviteTaskEntranceOpensTheInviteTask) {
+  apptest::StandinProgram program;
+  ASSERT_TRUE(program.session.started);
+  platform::Texture before;
+  ASSERT_TRUE(program.session.ReachMain(before));
+  program.UseStandin();
+  ASSERT_TRUE(program.session.PlayFromMain(0, 0));
+  program.Settle();
+  reward::SDKUIManager::Instance().DestroyView(ExtendsSceneType::OnlineShopGiftSelection);
+  program.Settle(10);
+
+  platform::GameObject* invite = platform::GameObject::Find("InviteTaskEntrance");
+  ASSERT_NE(invite, nullptr);
+  platform::Transform* daily = invite->transform().parent()->Find("DailyTaskEntrance");
+  ASSERT_NE(daily, nullptr);
+  EXPECT_FALSE(daily->gameObject().activeSelf());
+  // The first-time balance guide's cover lies over the bar, so the button is pressed directly.
+  invite->GetComponent<platform::Button>()->onClick.Invoke();
+  ASSERT_TRUE(
+      program.SettleUntil([] { return Shown<reward::QnInviteTaskView>(ExtendsSceneType::InviteTask); }));
+}
