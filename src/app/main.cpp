@@ -85,7 +85,12 @@ Args Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   Args args = Parse(argc, argv);
-  if (!args.ok) return 2;
+  if (!args.ok) {
+    std::cerr << "usage: bubblegame [--headless] [--script FILE] [--out DIR] [--frames N] [--seed N]\n"
+                 "                  [--data-dir DIR] [--assets DIR] [--screen WxH] [--safe-area X,Y,W,H]\n"
+                 "                  [--devtools]\n";
+    return 2;
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
