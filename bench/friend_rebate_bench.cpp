@@ -3,42 +3,24 @@
 // then the frame lays the longer list out. Items are pages.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/data/files.h"
-#include "platform/data/resources.h"
-#include "platform/platform.h"
-#include "platform/system/screen.h"
-#include "platform/ui/ui.h"
-#include "reward/core/install.h"
 #include "reward/extensions/tasks/install.h"
 #include "reward/extensions/tasks/qn_friend_rebate_model.h"
 #include "reward/extensions/tasks/qn_friend_rebate_view.h"
+#include "shipped_views.h"
 
 namespace {
 
 using namespace platform;
 
 void BM_FriendRebateTenPagesOfTen(benchmark::State& state) {
-  Log::SetEchoToStderr(false);
-  Screen::Reset();
-  Engine engine;
-  RegisterPlatformTypes();
-  Ui::Install(engine);
-  reward::Install();
-  reward::tasks::Install();
-  const char* source = std::getenv("BG_SOURCE_DIR");
-  Files::SetAssetsPath(std::filesystem::path(source ? source : BG_SOURCE_DIR) / "assets");
-  Resources::ClearCache();
-  const GameObject* shipped = Resources::LoadTemplate("reward/extends/QnFriendRebateView");
-  if (!shipped) {
-    state.SkipWithError("no friend-rebate template");
-    return;
-  }
+  benchsupport::ShippedViews views(reward::tasks::Install);
+  Engine& engine = views.engine;
+  const GameObject* shipped =
+      views.Load(state, "reward/extends/QnFriendRebateView", "no friend-rebate template");
+  if (!shipped) return;
   reward::QnFriendRebateModel::Instance().commonData = reward::FriendRebate{};
   GameObject* go = Instantiate(*shipped, nullptr);
   auto* view = go->GetComponent<reward::QnFriendRebateView>();

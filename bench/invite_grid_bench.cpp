@@ -3,25 +3,17 @@
 // window to the other end, each refilled with its friend's four game lines.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/data/files.h"
-#include "platform/data/resources.h"
-#include "platform/platform.h"
-#include "platform/system/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_rect.h"
-#include "platform/ui/ui.h"
-#include "reward/core/install.h"
 #include "reward/core/qn_scroll_grid_vertical.h"
 #include "reward/extensions/tasks/install.h"
 #include "reward/extensions/tasks/invite_task_model.h"
 #include "reward/extensions/tasks/qn_invite_task_view.h"
+#include "shipped_views.h"
 
 namespace {
 
@@ -47,21 +39,10 @@ reward::OvData_Invite Friends(int count) {
 }
 
 void BM_InviteGridScrollStep(benchmark::State& state) {
-  Log::SetEchoToStderr(false);
-  Screen::Reset();
-  Engine engine;
-  RegisterPlatformTypes();
-  Ui::Install(engine);
-  reward::Install();
-  reward::tasks::Install();
-  const char* source = std::getenv("BG_SOURCE_DIR");
-  Files::SetAssetsPath(std::filesystem::path(source ? source : BG_SOURCE_DIR) / "assets");
-  Resources::ClearCache();
-  const GameObject* shipped = Resources::LoadTemplate("reward/extends/QnInviteTaskView");
-  if (!shipped) {
-    state.SkipWithError("no invite template");
-    return;
-  }
+  benchsupport::ShippedViews views(reward::tasks::Install);
+  Engine& engine = views.engine;
+  const GameObject* shipped = views.Load(state, "reward/extends/QnInviteTaskView", "no invite template");
+  if (!shipped) return;
   reward::InviteTaskModel::Instance().commonData = Friends(1000);
   GameObject* go = Instantiate(*shipped, nullptr);
   auto* view = go->GetComponent<reward::QnInviteTaskView>();

@@ -2,21 +2,13 @@
 // made, the slots are filled, and the first slot's conditions are listed and laid out at once.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/data/files.h"
-#include "platform/data/resources.h"
-#include "platform/platform.h"
-#include "platform/system/screen.h"
-#include "platform/ui/ui.h"
-#include "reward/core/install.h"
 #include "reward/extensions/malls/install.h"
 #include "reward/extensions/malls/mall_constants.h"
 #include "reward/extensions/malls/qn_points_mall_view.h"
+#include "shipped_views.h"
 
 namespace {
 
@@ -40,21 +32,10 @@ reward::WithdrawItems BenchItem(int id, int type) {
 }
 
 void BM_MallTabSwitch60(benchmark::State& state) {
-  Log::SetEchoToStderr(false);
-  Screen::Reset();
-  Engine engine;
-  RegisterPlatformTypes();
-  Ui::Install(engine);
-  reward::Install();
-  reward::malls::Install();
-  const char* source = std::getenv("BG_SOURCE_DIR");
-  Files::SetAssetsPath(std::filesystem::path(source ? source : BG_SOURCE_DIR) / "assets");
-  Resources::ClearCache();
-  const GameObject* shipped = Resources::LoadTemplate("reward/extends/QnPointsMallView");
-  if (!shipped) {
-    state.SkipWithError("no mall template");
-    return;
-  }
+  benchsupport::ShippedViews views(reward::malls::Install);
+  Engine& engine = views.engine;
+  const GameObject* shipped = views.Load(state, "reward/extends/QnPointsMallView", "no mall template");
+  if (!shipped) return;
   GameObject* go = Instantiate(*shipped, nullptr);
   auto* view = go->GetComponent<reward::QnPointsMallView>();
   view->SetEnabled(false);  // no start-up: the tabs are switched by hand

@@ -2,22 +2,14 @@
 // middle: the matching rows are kept and refilled, their task rows made again.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/data/files.h"
-#include "platform/data/resources.h"
-#include "platform/platform.h"
-#include "platform/system/screen.h"
-#include "platform/ui/ui.h"
-#include "reward/core/install.h"
 #include "reward/extensions/tasks/install.h"
 #include "reward/extensions/tasks/qn_integral_wall_model.h"
 #include "reward/extensions/tasks/qn_integral_wall_view.h"
+#include "shipped_views.h"
 
 namespace {
 
@@ -47,21 +39,11 @@ std::shared_ptr<reward::QnIntegralWallConfig> BenchWall(int changed) {
 }
 
 void BM_OfferWallRebuild40(benchmark::State& state) {
-  Log::SetEchoToStderr(false);
-  Screen::Reset();
-  Engine engine;
-  RegisterPlatformTypes();
-  Ui::Install(engine);
-  reward::Install();
-  reward::tasks::Install();
-  const char* source = std::getenv("BG_SOURCE_DIR");
-  Files::SetAssetsPath(std::filesystem::path(source ? source : BG_SOURCE_DIR) / "assets");
-  Resources::ClearCache();
-  const GameObject* shipped = Resources::LoadTemplate("reward/extends/QnIntegralWallView");
-  if (!shipped) {
-    state.SkipWithError("no offer-wall template");
-    return;
-  }
+  benchsupport::ShippedViews views(reward::tasks::Install);
+  Engine& engine = views.engine;
+  const GameObject* shipped =
+      views.Load(state, "reward/extends/QnIntegralWallView", "no offer-wall template");
+  if (!shipped) return;
   auto& model = reward::QnIntegralWallModel::Instance();
   model.integralWallConfig = BenchWall(3);
   model.commonData = reward::QnIntegralWallModel::Order(model.integralWallConfig, std::nullopt, false);
