@@ -6,7 +6,6 @@
 #include "devtools/named_view_listener.h"
 #include "platform/core/log.h"
 #include "platform/data/template.h"
-#include "reward/core/qn_sdk.h"
 #include "reward/extensions/tasks/daily_task_model.h"
 #include "reward/extensions/tasks/invite_task_model.h"
 
@@ -18,11 +17,6 @@ void DevToolsScene::Bind(platform::Binding<DevToolsScene>& b) {
       .Method("OpenInviteTask", &DevToolsScene::OpenInviteTask);
 }
 BG_REGISTER_COMPONENT(DevToolsScene);
-
-void DevToolsScene::Start() {
-  reward::QnSDK::SDKInit([](const reward::LoginInfo&) { platform::Log::Info("DevToolsScene: logged in"); },
-                         [] { platform::Log::Warning("DevToolsScene: login failed"); }, true);
-}
 
 void DevToolsScene::Update() {
   if (!platform::Input::GetKeyDown(kPanelKey)) return;

@@ -1,7 +1,7 @@
 #pragma once
-// The developer scene's root: logs the reward layer in when the scene starts, toggles the
-// diagnostic panel with F2, and opens the daily tasks and the invite task, whose entrances the
-// feature gate keeps closed in the game.
+// The developer scene's root: toggles the diagnostic panel with F2 and opens the daily tasks and
+// the invite task, whose entrances the feature gate keeps closed in the game. The login is the
+// test bench's (ADController).
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 
@@ -21,7 +21,6 @@ class DevToolsScene : public platform::Component {
 
   platform::Ref<platform::GameObject> judgePanel;
 
-  void Start() override;
   void Update() override;
 
   void OpenDailyTask();

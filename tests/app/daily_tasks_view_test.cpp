@@ -105,6 +105,10 @@ TEST(DailyTasksViews, TheDeveloperSceneOpensTheDailyTasksAndTheInviteTaskAsANewP
   ASSERT_TRUE(program.session.started);
   ASSERT_TRUE(program.started);
   program.UseStandin();
+  // The test bench's login button.
+  SceneChild("DevTools", "Canvas/Feature/Viewport/Content/Login")
+      ->GetComponent<platform::Button>()
+      ->onClick.Invoke();
   ASSERT_TRUE(program.SettleUntil([] { return reward::FrameConst::loginInfo.has_value(); }));
   EXPECT_FALSE(platform::GameObject::Find("Game")) << "the developer scene instead of the game's";
   EXPECT_TRUE(platform::GameObject::Find("QnSDKUI/QnUIRoot"));

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the daily tasks' and the invite task's templates (assets/reward/extends/QnDailyTask*.json,
 QnInviteTaskView.json), their pictures (assets/reward/art/task_*.json and the icon atlas
-task_icons.png with its sheet task_icons.json) and the developer scene
-(assets/scenes/DevTools.scene.json). Run it after changing the layout here."""
+task_icons.png with its sheet task_icons.json) and, through make_dev_scene.py, the developer scene
+(assets/scenes/DevTools.scene.json) with this diagnostic panel. Run it after changing the layout here."""
 import json
 import math
 import os
@@ -13,6 +13,7 @@ import zlib
 sys.path.insert(0, os.path.dirname(__file__))
 from template_nodes import rt, node, image, lang, fill, ref, canvas  # noqa: E402
 from make_offer_wall_views import ROOT, text, rounded, write  # noqa: E402
+import make_dev_scene  # noqa: E402
 
 # The icon atlas: one cell per sprite, in this order; the names are those of daily_task_kinds.h.
 ICONS = [("icon_calendar", (66, 165, 245)), ("icon_invite", (236, 64, 122)), ("icon_level", (102, 187, 106)),
@@ -280,33 +281,6 @@ def judge_panel():
         image("#263238E6"), {"type": "JudgePanel", "fields": fields}], kids, active=False)
 
 
-def dev_button(name, y, caption, method):
-    b = caption_button(name, rt((0.5, 1), (0.5, 1), (0, y), (520, 110)), "reward/art/wall_btn_install", caption, None, 40)
-    b["components"][1] = {"type": "Button", "fields": {"onClick": [
-        {"target": {"ref": "", "component": "DevToolsScene"}, "method": method}]}}
-    return b
-
-
-def dev_scene():
-    game = json.load(open(os.path.join(ROOT, "scenes/Game.scene.json")))
-    root = game["roots"][0]
-    keep = {c["name"]: c for c in root["children"]}
-    canvas_node = json.loads(json.dumps(keep["Canvas"]))
-    canvas_node["children"] = [
-        node("Background", fill(), [image("#1B2A4A")]),
-        node("Title", rt((0, 1), (1, 1), (0, -120), (0, 120)), [text("Developer tools", 64, "#FFFFFF", bold=True)]),
-        dev_button("DailyTaskButton", -260, "Daily tasks", "OpenDailyTask"),
-        dev_button("InviteTaskButton", -400, "Invite task", "OpenInviteTask"),
-        judge_panel(),
-    ]
-    # Paths of the scene's references run from the scene root.
-    return {"roots": [
-        {"name": "DevTools", "components": [{"type": "DevToolsScene", "fields": {"judgePanel": ref("Canvas/JudgePanel")}}],
-         "children": [keep["Main Camera"], canvas_node, keep["EventSystem"]]},
-        game["roots"][1],
-    ]}
-
-
 ART = {
     "task_bar_bg": rounded(120, 34, 17, "#D7CCC8", "#BCAAA4"),
     "task_bar_fill": rounded(120, 34, 17, "#FFCA28", "#FB8C00"),
@@ -330,7 +304,7 @@ def main():
     for name, desc in ART.items():
         write("reward/art/" + name + ".json", desc)
     png(os.path.join(ROOT, "reward/art/task_icons.png"), CELL * len(ICONS), CELL, icon_pixel)
-    write("scenes/DevTools.scene.json", dev_scene())
+    make_dev_scene.main(judge_panel())
     write("reward/art/task_icons.json", {"image": "task_icons.png", "pixelsPerUnit": 100, "sprites": [
         {"name": name, "rect": [i * CELL, 0, CELL, CELL]} for i, (name, _) in enumerate(ICONS)]})
 

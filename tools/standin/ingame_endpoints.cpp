@@ -1,6 +1,7 @@
 #include "standin/ingame_endpoints.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,10 @@ void InstallIngameEndpoints(Backend& backend) {
     nlohmann::json& a = Account(state);
     const std::optional<std::string> user = request.Param("userId");
     if (!user || user->empty()) return Reply::Error(2, "no user");
-    const std::string country = request.Param("countryCode").value_or("");
+    // Codes are taken in either case and kept as the list spells them.
+    std::string country = request.Param("countryCode").value_or("");
+    std::transform(country.begin(), country.end(), country.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     const nlohmann::json& countries = a["countries"];
     if (std::find(countries.begin(), countries.end(), country) == countries.end())
       return Reply::Error(1, "country not supported");

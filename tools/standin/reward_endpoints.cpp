@@ -9,6 +9,7 @@
 #include "standin/custom_coin_endpoints.h"
 #include "standin/daily_bonus_endpoints.h"
 #include "standin/daily_task_endpoints.h"
+#include "standin/devtools_endpoints.h"
 #include "standin/friend_rebate_endpoints.h"
 #include "standin/guess_color_endpoints.h"
 #include "standin/invite_task_endpoints.h"
@@ -54,6 +55,7 @@ void InstallRewardEndpoints(Backend& backend) {
   InstallGuessColorEndpoints(backend);
   InstallDailyTaskEndpoints(backend);
   InstallInviteTaskEndpoints(backend);
+  InstallDevtoolsEndpoints(backend);
 }
 
 }  // namespace standin
