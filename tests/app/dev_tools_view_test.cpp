@@ -17,6 +17,7 @@
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_ui_manager.h"
 #include "reward/extensions/malls/qn_currency_mall_model.h"
+#include "reward/extensions/onlineshop/qn_online_shop_gift_selection_view.h"
 #include "standin/ingame_endpoints.h"
 #include "standin_program.h"
 
@@ -68,6 +69,15 @@ TEST(DevToolsViews, TheBenchLogsInAndEveryFamilyReachesTheDeviceOrTheStandin) {
   ASSERT_TRUE(program.SettleUntil([] { return reward::FrameConst::loginInfo.has_value(); }));
   ASSERT_TRUE(program.SettleUntil([&] { return bench->userIdText->text() == "userId: 1  country: MY"; }));
   program.Settle(30);
+  // A new player's first login offers the online shop's gift choice; the player closes it.
+  if (ExtendsShown(ExtendsSceneType::OnlineShopGiftSelection)) {
+    reward::SDKUIManager::Instance()
+        .GetExtendsView(ExtendsSceneType::OnlineShopGiftSelection)
+        ->GetComponent<reward::QnOnlineShopGiftSelectionView>()
+        ->closeBtn->onClick.Invoke();
+    ASSERT_TRUE(program.SettleUntil([] { return !ExtendsShown(ExtendsSceneType::OnlineShopGiftSelection); }));
+    program.Settle(30);
+  }
   apptest::StandinProgram::Shot("BG_DEVTOOLS_BENCH_SHOT");
   EXPECT_TRUE(SceneChild("Canvas/Feature/Viewport/Content/PointsMallEntrance")->activeSelf())
       << "the entrances refreshed after login";
