@@ -12,10 +12,14 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
+#include "reward/core/achievement_model.h"
+#include "reward/core/double_extensions.h"
+#include "reward/core/enter_sdk_config_manager.h"
 #include "reward/core/frame_const.h"
 #include "reward/core/scene_type.h"
 #include "reward/core/sdk_config.h"
 #include "reward/core/sdk_ui_manager.h"
+#include "reward/core/user_score_info.h"
 #include "reward/extensions/malls/qn_currency_mall_model.h"
 #include "reward/extensions/onlineshop/qn_online_shop_gift_selection_view.h"
 #include "standin/ingame_endpoints.h"
@@ -43,6 +47,9 @@ bool ExtendsShown(ExtendsSceneType type) {
 }
 
 TEST(DevToolsViews, TheBenchLogsInAndEveryFamilyReachesTheDeviceOrTheStandin) {
+  // A session earlier in this process may have left its login and entry configuration behind.
+  reward::FrameConst::loginInfo.reset();
+  reward::EnterSDKConfigManager::Reset();
   apptest::StandinProgram program({}, std::nullopt, app::StartScene::DevTools);
   ASSERT_TRUE(program.session.started);
   ASSERT_TRUE(program.started);
@@ -82,6 +89,28 @@ TEST(DevToolsViews, TheBenchLogsInAndEveryFamilyReachesTheDeviceOrTheStandin) {
   EXPECT_TRUE(SceneChild("Canvas/Feature/Viewport/Content/PointsMallEntrance")->activeSelf())
       << "the entrances refreshed after login";
 
+  EXPECT_TRUE(logs.Contains("SignIn fail")) << "the entrance step ran by name after the login";
+  EXPECT_FALSE(bench->newAccountToggle->isOn());
+
+  // The game side: a level, and game coins at the mall's rate (the seed needs no custom coins).
+  const double coins = reward::QnCurrencyMallModel::GameCoin();
+  const int level = reward::UserScoreInfo::GameLevel();
+  Press("AddLevel");
+  Press("AddCurrencyCoin");
+  ASSERT_TRUE(program.SettleUntil([&] { return reward::QnCurrencyMallModel::GameCoin() > coins; }));
+  EXPECT_EQ(reward::QnCurrencyMallModel::GameCoin(), coins + reward::QnCurrencyMallModel::GameCoinRate());
+  EXPECT_EQ(bench->currentCoinTxt->text(),
+            reward::DoubleExtensions::ToCurrencyString(reward::QnCurrencyMallModel::GameCoin(), true));
+  EXPECT_EQ(reward::UserScoreInfo::GameLevel(), level + 1);
+
+  // The advertisement and the achievement: the device plays, the stand-in answers the state.
+  Press("AdPlay");
+  Press("OpenAchievement");
+  ASSERT_TRUE(program.SettleUntil([&] {
+    return logs.Contains("AdModel: Play devtools") && logs.Contains("ADController: achievement position");
+  }));
+  EXPECT_EQ(program.Requests(reward::AchievementModel::kStatePath), 1u);
+
   // The device: the coin system, the mediation debugger and a report.
   Press("AddUserScore");
   Press("AdConfig");
@@ -118,7 +147,27 @@ TEST(DevToolsViews, TheBenchLogsInAndEveryFamilyReachesTheDeviceOrTheStandin) {
   ASSERT_TRUE(program.SettleUntil([&] { return bench->userIdText->text() == "userId: 1  country: MY"; }))
       << "the device's next login answers with its own country";
 
-  // A feature from its button: the phone lottery.
+  // The attribution upload goes to the centre host, which is not the stand-in: it fails with its line.
+  Press("UploadTransform");
+  EXPECT_TRUE(
+      program.SettleUntil([&] { return logs.Contains(devtools::ADController::kAttributionFailPrefix); }));
+
+  // Features from their buttons: the envelope box, then the phone lottery.
+  // The first press fetches the offer and opens its reward view; the box opens over a held offer.
+  Press("EnvelopeBox");
+  ASSERT_TRUE(program.SettleUntil([] { return ExtendsShown(ExtendsSceneType::NoviceTaskReward); }));
+  program.Settle(10);
+  reward::SDKUIManager::Instance().DestroyView(ExtendsSceneType::NoviceTaskReward);
+  Press("EnvelopeBox");
+  ASSERT_TRUE(program.SettleUntil([] { return ExtendsShown(ExtendsSceneType::NoviceTask); }));
+  // The press's own fetch opens the reward view again over the box; the player closes it.
+  ASSERT_TRUE(program.SettleUntil([] { return ExtendsShown(ExtendsSceneType::NoviceTaskReward); }));
+  reward::SDKUIManager::Instance().DestroyView(ExtendsSceneType::NoviceTaskReward);
+  program.Settle(30);
+  apptest::StandinProgram::Shot("BG_DEVTOOLS_ENVELOPE_SHOT");
+  reward::SDKUIManager::Instance().DestroyView(ExtendsSceneType::NoviceTask);
+  reward::SDKUIManager::Instance().DestroyView(ExtendsSceneType::NoviceTaskReward);
+  program.Settle(5);
   Press("WithdrawPage");
   ASSERT_TRUE(program.SettleUntil([] { return ExtendsShown(ExtendsSceneType::LuckyDrawPhone); }));
   program.Settle(30);
