@@ -11,6 +11,7 @@
 #include "devtools/devtools_protocol.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "reward/core/achievement_model.h"
 #include "reward/core/double_extensions.h"
@@ -86,6 +87,20 @@ TEST(DevToolsViews, TheBenchLogsInAndEveryFamilyReachesTheDeviceOrTheStandin) {
     program.Settle(30);
   }
   apptest::StandinProgram::Shot("BG_DEVTOOLS_BENCH_SHOT");
+  // The grid scrolls to the bar's entrances below the operations.
+  auto* grid = SceneChild("Canvas/Feature")->GetComponent<platform::ScrollRect>();
+  ASSERT_NE(grid, nullptr);
+  for (ExtendsSceneType popup :
+       {ExtendsSceneType::Announce, ExtendsSceneType::WeMedia, ExtendsSceneType::PopUpAd})
+    reward::SDKUIManager::Instance().DestroyView(popup);
+  program.Settle(2);
+  grid->SetNormalizedPosition({0, 0});
+  program.Settle(5);
+  EXPECT_LT(grid->verticalNormalizedPosition(), 0.01F);
+  apptest::StandinProgram::Keep("BG_DEVTOOLS_ENTRANCES_SHOT");
+  grid->SetNormalizedPosition({0, 1});
+  ASSERT_NE(bench->feature.Get(), nullptr);
+  ASSERT_NE(bench->AchievementView.Get(), nullptr);
   EXPECT_TRUE(SceneChild("Canvas/Feature/Viewport/Content/PointsMallEntrance")->activeSelf())
       << "the entrances refreshed after login";
 

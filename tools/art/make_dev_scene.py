@@ -99,7 +99,7 @@ def dropdown(name, x, y):
     template = node("Template", rt((0, 0), (1, 0), (0, -520), (0, 1040)), [image("#263238")], [item], active=False)
     return node(name, rt((0.5, 1), (0.5, 1), (x, y), (250, 80)), [
         image("#FFFFFF30", raycast=True),
-        {"type": "Dropdown", "fields": {"template": ref(path + "/Template", "RectTransform"),
+        {"type": "Dropdown", "fields": {"template": ref(path + "/Template"),
                                         "captionText": ref(path + "/Label", "Text")}}], [
         node("Label", rt((0, 0), (1, 1), (0, 0), (-20, 0)), [text("", 28, "#FFFFFF", "MiddleLeft")]),
         template,
@@ -174,8 +174,8 @@ def dev_scene(judge_panel):
         {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}], cells)
     viewport = node("Viewport", fill(), [image("#FFFFFF08", raycast=True), {"type": "RectMask2D"}], [content])
     feature = node("Feature", rt((0, 0), (1, 1), (0, -250), (-20, -540)), [
-        {"type": "ScrollRect", "fields": {"content": ref(CONTENT, "RectTransform"),
-                                          "viewport": ref("Canvas/Feature/Viewport", "RectTransform"),
+        {"type": "ScrollRect", "fields": {"content": ref(CONTENT),
+                                          "viewport": ref("Canvas/Feature/Viewport"),
                                           "horizontal": False, "vertical": True}}], [viewport])
     canvas_node["children"] = [
         node("Background", fill(), [image("#1B2A4A")]),
@@ -203,7 +203,7 @@ def dev_scene(judge_panel):
         "debugToggle": ref("Canvas/DebugToggle", "Toggle"), "newAccountToggle": ref("Canvas/NewAccountToggle", "Toggle"),
         "languagesDropdown": ref("Canvas/LanguagesDropdown", "Dropdown"), "userIdText": ref("Canvas/UserId", "Text"),
         "AchievementEntrance": ref(CONTENT + "/AchievementEntrance"),
-        "feature": ref("Canvas/Feature", "RectTransform"), "AchievementView": ref("Canvas/AchievementView", "Transform"),
+        "feature": ref("Canvas/Feature"), "AchievementView": ref("Canvas/AchievementView"),
         "BonusPoolEntrance": ref(CONTENT + "/BonusPoolEntrance", "QnBonusPoolEntrance"),
         "cashTxt": ref("Canvas/CashTxt", "Text"), "coinTxt": ref("Canvas/CoinTxt", "Text"),
         "diamondTxt": ref("Canvas/DiamondTxt", "Text"), "currentCoinTxt": ref("Canvas/CurrentCoinTxt", "Text"),
