@@ -58,4 +58,10 @@ bool ViewModelBase::BeginShow(ExtendsSceneType scene, std::shared_ptr<SDKViewLif
   return true;
 }
 
+ViewModelBase::Action ViewModelBase::ListenerFail() {
+  return [this] {
+    if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
+  };
+}
+
 }  // namespace reward::extends

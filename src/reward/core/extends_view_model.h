@@ -13,6 +13,7 @@
 
 #include "platform/core/process_wide.h"
 #include "reward/core/scene_type.h"
+#include "reward/core/sdk_config.h"
 #include "reward/core/sdk_view_life_listener.h"
 
 namespace reward::extends {
@@ -21,8 +22,8 @@ class ViewModelBase {
  public:
   using Action = std::function<void()>;
 
-  // What Show's refusal passes to OnFail.
-  static constexpr std::string_view kRefusedMessage = "feature unavailable";
+  // What Show's refusal passes to OnFail: the common default text, as every feature's Show has it.
+  static constexpr std::string_view kRefusedMessage = LoginConfig::kCommonDefault;
 
   ViewModelBase() = default;
   ViewModelBase(const ViewModelBase&) = delete;
@@ -58,6 +59,8 @@ class ViewModelBase {
   // Show's checks: the feature's gate is on and its view is not shown. Then it keeps `scene` and
   // `newListener` and gives true; else OnFail with kRefusedMessage and false.
   bool BeginShow(ExtendsSceneType scene, std::shared_ptr<SDKViewLifeListener> newListener);
+  // The fetch's usual failure action: OnFail with the common default text to the kept listener.
+  Action ListenerFail();
 };
 
 // T derives from ViewModel<T> and has a public parameterless constructor.

@@ -32,16 +32,8 @@ std::int32_t QnAnnounceModel::TextHash(const std::string& text) {
 }
 
 void QnAnnounceModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::Announce) || ViewIsShow(ExtendsSceneType::Announce)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::Announce;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::Announce, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnAnnounceModel::ReqStar(Action success, Action fail) {

@@ -18,13 +18,7 @@ void QnConfirmInformationModel::SetShowType(PointsMallEnum tab, std::shared_ptr<
 void QnConfirmInformationModel::ReqStar(Action, Action) {}
 
 void QnConfirmInformationModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::ConfirmInformation) ||
-      ViewIsShow(ExtendsSceneType::ConfirmInformation)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::ConfirmInformation;
+  if (!BeginShow(ExtendsSceneType::ConfirmInformation, std::move(newListener))) return;
   ShowView();
 }
 

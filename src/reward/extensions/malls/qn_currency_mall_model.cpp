@@ -136,17 +136,8 @@ void QnCurrencyMallModel::ReqStar(Action success, Action fail) {
 }
 
 void QnCurrencyMallModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::CurrencyMall) ||
-      ViewIsShow(ExtendsSceneType::CurrencyMall)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::CurrencyMall;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::CurrencyMall, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnCurrencyMallModel::Show(std::int32_t level) {

@@ -28,9 +28,7 @@ void QnCurrencyMallRecordModel::Show(QnWithdrawType sysCodes) {
         commonData = record;
         ShowView();
       },
-      [this] {
-        if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-      });
+      ListenerFail());
 }
 
 const QnInvitationAdWithdrawRecord* QnCurrencyMallRecordModel::Record() const {

@@ -57,13 +57,7 @@ void QnPointsMallModel::ReqStar(Action success, Action fail) {
 }
 
 void QnPointsMallModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::PointsMall) ||
-      ViewIsShow(ExtendsSceneType::PointsMall)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::PointsMall;
+  if (!BeginShow(ExtendsSceneType::PointsMall, std::move(newListener))) return;
   ReqStar([this] { NewUserStep(); }, [this] { Fail(); });
 }
 

@@ -9,15 +9,6 @@
 
 namespace reward {
 
-bool QnPointsMallRecordModel::Gate(const std::shared_ptr<SDKViewLifeListener>& newListener) {
-  if (QnSDKExtends::SceneEntrance(ExtendsSceneType::PointsMallRecord) &&
-      !ViewIsShow(ExtendsSceneType::PointsMallRecord)) {
-    return true;
-  }
-  if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-  return false;
-}
-
 void QnPointsMallRecordModel::ReqStar(Action success, Action fail) {
   cashout::QnWithdrawUtils::GetWithdrawRecords(
       {QnWithdrawType::ad_rebate, QnWithdrawType::new_user_envelope},
@@ -29,20 +20,13 @@ void QnPointsMallRecordModel::ReqStar(Action success, Action fail) {
 }
 
 void QnPointsMallRecordModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!Gate(newListener)) return;
-  sceneType = ExtendsSceneType::PointsMallRecord;
-  listener = std::move(newListener);
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::PointsMallRecord, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnPointsMallRecordModel::Show(const QnInvitationAdWithdrawRecord& record,
                                    std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!Gate(newListener)) return;
-  sceneType = ExtendsSceneType::PointsMallRecord;
-  listener = std::move(newListener);
+  if (!BeginShow(ExtendsSceneType::PointsMallRecord, std::move(newListener))) return;
   commonData = record;
   ShowView();
 }

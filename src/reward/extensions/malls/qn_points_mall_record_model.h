@@ -19,9 +19,6 @@ class QnPointsMallRecordModel : public extends::ViewModel<QnPointsMallRecordMode
 
   // The record shown, when one is held.
   const QnInvitationAdWithdrawRecord* Record() const;
-
- private:
-  bool Gate(const std::shared_ptr<SDKViewLifeListener>& newListener);
 };
 
 }  // namespace reward

@@ -9,13 +9,7 @@
 namespace reward {
 
 void QnPointsMallRuleViewModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::PointsMallRule) ||
-      ViewIsShow(ExtendsSceneType::PointsMallRule)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::PointsMallRule;
+  if (!BeginShow(ExtendsSceneType::PointsMallRule, std::move(newListener))) return;
   ShowView();
 }
 

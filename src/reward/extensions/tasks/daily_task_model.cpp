@@ -29,9 +29,7 @@ void DailyTaskModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
   }
   listener = std::move(newListener);
   sceneType = ExtendsSceneType::DailyTask;
-  ReqStar({}, [this] {
-    if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-  });
+  ReqStar({}, ListenerFail());
 }
 
 void DailyTaskModel::ReqStar(Action success, Action fail) {
@@ -58,13 +56,7 @@ void DailyTaskModel::ReqStar(Action success, Action fail) {
 }
 
 void DailyTaskModel::ShowGuideView(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::DailyTaskGuide) ||
-      ViewIsShow(ExtendsSceneType::DailyTaskGuide)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::DailyTaskGuide;
+  if (!BeginShow(ExtendsSceneType::DailyTaskGuide, std::move(newListener))) return;
   ShowView();
 }
 

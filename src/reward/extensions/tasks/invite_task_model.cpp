@@ -25,9 +25,7 @@ void InviteTaskModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
   }
   listener = std::move(newListener);
   sceneType = ExtendsSceneType::InviteTask;
-  ReqStar({}, [this] {
-    if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-  });
+  ReqStar({}, ListenerFail());
 }
 
 void InviteTaskModel::ReqStar(Action success, Action fail) {

@@ -64,9 +64,7 @@ void NoviceTaskModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
   }
   listener = std::move(newListener);
   sceneType = ExtendsSceneType::NoviceTaskReward;
-  ReqStar({}, [this] {
-    if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-  });
+  ReqStar({}, ListenerFail());
 }
 
 void NoviceTaskModel::ShowWithLoading(std::shared_ptr<SDKViewLifeListener> newListener) {

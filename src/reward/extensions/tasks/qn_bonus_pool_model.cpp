@@ -29,13 +29,6 @@ const bool kForgetsListeners = [] {
 
 platform::Action<const QnAdRebateCoinInfo&> QnBonusPoolModel::infoSyncListener;
 
-bool QnBonusPoolModel::Gate(const std::shared_ptr<SDKViewLifeListener>& newListener) {
-  if (QnSDKExtends::SceneEntrance(ExtendsSceneType::BonusPool) && !ViewIsShow(ExtendsSceneType::BonusPool))
-    return true;
-  if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-  return false;
-}
-
 void QnBonusPoolModel::ReqConfig(Success success, Fail fail) {
   auto onData = [success = std::move(success)](const QnAdRebateCoinInfo& info) {
     if (success) success(info);
@@ -70,20 +63,13 @@ void QnBonusPoolModel::ReqStar(Action success, Action fail) {
 }
 
 void QnBonusPoolModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!Gate(newListener)) return;
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::BonusPool;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::BonusPool, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnBonusPoolModel::Show(const QnAdRebateCoinInfo& info,
                             std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!Gate(newListener)) return;
-  sceneType = ExtendsSceneType::BonusPool;
-  listener = std::move(newListener);
+  if (!BeginShow(ExtendsSceneType::BonusPool, std::move(newListener))) return;
   commonData = info;
   ShowView();
 }

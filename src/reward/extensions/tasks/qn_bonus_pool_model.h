@@ -41,9 +41,6 @@ class QnBonusPoolModel : public extends::ViewModel<QnBonusPoolModel> {
 
   // The record shown, when one is held.
   QnAdRebateCoinInfo* Record();
-
- private:
-  bool Gate(const std::shared_ptr<SDKViewLifeListener>& newListener);
 };
 
 }  // namespace reward

@@ -24,13 +24,7 @@ void QnBonusPoolRecordModel::ReqStar(Action success, Action fail) {
 }
 
 void QnBonusPoolRecordModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::BonusPoolRecord) ||
-      ViewIsShow(ExtendsSceneType::BonusPoolRecord)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::BonusPoolRecord;
+  if (!BeginShow(ExtendsSceneType::BonusPoolRecord, std::move(newListener))) return;
   ReqStar([this] { ShowView(); }, [this] { FailKept(); });
 }
 

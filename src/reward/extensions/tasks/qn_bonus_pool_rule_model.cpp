@@ -13,13 +13,7 @@ void QnBonusPoolRuleModel::ReqStar(Action, Action) {
 }
 
 void QnBonusPoolRuleModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::BonusPoolRule) ||
-      ViewIsShow(ExtendsSceneType::BonusPoolRule)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::BonusPoolRule;
+  if (!BeginShow(ExtendsSceneType::BonusPoolRule, std::move(newListener))) return;
   ReqStar({}, {});
 }
 

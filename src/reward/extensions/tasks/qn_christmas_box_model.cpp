@@ -9,13 +9,7 @@
 namespace reward {
 
 void QnChristmasBoxModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::ChristmasReward) ||
-      ViewIsShow(ExtendsSceneType::ChristmasReward)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::ChristmasReward;
+  if (!BeginShow(ExtendsSceneType::ChristmasReward, std::move(newListener))) return;
   ShowView();
 }
 

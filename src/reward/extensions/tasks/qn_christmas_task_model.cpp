@@ -94,13 +94,7 @@ void QnChristmasTaskModel::ReqStar(Action success, Action fail) {
 }
 
 void QnChristmasTaskModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::ChristmasTask) ||
-      ViewIsShow(ExtendsSceneType::ChristmasTask)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::ChristmasTask;
+  if (!BeginShow(ExtendsSceneType::ChristmasTask, std::move(newListener))) return;
   ReqStar(
       [this] {
         // The screen lays out exactly three trees.
@@ -113,9 +107,7 @@ void QnChristmasTaskModel::Show(std::shared_ptr<SDKViewLifeListener> newListener
         }
         ShowView();
       },
-      [this] {
-        if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-      });
+      ListenerFail());
 }
 
 void QnChristmasTaskModel::AddChristmasTaskLevel() {

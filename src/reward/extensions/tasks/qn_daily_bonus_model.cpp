@@ -33,13 +33,6 @@ const bool kForgetsListeners = [] {
 
 platform::Action<const QnDailyBonusConfigModel&> QnDailyBonusModel::infoSyncListener;
 
-bool QnDailyBonusModel::Gate(const std::shared_ptr<SDKViewLifeListener>& newListener) {
-  if (QnSDKExtends::SceneEntrance(ExtendsSceneType::DailyBonus) && !ViewIsShow(ExtendsSceneType::DailyBonus))
-    return true;
-  if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-  return false;
-}
-
 void QnDailyBonusModel::ApplyEcpm(QnDailyBonusConfigModel& info, float e) {
   if (!(e > 0) || !info.ecpmItems) return;
   const double ecpm = e;
@@ -91,20 +84,13 @@ void QnDailyBonusModel::ReqStar(Action success, Action fail) {
 }
 
 void QnDailyBonusModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!Gate(newListener)) return;
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::DailyBonus;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::DailyBonus, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnDailyBonusModel::Show(const QnDailyBonusConfigModel& info,
                              std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!Gate(newListener)) return;
-  sceneType = ExtendsSceneType::DailyBonus;
-  listener = std::move(newListener);
+  if (!BeginShow(ExtendsSceneType::DailyBonus, std::move(newListener))) return;
   commonData = info;
   ShowView();
 }

@@ -35,9 +35,6 @@ class QnDailyBonusModel : public extends::ViewModel<QnDailyBonusModel> {
 
   // The record shown, when one is held.
   QnDailyBonusConfigModel* Record();
-
- private:
-  bool Gate(const std::shared_ptr<SDKViewLifeListener>& newListener);
 };
 
 }  // namespace reward

@@ -86,19 +86,10 @@ void QnFriendRebateModel::ReqClaim(std::string_view coinType, std::function<void
 }
 
 void QnFriendRebateModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::FriendRebate) ||
-      ViewIsShow(ExtendsSceneType::FriendRebate)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::FriendRebate;
+  if (!BeginShow(ExtendsSceneType::FriendRebate, std::move(newListener))) return;
   pageNum = 1;
   pageSize = 10;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnFriendRebateModel::ShowWithLoading(std::shared_ptr<SDKViewLifeListener> newListener) {

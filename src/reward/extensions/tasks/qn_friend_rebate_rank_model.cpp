@@ -60,9 +60,7 @@ void QnFriendRebateRankModel::Show(std::shared_ptr<SDKViewLifeListener> newListe
   }
   listener = std::move(newListener);
   sceneType = ExtendsSceneType::FriendRebateRank;
-  ReqStar(nullptr, [this] {
-    if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-  });
+  ReqStar(nullptr, ListenerFail());
 }
 
 void QnFriendRebateRankModel::ShowWithLoading(std::shared_ptr<SDKViewLifeListener> newListener) {

@@ -62,17 +62,8 @@ void QnFriendRebateRecordModel::ReqPage(std::int32_t page,
 }
 
 void QnFriendRebateRecordModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::FriendRebateRecord) ||
-      ViewIsShow(ExtendsSceneType::FriendRebateRecord)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::FriendRebateRecord;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::FriendRebateRecord, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnFriendRebateRecordModel::ShowWithLoading(std::shared_ptr<SDKViewLifeListener> newListener) {

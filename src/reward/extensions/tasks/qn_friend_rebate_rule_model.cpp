@@ -11,13 +11,7 @@ namespace reward {
 void QnFriendRebateRuleModel::ReqStar(Action, Action) {}
 
 void QnFriendRebateRuleModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::FriendRebateRule) ||
-      ViewIsShow(ExtendsSceneType::FriendRebateRule)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::FriendRebateRule;
+  if (!BeginShow(ExtendsSceneType::FriendRebateRule, std::move(newListener))) return;
   ShowView();
 }
 

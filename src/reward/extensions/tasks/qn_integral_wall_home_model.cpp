@@ -19,16 +19,8 @@ void QnIntegralWallHomeModel::Show(std::shared_ptr<const QnIntegralItem> offer,
 }
 
 void QnIntegralWallHomeModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::IntegralWallHome) ||
-      ViewIsShow(ExtendsSceneType::IntegralWallHome)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::IntegralWallHome;
-  ReqStar({}, [this] {
-    if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-  });
+  if (!BeginShow(ExtendsSceneType::IntegralWallHome, std::move(newListener))) return;
+  ReqStar({}, ListenerFail());
 }
 
 void QnIntegralWallHomeModel::ReqStar(Action, Action) {

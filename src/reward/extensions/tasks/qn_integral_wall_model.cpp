@@ -53,17 +53,8 @@ QnIntegralWallModel::QnIntegralWallModel() : targetPrdid(LoginConfig::kCommonDef
 }
 
 void QnIntegralWallModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::IntegralWall) ||
-      ViewIsShow(ExtendsSceneType::IntegralWall)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::IntegralWall;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::IntegralWall, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnIntegralWallModel::Show(const std::string& target) {

@@ -9,16 +9,8 @@
 namespace reward {
 
 void QnIntegralWallRuleModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::IntegralWallRule) ||
-      ViewIsShow(ExtendsSceneType::IntegralWallRule)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::IntegralWallRule;
-  ReqStar({}, [this] {
-    if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-  });
+  if (!BeginShow(ExtendsSceneType::IntegralWallRule, std::move(newListener))) return;
+  ReqStar({}, ListenerFail());
 }
 
 void QnIntegralWallRuleModel::ReqStar(Action, Action) {

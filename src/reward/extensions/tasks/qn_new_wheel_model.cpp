@@ -44,13 +44,7 @@ void QnNewWheelModel::SetCurrentLevel(int value) {
 }
 
 void QnNewWheelModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::NewLuckyWheel) ||
-      ViewIsShow(ExtendsSceneType::NewLuckyWheel)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::NewLuckyWheel;
+  if (!BeginShow(ExtendsSceneType::NewLuckyWheel, std::move(newListener))) return;
   EnterSDKConfigManager::Instance().GetConfig([this](const std::optional<QnEnterSdkConfig>& config) {
     auto fail = [this] {
       if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));

@@ -107,17 +107,8 @@ void QnNewcomerWelfareTaskModel::ReqStar(Action success, Action fail) {
 }
 
 void QnNewcomerWelfareTaskModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::NewcomerWelfareTask) ||
-      ViewIsShow(ExtendsSceneType::NewcomerWelfareTask)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::NewcomerWelfareTask;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::NewcomerWelfareTask, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 QnnewcomerTask* QnNewcomerWelfareTaskModel::Record() {

@@ -33,13 +33,6 @@ void QnOldInvitedModel::SetHasShown(std::int32_t value) {
   HasShownValue().Set(value);
 }
 
-bool QnOldInvitedModel::Gate(const std::shared_ptr<SDKViewLifeListener>& newListener) {
-  if (QnSDKExtends::SceneEntrance(ExtendsSceneType::OldInvited) && !ViewIsShow(ExtendsSceneType::OldInvited))
-    return true;
-  if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-  return false;
-}
-
 void QnOldInvitedModel::ReqConfig(Success success, Fail fail) {
   auto onData = [success = std::move(success)](const OldInvitedConfig& config) {
     if (success) success(config);
@@ -74,19 +67,12 @@ void QnOldInvitedModel::ReqStar(Action success, Action fail) {
 }
 
 void QnOldInvitedModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!Gate(newListener)) return;
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::OldInvited;
-  ReqStar([this] { ShowView(); },
-          [this] {
-            if (listener) listener->OnFail(std::string(LoginConfig::kCommonDefault));
-          });
+  if (!BeginShow(ExtendsSceneType::OldInvited, std::move(newListener))) return;
+  ReqStar([this] { ShowView(); }, ListenerFail());
 }
 
 void QnOldInvitedModel::Show(const OldInvitedConfig& info, std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!Gate(newListener)) return;
-  sceneType = ExtendsSceneType::OldInvited;
-  listener = std::move(newListener);
+  if (!BeginShow(ExtendsSceneType::OldInvited, std::move(newListener))) return;
   commonData = info;
   ShowView();
 }

@@ -38,9 +38,6 @@ class QnOldInvitedModel : public extends::ViewModel<QnOldInvitedModel> {
 
   // The record shown, when one is held.
   OldInvitedConfig* Record();
-
- private:
-  bool Gate(const std::shared_ptr<SDKViewLifeListener>& newListener);
 };
 
 }  // namespace reward

@@ -11,13 +11,7 @@ namespace reward {
 void QnOldInvitedRuleModel::ReqStar(Action, Action) {}
 
 void QnOldInvitedRuleModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::OldInvitedRule) ||
-      ViewIsShow(ExtendsSceneType::OldInvitedRule)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::OldInvitedRule;
+  if (!BeginShow(ExtendsSceneType::OldInvitedRule, std::move(newListener))) return;
   ShowView();
 }
 

@@ -94,13 +94,7 @@ BG_LUCKY_DRAW_COUNTER(ActivityOverDay, SetActivityOverDay)
 #undef BG_LUCKY_DRAW_STORE
 
 void QnLuckyDrawPhoneModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::LuckyDrawPhone) ||
-      ViewIsShow(ExtendsSceneType::LuckyDrawPhone)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::LuckyDrawPhone;
+  if (!BeginShow(ExtendsSceneType::LuckyDrawPhone, std::move(newListener))) return;
   ReqStar([this] { ShowView(); }, [this] { Fail(); });
 }
 

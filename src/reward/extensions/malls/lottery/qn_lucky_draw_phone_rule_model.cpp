@@ -9,13 +9,7 @@
 namespace reward {
 
 void QnLuckyDrawPhoneRuleModel::Show(std::shared_ptr<SDKViewLifeListener> newListener) {
-  if (!QnSDKExtends::SceneEntrance(ExtendsSceneType::LuckyDrawPhoneRule) ||
-      ViewIsShow(ExtendsSceneType::LuckyDrawPhoneRule)) {
-    if (newListener) newListener->OnFail(std::string(LoginConfig::kCommonDefault));
-    return;
-  }
-  listener = std::move(newListener);
-  sceneType = ExtendsSceneType::LuckyDrawPhoneRule;
+  if (!BeginShow(ExtendsSceneType::LuckyDrawPhoneRule, std::move(newListener))) return;
   ShowView();
 }
 
